@@ -1,0 +1,11 @@
+#include <numtext/Faults.h>
+
+#include <utility>
+
+namespace numtext {
+
+// Out of line, so that the return address lies at the place that raises.
+__attribute__((noinline)) Exception::Exception(std::string message)
+    : message_(std::move(message)), address_(__builtin_return_address(0)) {}
+
+}  // namespace numtext

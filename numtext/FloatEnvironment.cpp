@@ -1,0 +1,57 @@
+#include <numtext/FloatEnvironment.h>
+#include <numtext/Faults.h>
+
+namespace numtext {
+namespace {
+
+// What the hardware is loaded with: the program's control word with its fault
+// conditions masked too, since faults are found by flag tests (see the header).
+constexpr std::uint16_t HardwareControlWord = FloatControlWord | FaultFlags;
+constexpr std::uint32_t SseDefault = 0x1F80;  // all masked, round to nearest, flags clear
+constexpr std::uint32_t SseFlags = 0x3F;
+
+void LoadControlWord(std::uint16_t word) noexcept { asm volatile("fldcw %0" : : "m"(word)); }
+
+std::uint32_t ReadMxcsr() noexcept {
+    std::uint32_t value;
+    asm volatile("stmxcsr %0" : "=m"(value));
+    return value;
+}
+
+void LoadMxcsr(std::uint32_t value) noexcept { asm volatile("ldmxcsr %0" : : "m"(value)); }
+
+}  // namespace
+
+void ResetFloatUnit() noexcept {
+    asm volatile("fninit");
+    LoadControlWord(HardwareControlWord);
+    LoadMxcsr(SseDefault);
+}
+
+std::uint16_t CurrentControlWord() noexcept {
+    std::uint16_t word;
+    asm volatile("fnstcw %0" : "=m"(word));
+    return word;
+}
+
+void RaiseFloatFault(std::uint16_t status) {
+    ResetFloatUnit();
+    if (status & InvalidFlag) throw EInvalidOp();
+    if (status & ZeroDivideFlag) throw EZeroDivide();
+    throw EOverflow();
+}
+
+MaskedFloatScope::MaskedFloatScope() noexcept
+    : controlWord_(CurrentControlWord()), mxcsr_(ReadMxcsr()) {
+    constexpr std::uint16_t precisionAndRounding = 0x0F00;
+    LoadControlWord((controlWord_ & ~(precisionAndRounding | AllConditions)) | 0x0300 | AllConditions);
+    LoadMxcsr(SseDefault);
+}
+
+MaskedFloatScope::~MaskedFloatScope() {
+    ClearFloatFlags();
+    LoadControlWord(controlWord_);
+    LoadMxcsr(mxcsr_ & ~SseFlags);
+}
+
+}  // namespace numtext

@@ -1,0 +1,87 @@
+// The program's failure kinds.
+//
+// Every failure of a user action is an exception of one of these classes, raised
+// where the failure happens and reported once, by the message box of the window.
+// Each object carries one message text (UTF-8) and can name its own class at run
+// time, because the last-resort report of a start-up failure prints that name.
+//
+//   Exception
+//   ├── EConvertError        an entry that is not a number
+//   ├── EAbort               a silent stop: never shown, never raised by the program
+//   ├── EOutOfMemory         "Zu wenig Arbeitsspeicher"
+//   └── EExternal            a fault reported by the processor or the system
+//       ├── EMathError
+//       │   ├── EInvalidOp   "Ungültige Gleitkommaoperation"
+//       │   ├── EZeroDivide  "Gleitkommadivision durch Null"
+//       │   ├── EOverflow    "Gleitkommaüberlauf"
+//       │   └── EUnderflow   "Gleitkommaunterlauf"
+//       └── EIntError
+//           ├── EDivByZero, ERangeError, EIntOverflow
+#pragma once
+
+#include <exception>
+#include <string>
+
+namespace numtext {
+
+class Exception : public std::exception {
+public:
+    explicit Exception(std::string message);
+
+    const std::string& Message() const noexcept { return message_; }
+    const char* what() const noexcept override { return message_.c_str(); }
+
+    // The class's own name, such as "EConvertError".
+    virtual const char* ClassName() const noexcept { return "Exception"; }
+
+    // The code address from which the exception was raised; for the report of a
+    // failure that nothing caught.
+    const void* Address() const noexcept { return address_; }
+
+private:
+    std::string message_;
+    const void* address_;
+};
+
+#define NUMTEXT_FAULT_CLASS(Name, Base)                                              \
+    class Name : public Base {                                                       \
+    public:                                                                          \
+        using Base::Base;                                                            \
+        const char* ClassName() const noexcept override { return #Name; }            \
+    }
+
+NUMTEXT_FAULT_CLASS(EConvertError, Exception);
+NUMTEXT_FAULT_CLASS(EAbort, Exception);
+NUMTEXT_FAULT_CLASS(EExternal, Exception);
+NUMTEXT_FAULT_CLASS(EMathError, EExternal);
+NUMTEXT_FAULT_CLASS(EIntError, EExternal);
+NUMTEXT_FAULT_CLASS(EDivByZero, EIntError);
+NUMTEXT_FAULT_CLASS(ERangeError, EIntError);
+NUMTEXT_FAULT_CLASS(EIntOverflow, EIntError);
+
+#undef NUMTEXT_FAULT_CLASS
+
+// The floating-point faults carry fixed messages.
+#define NUMTEXT_MATH_FAULT_CLASS(Name, Text)                                         \
+    class Name : public EMathError {                                                 \
+    public:                                                                          \
+        static constexpr const char* DefaultMessage = Text;                          \
+        Name() : EMathError(DefaultMessage) {}                                       \
+        const char* ClassName() const noexcept override { return #Name; }            \
+    }
+
+NUMTEXT_MATH_FAULT_CLASS(EInvalidOp, "Ungültige Gleitkommaoperation");
+NUMTEXT_MATH_FAULT_CLASS(EZeroDivide, "Gleitkommadivision durch Null");
+NUMTEXT_MATH_FAULT_CLASS(EOverflow, "Gleitkommaüberlauf");
+NUMTEXT_MATH_FAULT_CLASS(EUnderflow, "Gleitkommaunterlauf");
+
+#undef NUMTEXT_MATH_FAULT_CLASS
+
+class EOutOfMemory : public Exception {
+public:
+    static constexpr const char* DefaultMessage = "Zu wenig Arbeitsspeicher";
+    EOutOfMemory() : Exception(DefaultMessage) {}
+    const char* ClassName() const noexcept override { return "EOutOfMemory"; }
+};
+
+}  // namespace numtext
