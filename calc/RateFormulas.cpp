@@ -6,8 +6,10 @@ namespace {
 using numtext::CheckedStep;
 using numtext::CheckedStore;
 
-constexpr float Kilojoule = 1000.0f;  // kJ to J, exact
-constexpr float One = 1.0f;
+// Held as extended values so that every product and quotient is an extended one
+// (a Number times a float would be computed as a Number).
+constexpr Extended Kilojoule = 1000;  // kJ to J
+constexpr Extended One = 1;
 constexpr Extended Log2E = 1.44269504088896340735992468100189214L;
 
 // ln x = ln 2 · log2 x in one x87 operation, rounded once. x < 0 is an invalid

@@ -29,9 +29,10 @@ void ResetFloatUnit() noexcept {
 }
 
 std::uint16_t CurrentControlWord() noexcept {
+    constexpr std::uint16_t reserved = 0xE0C0;
     std::uint16_t word;
     asm volatile("fnstcw %0" : "=m"(word));
-    return word;
+    return word & ~reserved;
 }
 
 void RaiseFloatFault(std::uint16_t status) {

@@ -26,8 +26,10 @@ Kind Classify(Extended value, bool& negative) {
     negative = signAndExponent & 0x8000;
     constexpr std::uint64_t integerBit = std::uint64_t{1} << 63;
 
-    if (exponent == 0) return Kind::Zero;  // zero and every value below the normal range
-    if (!(significand & integerBit)) return Kind::NotANumber;
+    if (exponent == 0) {  // zero and the values below the normal range
+        return (significand & integerBit) ? Kind::Finite : Kind::Zero;  // pseudo-denormal
+    }
+    if (!(significand & integerBit)) return Kind::NotANumber;  // unnormal
     if (exponent == 0x7FFF) return significand == integerBit ? Kind::Infinite : Kind::NotANumber;
     return Kind::Finite;
 }

@@ -43,7 +43,7 @@ static_assert(FaultFlags == (InvalidFlag | ZeroDivideFlag | OverflowFlag));
 // unit's flags too. Run first at start-up and after every arithmetic fault.
 void ResetFloatUnit() noexcept;
 
-// The control word the hardware runs with (see above).
+// The control word the hardware runs with (see above), reserved bits cleared.
 std::uint16_t CurrentControlWord() noexcept;
 
 // Clears the x87 flags; a computation starts with this so that a condition left
@@ -68,9 +68,9 @@ inline Extended CheckedStep(Extended value) {
 // beyond the largest Number raises EOverflow; one below the range becomes a
 // subnormal or zero silently.
 inline Number CheckedStore(Extended value) {
-    Number stored = static_cast<Number>(value);
+    Number stored;
     std::uint16_t status;
-    asm volatile("fnstsw %0" : "=a"(status), "+x"(stored));
+    asm volatile("fstl %0\n\tfnstsw %1" : "=m"(stored), "=a"(status) : "t"(value));
     if (status & FaultFlags) RaiseFloatFault(status);
     return stored;
 }

@@ -1,0 +1,145 @@
+#include <calc/Panels.h>
+#include <numtext/Faults.h>
+#include <numtext/NumberText.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+using calc::Field;
+using calc::FieldTexts;
+
+namespace {
+
+// A store that records every write, to check a failing compute writes nothing.
+class RecordingFields final : public calc::FieldStore {
+public:
+    std::string Text(Field f) const override { return texts.Text(f); }
+    void SetText(Field f, std::string_view t) override {
+        writes.push_back(f);
+        texts.SetText(f, t);
+    }
+    FieldTexts texts;
+    std::vector<Field> writes;
+};
+
+class PanelsTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        setenv("LC_ALL", "de_DE.UTF-8", 1);
+        numtext::ReadDecimalSeparator();
+    }
+    static void TearDownTestSuite() {
+        unsetenv("LC_ALL");
+        numtext::ReadDecimalSeparator();
+    }
+    void SetUp() override { ASSERT_EQ(numtext::DecimalSeparator(), ',') << "de_DE.UTF-8 missing?"; }
+};
+
+using Operation = void (*)(calc::FieldStore&);
+
+struct Panel {
+    std::vector<Field> inputs;
+    Field result;
+    Operation compute;
+    Operation reset;
+};
+
+const Panel panels[] = {
+    {{Field::Edit1, Field::Edit2, Field::Edit3}, Field::Edit4, calc::Button2Click, calc::Button1Click},
+    {{Field::Edit5, Field::Edit6, Field::Edit7, Field::Edit8}, Field::Edit9, calc::Button3Click,
+     calc::Button4Click},
+    {{Field::Edit10, Field::Edit11, Field::Edit12, Field::Edit13}, Field::Edit14, calc::Button5Click,
+     calc::Button6Click},
+};
+
+// The result text, or the fault's class name and message.
+std::string Compute(int panel, const std::vector<std::string>& inputs, RecordingFields& fields) {
+    const Panel& p = panels[panel - 1];
+    for (std::size_t i = 0; i < inputs.size(); ++i) fields.texts.SetText(p.inputs[i], inputs[i]);
+    try {
+        p.compute(fields);
+        return fields.Text(p.result);
+    } catch (const numtext::Exception& e) {
+        return std::string(e.ClassName()) + ": " + e.Message();
+    }
+}
+
+TEST_F(PanelsTest, ComputeTable) {
+    const std::string notANumber = "' ist kein gültiger Gleitkommawert";
+    const struct {
+        int panel;
+        std::vector<std::string> inputs;
+        std::string result;
+    } cases[] = {
+        {1, {"80", "-50", "25"}, "1,466E-04"},
+        {1, {"80", "-50", "35"}, "4,318E-04"},
+        {1, {"0", "0", "25"}, "6,212E+12"},
+        {1, {"100", "0", "100"}, "7,809E-02"},
+        {1, {"0", "0", "-273,15"}, "4,737E-04"},
+        {1, {"0", "0", "-300"}, "-5,595E+11"},
+        {1, {"2000", "0", "25"}, "0,000E+00"},
+        {1, {"-1686", "0", "25"}, "1,478E+308"},
+        {1, {"-1687", "0", "25"}, "EOverflow: Gleitkommaüberlauf"},
+        {1, {"1e-400", "0", "25"}, "6,212E+12"},
+        {1, {"1e400", "abc", "25"}, "EOverflow: Gleitkommaüberlauf"},
+        {1, {"abc", "xyz", "25"}, "EConvertError: 'abc" + notANumber},
+        {1, {"", "", ""}, "EConvertError: '" + notANumber},
+        {1, {"80", "-50", "1.5"}, "EConvertError: '1.5" + notANumber},
+        {1, {"80", "1e4933", "1e400"}, "EConvertError: '1e4933" + notANumber},
+        {2, {"1,466E-4", "25", "-50", "35"}, "4,318E-04"},
+        {2, {"0", "25", "-50", "35"}, "EZeroDivide: Gleitkommadivision durch Null"},
+        {2, {"0", "25", "-50", "-300"}, "EInvalidOp: Ungültige Gleitkommaoperation"},
+        {2, {"1,466E-4", "25", "-50", "25"}, "1,466E-04"},
+        {2, {"1,466E-4", "25", "-50", " x"}, "EConvertError: ' x" + notANumber},
+        {3, {"1,466E-4", "25", "80", "35"}, "4,318E-04"},
+        {3, {"0", "25", "80", "35"}, "EZeroDivide: Gleitkommadivision durch Null"},
+        {3, {"-1", "25", "80", "35"}, "EInvalidOp: Ungültige Gleitkommaoperation"},
+        {3, {"1,466E-4", "25", "80", "25"}, "1,466E-04"},
+    };
+    for (const auto& c : cases) {
+        RecordingFields fields;
+        EXPECT_EQ(Compute(c.panel, c.inputs, fields), c.result) << "panel " << c.panel;
+        const Panel& p = panels[c.panel - 1];
+        const bool failed = c.result.find(':') != std::string::npos;
+        EXPECT_EQ(fields.writes, failed ? std::vector<Field>{} : std::vector<Field>{p.result})
+            << "a compute writes only its result field, and only on success";
+    }
+}
+
+TEST_F(PanelsTest, AFailingComputeKeepsTheEarlierResult) {
+    RecordingFields fields;
+    ASSERT_EQ(Compute(1, {"80", "-50", "25"}, fields), "1,466E-04");
+    EXPECT_EQ(Compute(1, {"abc", "-50", "25"}, fields).substr(0, 13), "EConvertError");
+    EXPECT_EQ(fields.Text(Field::Edit4), "1,466E-04");
+    EXPECT_EQ(fields.Text(Field::Edit1), "abc");
+    EXPECT_EQ(Compute(1, {"80", "-50", "25"}, fields), "1,466E-04") << "same inputs, same text";
+}
+
+TEST_F(PanelsTest, ResetEmptiesItsOwnPanelInReadingOrderThenTheResult) {
+    for (const Panel& p : panels) {
+        RecordingFields fields;
+        for (int f = 1; f <= calc::FieldCount; ++f) fields.texts.SetText(Field(f), "x" + std::to_string(f));
+        p.reset(fields);
+        std::vector<Field> expectedWrites = p.inputs;
+        expectedWrites.push_back(p.result);
+        EXPECT_EQ(fields.writes, expectedWrites);
+        for (int f = 1; f <= calc::FieldCount; ++f) {
+            const bool own = std::find(expectedWrites.begin(), expectedWrites.end(), Field(f)) !=
+                             expectedWrites.end();
+            EXPECT_EQ(fields.Text(Field(f)), own ? "" : "x" + std::to_string(f)) << "Edit" << f;
+        }
+    }
+}
+
+TEST_F(PanelsTest, ComputeTouchesNoOtherPanel) {
+    RecordingFields fields;
+    Compute(2, {"1,466E-4", "25", "-50", "35"}, fields);
+    EXPECT_EQ(fields.writes, std::vector<Field>{Field::Edit9});
+    EXPECT_EQ(fields.Text(Field::Edit4), "");
+    EXPECT_EQ(fields.Text(Field::Edit14), "");
+}
+
+}  // namespace

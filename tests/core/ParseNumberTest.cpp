@@ -1,0 +1,186 @@
+#include "Bits.h"
+
+#include <numtext/Faults.h>
+#include <numtext/NumberText.h>
+
+#include <gtest/gtest.h>
+
+#include <cfenv>
+#include <cmath>
+#include <string>
+
+using numtext::EConvertError;
+using numtext::EOverflow;
+using numtext::ParseAndRound;
+using numtext::ParseNumber;
+
+namespace {
+
+struct Accepted {
+    const char* text;
+    long double value;
+    const char* why;
+};
+
+// Separator ",".
+const Accepted acceptedTexts[] = {
+    {"1,5", 1.5L, "plain decimal"},
+    {"  -1,5  ", -1.5L, "spaces around, sign"},
+    {"+3", 3.0L, "plus sign"},
+    {",5", 0.5L, "no integer digits"},
+    {"5,", 5.0L, "no fraction digits"},
+    {",", 0.0L, "a lone separator is zero"},
+    {"1e", 1.0L, "exponent without digits"},
+    {"1e+", 1.0L, "exponent sign without digits"},
+    {"1e-", 1.0L, "exponent sign without digits"},
+    {"1E3", 1000.0L, "upper-case exponent letter"},
+    {"2,5e-3", 0.0025L, "negative exponent"},
+    {",e5", 0.0L, "lone separator with exponent"},
+    {"1e0000000000005", 100000.0L, "leading exponent zeros do not count towards the stop"},
+    {"0,1234567890123456789012345", 0.1234567890123456789012345L, "every digit counts"},
+    {"123456789012345678901234567890", 123456789012345678901234567890.0L, "thirty digits"},
+    {"1e499", 1e499L, "large exponent"},
+    {"1e4932", 1e4932L, "just inside the extended range"},
+    {"1e-4999", 0.0L, "below the extended range: zero"},
+    {"1e-4950", 1e-4950L, "extended subnormal"},
+    {"0000000000000000000000000000001", 1.0L, "leading zeros"},
+    {"00,00000000000000000000000000001e30", 10.0L, "leading zeros of the fraction"},
+};
+
+const struct {
+    const char* text;
+    const char* why;
+} rejectedTexts[] = {
+    {"", "empty"},
+    {" ", "spaces only"},
+    {"+", "sign only"},
+    {"-", "sign only"},
+    {"e5", "no mantissa"},
+    {"-e5", "no mantissa"},
+    {"1 e3", "space before the exponent"},
+    {"- 5", "space after the sign"},
+    {"--5", "two signs"},
+    {"+-5", "two signs"},
+    {"1,5,3", "two separators"},
+    {"12a", "trailing letter"},
+    {"1.5", "'.' is not the separator"},
+    {"1.000,5", "thousands separator"},
+    {"\t5", "a tab is no blank"},
+    {"5\t", "a tab is no blank"},
+    {"\xC2\xA0" "5", "a no-break space is no blank"},
+    {"inf", "no words"},
+    {"nan", "no words"},
+    {"0x10", "no hex"},
+    {"\xD9\xA3", "an Arabic-Indic digit is no digit"},
+    {"1e4933", "beyond the extended range"},
+    {"1e4999", "beyond the extended range"},
+    {"1e5000", "exponent digit left over"},
+    {"1e-5000", "exponent digit left over"},
+    {"1e+-5", "two exponent signs"},
+    {"1ee5", "two exponent letters"},
+    {"1e5 5", "junk after the exponent"},
+};
+
+TEST(ParseNumber, AcceptsTheGrammarWithItsValues) {
+    for (const auto& c : acceptedTexts) {
+        const long double value = ParseNumber(c.text, ',');
+        EXPECT_EQ(Bits(value), Bits(c.value)) << '"' << c.text << "\": " << c.why;
+    }
+}
+
+TEST(ParseNumber, NegativeZeroFromMinusSign) {
+    for (const char* text : {"-0", "-,", " -,e7 ", "-0,000"}) {
+        const long double value = ParseNumber(text, ',');
+        EXPECT_TRUE(value == 0 && std::signbit(value)) << text << " gave " << Bits(value);
+    }
+}
+
+TEST(ParseNumber, RejectsWithTheTextQuotedWhole) {
+    for (const auto& c : rejectedTexts) {
+        try {
+            ParseNumber(c.text, ',');
+            ADD_FAILURE() << '"' << c.text << "\" was accepted: " << c.why;
+        } catch (const EConvertError& e) {
+            EXPECT_EQ(e.Message(), std::string("'") + c.text + "' ist kein gültiger Gleitkommawert")
+                << c.why;
+        }
+    }
+}
+
+TEST(ParseNumber, RejectsAnEmbeddedNul) {
+    EXPECT_THROW(ParseNumber(std::string_view("5\0", 2), ','), EConvertError);
+}
+
+TEST(ParseNumber, TheOtherSeparator) {
+    EXPECT_EQ(ParseNumber("1.5", '.'), 1.5L);
+    EXPECT_THROW(ParseNumber("1,5", '.'), EConvertError);
+    EXPECT_EQ(ParseNumber("  .5e1 ", '.'), 5.0L);
+}
+
+TEST(ParseNumber, MessageKeepsSpacesAndMultibyteText) {
+    try {
+        ParseNumber("  1.5 Grad ", ',');
+        FAIL();
+    } catch (const EConvertError& e) {
+        EXPECT_EQ(e.Message(), "'  1.5 Grad ' ist kein gültiger Gleitkommawert");
+        EXPECT_STREQ(e.ClassName(), "EConvertError");
+    }
+}
+
+TEST(ParseNumber, MantissaIntegerBeyondTheExtendedRangeIsRejectedEvenWithAFraction) {
+    // 4933 digits read as one integer: 2 followed by 4932 zeros, beyond the range
+    // even though the separator makes the value 2.
+    const std::string big = "2," + std::string(4932, '0');
+    EXPECT_THROW(ParseNumber(big, ','), EConvertError);
+    // One digit fewer stays in range.
+    const std::string fits = "2," + std::string(4931, '0');
+    EXPECT_EQ(ParseNumber(fits, ','), 2.0L);
+    // A 4933-digit integer that rounds to the largest extended value is accepted.
+    const std::string nearMax = "11" + std::string(4931, '0') + ",";
+    EXPECT_EQ(ParseNumber(nearMax, ','), 1.1e4932L);
+    EXPECT_THROW(ParseNumber("12" + std::string(4931, '0'), ','), EConvertError);
+    // Leading zeros, also of the fraction, do not count.
+    const std::string small = "0," + std::string(6000, '0') + "1e5000";
+    EXPECT_THROW(ParseNumber(small, ','), EConvertError);  // 5000: digit left over
+    const std::string tiny = "0," + std::string(6000, '0') + "1e4999";
+    EXPECT_EQ(Bits(ParseNumber(tiny, ',')), Bits(1e-1002L));
+}
+
+TEST(ParseNumber, LeavesTheCallersFloatSettingsWithFlagsClear) {
+    const std::uint16_t before = numtext::CurrentControlWord();
+    std::feclearexcept(FE_ALL_EXCEPT);
+    ParseNumber("1e-4950", ',');  // underflow and inexact inside
+    EXPECT_EQ(numtext::CurrentControlWord(), before);
+    EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
+    EXPECT_THROW(ParseNumber("1e4999", ','), EConvertError);  // overflow inside
+    EXPECT_EQ(numtext::CurrentControlWord(), before);
+    EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
+}
+
+TEST(ParseAndRound, RoundsStraightToTheNumber) {
+    // Halfway between 1 and its successor, a hair above: an extended value on the
+    // way would land on the tie and round to even (1).
+    EXPECT_EQ(Bits(ParseAndRound("1,00000000000000011102230246251565404236316680908203125", ',')),
+              Bits(1.0));
+    EXPECT_EQ(Bits(ParseAndRound("1,000444", ',')), Bits(0x1.001d19157abb9p+0));
+    EXPECT_EQ(Bits(ParseAndRound("-1e-400", ',')), Bits(-0.0));
+    EXPECT_EQ(Bits(ParseAndRound("4,9406564584124654e-324", ',')), Bits(0x1p-1074));
+}
+
+TEST(ParseAndRound, BeyondTheNumberRangeOverflowsAtTheStore) {
+    for (const char* text : {"1e400", "-1e400", "1,8e308", "1e4932"}) {
+        EXPECT_THROW(ParseAndRound(text, ','), EOverflow) << text;
+    }
+    EXPECT_EQ(ParseAndRound("1,7976931348623158e308", ','), 1.7976931348623157e308);  // rounds down
+    EXPECT_THROW(ParseAndRound("1e4933", ','), EConvertError);
+    EXPECT_THROW(ParseAndRound("abc", ','), EConvertError);
+}
+
+TEST(ParseAndRound, LeavesTheCallersFloatSettingsWithFlagsClear) {
+    const std::uint16_t before = numtext::CurrentControlWord();
+    EXPECT_THROW(ParseAndRound("1e400", ','), EOverflow);
+    EXPECT_EQ(numtext::CurrentControlWord(), before);
+    EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
+}
+
+}  // namespace
