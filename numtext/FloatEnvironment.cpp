@@ -42,15 +42,22 @@ void RaiseFloatFault(std::uint16_t status) {
     throw EOverflow();
 }
 
+// Loads on entry and flag clears only where needed: reading the x87 status costs
+// little, while clearing a set x87 flag costs as much as a whole short
+// conversion on some processors.
 MaskedFloatScope::MaskedFloatScope() noexcept
     : controlWord_(CurrentControlWord()), mxcsr_(ReadMxcsr()) {
     constexpr std::uint16_t precisionAndRounding = 0x0F00;
-    LoadControlWord((controlWord_ & ~(precisionAndRounding | AllConditions)) | 0x0300 | AllConditions);
-    LoadMxcsr(SseDefault);
+    const std::uint16_t masked =
+        (controlWord_ & ~(precisionAndRounding | AllConditions)) | 0x0300 | AllConditions;
+    if (masked != controlWord_) LoadControlWord(masked);
+    if ((mxcsr_ & ~SseFlags) != SseDefault) LoadMxcsr(SseDefault | (mxcsr_ & SseFlags));
 }
 
 MaskedFloatScope::~MaskedFloatScope() {
-    ClearFloatFlags();
+    std::uint16_t status;
+    asm volatile("fnstsw %0" : "=a"(status));
+    if (status & AllConditions) ClearFloatFlags();
     LoadControlWord(controlWord_);
     LoadMxcsr(mxcsr_ & ~SseFlags);
 }

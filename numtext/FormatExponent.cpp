@@ -99,10 +99,12 @@ std::string FormatExponent(Extended value, int precision, int exponentDigits, ch
     out = std::copy(digits + 1, digits + precision, out);
     *out++ = 'E';
     *out++ = power < 0 ? '-' : '+';
+    const int magnitude = power < 0 ? -power : power;
     char exponent[8];
-    const int length = std::snprintf(exponent, sizeof exponent, "%0*d",
-                                     std::max(exponentDigits, 1), power < 0 ? -power : power);
-    out = std::copy(exponent, exponent + length, out);
+    char* e = std::end(exponent);
+    for (int rest = magnitude; rest > 0 || e == std::end(exponent); rest /= 10) *--e = char('0' + rest % 10);
+    while (std::end(exponent) - e < exponentDigits) *--e = '0';
+    out = std::copy(e, std::end(exponent), out);
     return std::string(text, out);
 }
 

@@ -1,4 +1,5 @@
 #include "CLocale.h"
+#include "ShortDecimal.h"
 
 #include <numtext/Faults.h>
 #include <numtext/NumberText.h>
@@ -6,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 namespace numtext {
@@ -21,11 +23,38 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // An accepted entry rewritten for the C library: "[-]<digits>e<power>", where
 // <digits> are all mantissa digits from the first non-zero one (or "0") and
-// <power> is the exponent less the number of fraction digits.
-struct CText {
-    std::string text;
+// <power> is the exponent less the number of fraction digits. Short entries,
+// nearly all of them, stay on the stack.
+class CText {
+public:
+    explicit CText(std::size_t entryLength)
+        : text_(entryLength + Reserve <= sizeof local_ ? local_ : AllocateFor(entryLength)) {}
+
+    void Append(char c) { text_[size_++] = c; }
+    void AppendPower(long long power) {
+        text_[size_++] = 'e';
+        size_ = std::to_chars(text_ + size_, text_ + size_ + Reserve, power).ptr - text_;
+        text_[size_] = '\0';
+    }
+    std::size_t Size() const { return size_; }
+    const char* CString() const { return text_; }
+
+    bool negative = false;
     std::size_t significantDigits = 0;
-    std::size_t digitsBegin = 0;  // where <digits> start in text
+    std::size_t digitsBegin = 0;  // where <digits> start
+    long long power = 0;
+
+private:
+    static constexpr std::size_t Reserve = 24;  // sign, "0", "e", the power, NUL
+    char* AllocateFor(std::size_t entryLength) {
+        heap_ = std::make_unique<char[]>(entryLength + Reserve);
+        return heap_.get();
+    }
+
+    char local_[96];
+    std::unique_ptr<char[]> heap_;
+    char* text_;
+    std::size_t size_ = 0;
 };
 
 [[noreturn]] void RejectText(std::string_view text) {
@@ -41,18 +70,17 @@ bool Rewrite(std::string_view s, char separator, CText& out) {
     bool negative = false;
     if (i < n && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
 
-    const std::size_t intBegin = i;
+    const std::size_t mantissaBegin = i;
     while (i < n && IsDigit(s[i])) ++i;
-    const std::size_t intEnd = i;
-    std::size_t fracBegin = i, fracEnd = i;
     bool hasSeparator = false;
+    std::size_t fractionBegin = i;
     if (i < n && s[i] == separator) {
         hasSeparator = true;
-        fracBegin = ++i;
+        fractionBegin = ++i;
         while (i < n && IsDigit(s[i])) ++i;
-        fracEnd = i;
     }
-    if (intBegin == intEnd && !hasSeparator) return false;
+    const std::size_t mantissaEnd = i;
+    if (mantissaBegin == mantissaEnd) return false;  // neither a digit nor the separator
 
     long long exponent = 0;
     if (i < n && (s[i] == 'e' || s[i] == 'E')) {
@@ -68,44 +96,42 @@ bool Rewrite(std::string_view s, char separator, CText& out) {
     while (i < n && s[i] == ' ') ++i;
     if (i != n) return false;
 
-    std::string& t = out.text;
-    t.clear();
-    t.reserve(intEnd - intBegin + fracEnd - fracBegin + 24);
-    if (negative) t += '-';
-    out.digitsBegin = t.size();
-    for (std::size_t k = intBegin; k < fracEnd; ++k) {
-        const bool leadingZero = t.size() == out.digitsBegin && s[k] == '0';
-        if (IsDigit(s[k]) && !leadingZero) t += s[k];  // the separator is skipped
+    out.negative = negative;
+    if (negative) out.Append('-');
+    out.digitsBegin = out.Size();
+    for (std::size_t k = mantissaBegin; k < mantissaEnd; ++k) {
+        const bool leadingZero = out.Size() == out.digitsBegin && s[k] == '0';
+        if (IsDigit(s[k]) && !leadingZero) out.Append(s[k]);  // the separator is skipped
     }
-    out.significantDigits = t.size() - out.digitsBegin;
-    if (out.significantDigits == 0) t += '0';
-
-    const long long power = exponent - static_cast<long long>(fracEnd - fracBegin);
-    char buffer[24] = {'e'};
-    const auto end = std::to_chars(buffer + 1, buffer + sizeof buffer, power).ptr;
-    t.append(buffer, end);
+    out.significantDigits = out.Size() - out.digitsBegin;
+    if (out.significantDigits == 0) out.Append('0');
+    const std::size_t fractionDigits = hasSeparator ? mantissaEnd - fractionBegin : 0;
+    out.power = exponent - static_cast<long long>(fractionDigits);
+    out.AppendPower(out.power);
     return true;
+}
+
+// The entry as a short decimal, where its digits allow one.
+std::optional<ShortDecimal> Short(const CText& c) {
+    constexpr std::size_t maxDigits = 19;
+    if (c.significantDigits > maxDigits) return std::nullopt;
+    std::uint64_t digits = 0;
+    for (std::size_t i = 0; i < c.significantDigits; ++i)
+        digits = digits * 10 + (c.CString()[c.digitsBegin + i] - '0');
+    return ShortDecimal{c.negative, digits, c.power};
 }
 
 // Whether the integer of all mantissa digits lies beyond the extended range.
 bool MantissaOutOfRange(const CText& c) {
     if (c.significantDigits < MantissaDigitLimit) return false;
     if (c.significantDigits > MantissaDigitLimit) return true;
-    const std::string integer = c.text.substr(c.digitsBegin, c.significantDigits);
+    const std::string integer(c.CString() + c.digitsBegin, c.significantDigits);
     return std::isinf(strtold_l(integer.c_str(), nullptr, CLocale()));
-}
-
-// The rewritten form of an accepted entry; rejects a text that departs from the
-// grammar or whose mantissa integer lies beyond the extended range.
-CText Rewritten(std::string_view text, char separator) {
-    CText c;
-    if (!Rewrite(text, separator, c) || MantissaOutOfRange(c)) RejectText(text);
-    return c;
 }
 
 // The extended value of a rewritten entry; rejects one beyond the extended range.
 Extended ExtendedValue(const CText& c, std::string_view text) {
-    const Extended value = strtold_l(c.text.c_str(), nullptr, CLocale());
+    const Extended value = strtold_l(c.CString(), nullptr, CLocale());
     if (std::isinf(value)) RejectText(text);
     return value;
 }
@@ -114,15 +140,22 @@ Extended ExtendedValue(const CText& c, std::string_view text) {
 
 Extended ParseNumber(std::string_view text, char separator) {
     MaskedFloatScope masked;
-    return ExtendedValue(Rewritten(text, separator), text);
+    CText c(text.size());
+    if (!Rewrite(text, separator, c) || MantissaOutOfRange(c)) RejectText(text);
+    if (const auto d = Short(c))
+        if (const auto value = ShortDecimalToExtended(*d)) return *value;
+    return ExtendedValue(c, text);
 }
 
 Extended ParseNumber(std::string_view text) { return ParseNumber(text, DecimalSeparator()); }
 
 Number ParseAndRound(std::string_view text, char separator) {
     MaskedFloatScope masked;
-    const CText c = Rewritten(text, separator);
-    const Number value = strtod_l(c.text.c_str(), nullptr, CLocale());
+    CText c(text.size());
+    if (!Rewrite(text, separator, c) || MantissaOutOfRange(c)) RejectText(text);
+    if (const auto d = Short(c))
+        if (const auto value = ShortDecimalToNumber(*d)) return *value;
+    const Number value = strtod_l(c.CString(), nullptr, CLocale());
     if (std::isinf(value)) {
         // Beyond the Number range: a conversion error where it lies beyond the
         // extended range as well, an overflow at the store otherwise.
