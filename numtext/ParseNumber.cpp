@@ -28,12 +28,13 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 class CText {
 public:
     explicit CText(std::size_t entryLength)
-        : text_(entryLength + Reserve <= sizeof local_ ? local_ : AllocateFor(entryLength)) {}
+        : capacity_(entryLength + Reserve),
+          text_(capacity_ <= sizeof local_ ? local_ : AllocateFor(capacity_)) {}
 
     void Append(char c) { text_[size_++] = c; }
     void AppendPower(long long power) {
         text_[size_++] = 'e';
-        size_ = std::to_chars(text_ + size_, text_ + size_ + Reserve, power).ptr - text_;
+        size_ = std::to_chars(text_ + size_, text_ + capacity_ - 1, power).ptr - text_;
         text_[size_] = '\0';
     }
     std::size_t Size() const { return size_; }
@@ -46,11 +47,12 @@ public:
 
 private:
     static constexpr std::size_t Reserve = 24;  // sign, "0", "e", the power, NUL
-    char* AllocateFor(std::size_t entryLength) {
-        heap_ = std::make_unique<char[]>(entryLength + Reserve);
+    char* AllocateFor(std::size_t capacity) {
+        heap_ = std::make_unique<char[]>(capacity);
         return heap_.get();
     }
 
+    std::size_t capacity_;
     char local_[96];
     std::unique_ptr<char[]> heap_;
     char* text_;
