@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# End to end: types into panel 1 of the real program, computes, reads the result
+# back as a user would (copy and paste), resets, and closes it through the
+# window manager.
+set -euo pipefail
+program=$1
+source "$(dirname "$0")/X11Session.sh"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+expect() { [ "$2" = "$3" ] || fail "$1: expected '$3', got '$2'"; }
+
+# Positions in the window's client area: panel 1 lies at (8, 8).
+click() { xdotool mousemove --sync --window "$window" "$1" "$2" click 1; sleep 0.1; }
+click_rechnen_1() { click $((8 + 232 + 37)) $((8 + 72 + 12)); }
+click_ruecksetzen_1() { click $((8 + 320 + 37)) $((8 + 72 + 12)); }
+click_edit() { click $((8 + $1 + 32)) $((8 + $2 + 10)); }  # left, top of the field in panel 1
+clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
+copy_field() { click_edit "$1" "$2"; xdotool key ctrl+a ctrl+c; sleep 0.1; clipboard; }
+
+StartX11Session
+StartProgram "$program"
+window=$(WaitForWindow "Ardelvik V 1.0 von Stravenko")
+[ -n "$window" ] || fail "the main window did not appear"
+size=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
+expect "client area" "$size" "425x417"
+xdotool windowactivate --sync "$window"
+
+# The caret starts in Edit1.
+xdotool type --delay 30 "80"; xdotool key Tab
+xdotool type --delay 30 -- "-50"; xdotool key Tab
+xdotool type --delay 30 "25"
+click_rechnen_1
+xdotool key Tab ctrl+c  # Tab from Rechnen enters the result field, selecting it
+sleep 0.1
+expect "result of 80, -50, 25" "$(clipboard)" "1,466E-04"
+
+fields=("96 24" "96 48" "96 72" "272 24")  # Edit1, Edit2, Edit3, Edit4
+texts=("80" "-50" "25" "1,466E-04")
+for i in "${!fields[@]}"; do
+    expect "field at ${fields[i]} before Rücksetzen" "$(copy_field ${fields[i]})" "${texts[i]}"
+done
+click_ruecksetzen_1
+# Copying from an empty field leaves the clipboard as it was.
+printf 'nothing copied' | xclip -i -selection clipboard
+for field in "${fields[@]}"; do
+    expect "field at $field after Rücksetzen" "$(copy_field $field)" "nothing copied"
+done
+
+xdotool key alt+F4
+status=0
+timeout 10 tail --pid="$program_pid" -f /dev/null || fail "the program did not end on the close request"
+wait "$program_pid" || status=$?
+expect "exit code" "$status" "0"
+echo "PASS"

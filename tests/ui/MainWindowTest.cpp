@@ -1,0 +1,259 @@
+#include "GuiTestMain.h"
+#include "Unit1.h"
+
+#include <QClipboard>
+#include <QScreen>
+
+#include <memory>
+
+namespace {
+
+const QStringList TabSequence = {
+    "Edit1",  "Edit2",  "Edit3",  "Button1", "Button2", "Edit4",  "Edit5",  "Edit6",   "Edit7",   "Edit8",
+    "Button3", "Button4", "Edit9", "Edit10", "Edit11",  "Edit12", "Edit13", "Edit14", "Button5", "Button6",
+};
+
+// Inputs that every compute accepts, and the results they give with ",".
+const QMap<QString, QString> ValidInputs = {
+    {"Edit1", "80"},       {"Edit2", "-50"}, {"Edit3", "25"},                       // panel 1
+    {"Edit5", "1,466E-4"}, {"Edit6", "25"},  {"Edit7", "-50"}, {"Edit8", "35"},   // panel 2
+    {"Edit10", "1,466E-4"}, {"Edit11", "25"}, {"Edit12", "80"}, {"Edit13", "35"},  // panel 3
+};
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> form;
+
+    template <class T = QWidget>
+    T* Control(const QString& name) const {
+        T* control = form->findChild<T*>(name);
+        if (!control) qFatal("no control %s", qPrintable(name));
+        return control;
+    }
+    TEdit* Edit(const QString& name) const { return Control<TEdit>(name); }
+    QString Focused() const { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "(none)"; }
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+    void FillAllFields() {
+        for (auto it = ValidInputs.begin(); it != ValidInputs.end(); ++it) Edit(it.key())->setText(it.value());
+        for (const char* result : {"Edit4", "Edit9", "Edit14"}) Edit(result)->setText("old");
+    }
+    QMap<QString, QString> AllTexts() const {
+        QMap<QString, QString> texts;
+        for (TEdit* edit : form->findChildren<TEdit*>()) texts[edit->objectName()] = edit->text();
+        return texts;
+    }
+
+private slots:
+    void init() {
+        form = std::make_unique<TForm1>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+    void cleanup() { form.reset(); }
+
+    void windowHasCaptionFixedSizeAndIsCentred() {
+        QCOMPARE(form->windowTitle(), QString("Ardelvik V 1.0 von Stravenko"));
+        QCOMPARE(form->size(), QSize(425, 417));
+        QCOMPARE(form->minimumSize(), form->maximumSize());
+        QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(form->windowFlags() & Qt::WindowMinimizeButtonHint);
+        const QSize desktop = form->screen()->virtualSize();
+        const QSize outer = form->frameGeometry().size();
+        QCOMPARE(form->frameGeometry().topLeft(),
+                 QPoint((desktop.width() - outer.width()) / 2, (desktop.height() - outer.height()) / 2));
+    }
+
+    void labelsFitWithoutOverlapInTheWindowFont() {
+        QCOMPARE(QFontInfo(form->font()).family(), QString("Liberation Sans"));
+        for (TLabel* label : form->findChildren<TLabel*>()) {
+            const QWidget* panel = label->parentWidget();
+            QVERIFY2(panel->contentsRect().contains(label->geometry()), qPrintable(label->objectName()));
+            QVERIFY2(label->fontMetrics().height() <= label->height(), qPrintable(label->objectName()));
+            for (const QObject* other : panel->children()) {
+                const QWidget* sibling = qobject_cast<const QWidget*>(other);
+                if (sibling && sibling != label)
+                    QVERIFY2(!label->geometry().intersects(sibling->geometry()),
+                             qPrintable(label->objectName() + " overlaps " + sibling->objectName()));
+            }
+        }
+        for (TGroupBox* panel : form->findChildren<TGroupBox*>())
+            QVERIFY(panel->fontMetrics().horizontalAdvance(panel->title()) < panel->width() - 16);
+    }
+
+    void onlyTheResultFieldsAreReadOnly() {
+        for (TEdit* edit : form->findChildren<TEdit*>()) {
+            const bool result = QStringList{"Edit4", "Edit9", "Edit14"}.contains(edit->objectName());
+            QCOMPARE(edit->isReadOnly(), result);
+        }
+    }
+
+    void focusStartsInEdit1WithNoDefaultFrame() {
+        QCOMPARE(Focused(), QString("Edit1"));
+        for (TButton* button : form->findChildren<TButton*>()) QVERIFY(!button->isDefault());
+        Control<TButton>("Button2")->setFocus(Qt::TabFocusReason);
+        QVERIFY(Control<TButton>("Button2")->isDefault());
+        Key(Qt::Key_Tab);
+        QVERIFY(!Control<TButton>("Button2")->isDefault());
+    }
+
+    void tabCyclesThroughAllPanelsBothWays() {
+        QStringList forward;
+        for (int i = 0; i < TabSequence.size(); ++i) {
+            forward << Focused();
+            Key(Qt::Key_Tab);
+        }
+        QCOMPARE(forward, TabSequence);
+        QCOMPARE(Focused(), QString("Edit1"));
+
+        QStringList backward;
+        for (int i = 0; i < TabSequence.size(); ++i) {
+            Key(Qt::Key_Backtab, Qt::ShiftModifier);
+            backward.prepend(Focused());
+        }
+        QCOMPARE(backward, TabSequence);
+
+        Key(Qt::Key_Tab, Qt::ControlModifier);
+        Key(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(Focused(), QString("Edit1"));
+    }
+
+    void arrowKeysOnAButtonWrapWithinItsPanel_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("Button2 Right") << "Button2" << int(Qt::Key_Right) << 0 << "Edit4";
+        QTest::newRow("Button2 Down") << "Button2" << int(Qt::Key_Down) << 0 << "Edit4";
+        QTest::newRow("Button1 Left") << "Button1" << int(Qt::Key_Left) << 0 << "Edit3";
+        QTest::newRow("Button1 Up, Shift") << "Button1" << int(Qt::Key_Up) << int(Qt::ShiftModifier) << "Edit3";
+        QTest::newRow("Button4 Right to result") << "Button4" << int(Qt::Key_Right) << 0 << "Edit9";
+        QTest::newRow("Button3 Up") << "Button3" << int(Qt::Key_Up) << 0 << "Edit8";
+        QTest::newRow("Button6 Right wraps") << "Button6" << int(Qt::Key_Right) << 0 << "Edit10";
+        QTest::newRow("Button5 Left") << "Button5" << int(Qt::Key_Left) << 0 << "Edit14";
+        QTest::newRow("Button5 Right, Ctrl") << "Button5" << int(Qt::Key_Right) << int(Qt::ControlModifier) << "Button6";
+        QTest::newRow("Alt is not handled") << "Button2" << int(Qt::Key_Right) << int(Qt::AltModifier) << "Button2";
+    }
+    void arrowKeysOnAButtonWrapWithinItsPanel() {
+        QFETCH(QString, button);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, focused);
+        Control(button)->setFocus(Qt::TabFocusReason);
+        Key(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(Focused(), focused);
+    }
+
+    void arrowKeysInAnEditFieldMoveTheCaret() {
+        QTest::keyClicks(Edit("Edit1"), "80");
+        Key(Qt::Key_Left);
+        QCOMPARE(Focused(), QString("Edit1"));
+        QCOMPARE(Edit("Edit1")->cursorPosition(), 1);
+    }
+
+    void enterClicksOnlyAFocusedButtonWithoutModifiers() {
+        FillAllFields();
+        Edit("Edit4")->clear();
+        for (const char* input : {"Edit1", "Edit2", "Edit3"}) {
+            Edit(input)->setFocus(Qt::TabFocusReason);
+            Key(Qt::Key_Return);
+            Key(Qt::Key_Enter, Qt::KeypadModifier);
+            Key(Qt::Key_Escape);
+        }
+        Control("Button2")->setFocus(Qt::TabFocusReason);
+        for (Qt::KeyboardModifiers held : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier})
+            Key(Qt::Key_Return, held);
+        Key(Qt::Key_Escape);
+        QCOMPARE(Edit("Edit4")->text(), QString());
+
+        Key(Qt::Key_Return);
+        QCOMPARE(Edit("Edit4")->text(), QString("1,466E-04"));
+        QCOMPARE(Focused(), QString("Button2"));
+        Edit("Edit4")->clear();
+        Key(Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(Edit("Edit4")->text(), QString("1,466E-04"));
+    }
+
+    void spaceClicksAFocusedButton() {
+        FillAllFields();
+        Control("Button1")->setFocus(Qt::TabFocusReason);
+        Key(Qt::Key_Space);
+        for (const char* field : {"Edit1", "Edit2", "Edit3", "Edit4"}) QCOMPARE(Edit(field)->text(), QString());
+    }
+
+    void everyButtonRunsItsOwnPanelOnly_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("changed");  // field=text after the click
+        QTest::newRow("Button1 resets panel 1") << "Button1" << QStringList{"Edit1=", "Edit2=", "Edit3=", "Edit4="};
+        QTest::newRow("Button2 computes panel 1") << "Button2" << QStringList{"Edit4=1,466E-04"};
+        QTest::newRow("Button3 computes panel 2") << "Button3" << QStringList{"Edit9=4,318E-04"};
+        QTest::newRow("Button4 resets panel 2")
+            << "Button4" << QStringList{"Edit5=", "Edit6=", "Edit7=", "Edit8=", "Edit9="};
+        QTest::newRow("Button5 computes panel 3") << "Button5" << QStringList{"Edit14=4,318E-04"};
+        QTest::newRow("Button6 resets panel 3")
+            << "Button6" << QStringList{"Edit10=", "Edit11=", "Edit12=", "Edit13=", "Edit14="};
+    }
+    void everyButtonRunsItsOwnPanelOnly() {
+        QFETCH(QString, button);
+        QFETCH(QStringList, changed);
+        FillAllFields();
+        QMap<QString, QString> expected = AllTexts();
+        for (const QString& change : changed) expected[change.section('=', 0, 0)] = change.section('=', 1);
+        QTest::mouseClick(Control(button), Qt::LeftButton);
+        QCOMPARE(AllTexts(), expected);
+        QCOMPARE(Focused(), button);
+    }
+
+    void keyboardEntrySelectsTheTextAndAClickPlacesTheCaret() {
+        FillAllFields();
+        Key(Qt::Key_Tab);
+        QCOMPARE(Edit("Edit2")->selectedText(), QString("-50"));
+        Key(Qt::Key_Tab);
+        Key(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(Edit("Edit2")->selectedText(), QString("-50"));
+        Control("Button2")->setFocus(Qt::TabFocusReason);
+        Key(Qt::Key_Right);
+        QCOMPARE(Edit("Edit4")->selectedText(), QString("old"));
+
+        TEdit* edit = Edit("Edit3");
+        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() - 4, edit->height() / 2));
+        QCOMPARE(Focused(), QString("Edit3"));
+        QVERIFY(!edit->hasSelectedText());
+        QCOMPARE(edit->cursorPosition(), 2);
+    }
+
+    void resultFieldTakesFocusAndCopiesButCannotBeChanged() {
+        FillAllFields();
+        QTest::mouseClick(Control("Button2"), Qt::LeftButton);
+        Key(Qt::Key_Tab);
+        QCOMPARE(Focused(), QString("Edit4"));
+        QTest::keyClicks(Edit("Edit4"), "9");
+        for (Qt::Key key : {Qt::Key_Backspace, Qt::Key_Delete}) Key(key);
+        Key(Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(Edit("Edit4")->text(), QString("1,466E-04"));
+        Key(Qt::Key_A, Qt::ControlModifier);
+        Key(Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("1,466E-04"));
+    }
+
+    void settingsChangeSwitchesTheSeparator() {
+        FillAllFields();
+        QEvent localeChange(QEvent::LocaleChange);
+        qputenv("LC_ALL", "en_US.UTF-8");
+        QCoreApplication::sendEvent(qApp, &localeChange);
+        QTest::mouseClick(Control("Button2"), Qt::LeftButton);
+        QCOMPARE(Edit("Edit4")->text(), QString("1.466E-04"));
+
+        qputenv("LC_ALL", "de_DE.UTF-8");
+        QCoreApplication::sendEvent(qApp, &localeChange);
+        QTest::mouseClick(Control("Button2"), Qt::LeftButton);
+        QCOMPARE(Edit("Edit4")->text(), QString("1,466E-04"));
+    }
+};
+
+ARDELVIK_GUI_TEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"

@@ -1,0 +1,61 @@
+#include "Application.h"
+
+#include "ApplicationTitle.h"
+#include "Form.h"
+#include "MainIcon.h"
+
+#include <numtext/NumberText.h>
+
+TApplication* Application = nullptr;
+
+namespace {
+
+// Qt keeps referring to the argument list it was given, so it must outlive the object.
+int argumentCount;
+char* arguments[2];
+
+char** OnlyProgramName(char* argv0) {
+    argumentCount = 1;
+    arguments[0] = argv0;
+    return arguments;
+}
+
+}  // namespace
+
+TApplication::TApplication(char* argv0) : QApplication(argumentCount, OnlyProgramName(argv0)) {
+    Application = this;
+    // The title names the program to the desktop: it becomes the window class,
+    // by which taskbars and docks label the program's entry.
+    setApplicationName(ApplicationTitle(applicationFilePath()));
+    setWindowIcon(MainIcon());
+    // The classic look: group box captions set into the frame, sunken edit fields.
+    setStyle(QStringLiteral("Windows"));
+    // A blinking caret would wake the idle program twice a second.
+    setCursorFlashTime(0);
+}
+
+TApplication::~TApplication() {
+    DestroyForms();
+    Application = nullptr;
+}
+
+void TApplication::AddForm(std::unique_ptr<TForm> form) { forms_.push_back(std::move(form)); }
+
+void TApplication::Run() {
+    if (forms_.empty()) return;
+    forms_.front()->show();
+    exec();
+    DestroyForms();
+}
+
+void TApplication::DestroyForms() {
+    for (const auto& form : forms_) form->hide();
+    while (!forms_.empty()) forms_.pop_back();
+}
+
+QString TApplication::Title() const { return applicationName(); }
+
+bool TApplication::event(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange) numtext::ReadDecimalSeparator();
+    return QApplication::event(event);
+}

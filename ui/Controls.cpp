@@ -1,0 +1,82 @@
+#include "Controls.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+TGroupBox::TGroupBox(QWidget* parent) : QGroupBox(parent) {}
+
+TLabel::TLabel(QWidget* parent) : QLabel(parent) {
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+bool TLabel::event(QEvent* event) {
+    // Polish comes once the text and font are final, before the first showing.
+    if (event->type() == QEvent::Polish || event->type() == QEvent::FontChange)
+        resize(sizeHint().width(), height());
+    return QLabel::event(event);
+}
+
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
+    // The selection shows only while the field has the focus.
+    QPalette colours = palette();
+    colours.setColor(QPalette::Inactive, QPalette::Highlight, colours.color(QPalette::Active, QPalette::Base));
+    colours.setColor(QPalette::Inactive, QPalette::HighlightedText, colours.color(QPalette::Active, QPalette::Text));
+    setPalette(colours);
+}
+
+void TEdit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    switch (event->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+    case Qt::OtherFocusReason:
+        selectAll();
+        break;
+    default:  // a mouse click, a window or popup coming back: leave caret and selection
+        break;
+    }
+}
+
+TButton::TButton(QWidget* parent) : QPushButton(parent) {
+    // Outside a dialog this only draws the default-button frame on the focused
+    // button; Enter itself is handled below.
+    setAutoDefault(true);
+}
+
+void TButton::keyPressEvent(QKeyEvent* event) {
+    const bool withAlt = event->modifiers() & Qt::AltModifier;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)))
+            click();
+        return;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        if (withAlt) {
+            event->ignore();
+        } else {
+            FocusNeighbourInPanel(event->key() == Qt::Key_Right || event->key() == Qt::Key_Down);
+        }
+        return;
+    default:
+        QPushButton::keyPressEvent(event);
+    }
+}
+
+void TButton::FocusNeighbourInPanel(bool forward) {
+    // The window's focus chain is a ring in tab order, so the first tab stop of
+    // this panel met along it is the neighbour, wrapping around within the panel.
+    for (QWidget* w = this;;) {
+        w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (w == this) return;
+        if (w->parentWidget() == parentWidget() && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled()
+            && w->isVisible()) {
+            w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return;
+        }
+    }
+}

@@ -1,0 +1,54 @@
+// The standard controls of our windows: thin layers on Qt widgets that add the
+// keyboard and focus behaviour our forms promise (see Unit1.ui for their use).
+#pragma once
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using TObject = QObject;
+
+// A framed panel with its caption in the top line; takes no focus.
+class TGroupBox : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit TGroupBox(QWidget* parent = nullptr);
+};
+
+// One line of text, top-left aligned, as wide as its text: the width the window
+// description gives is the one at the design font, the left edge stays.
+class TLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit TLabel(QWidget* parent = nullptr);
+
+protected:
+    bool event(QEvent* event) override;
+};
+
+// An edit field. Entered by keyboard it selects its whole text; entered by a
+// mouse click it keeps the caret where the click put it.
+class TEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TEdit(QWidget* parent = nullptr);
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+};
+
+// A push button. It shows the default-button frame while it has the focus and
+// clicks on Space, and on Enter only with no Shift, Ctrl or Alt held; arrow keys
+// move the focus within its own panel, wrapping around.
+class TButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit TButton(QWidget* parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void FocusNeighbourInPanel(bool forward);
+};

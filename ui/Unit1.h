@@ -1,0 +1,32 @@
+// The main window: three calculation panels, each a group box with its input
+// fields, a read-only result field and the buttons "Rechnen" and "Rücksetzen".
+// Built from Unit1.ui; the buttons run the panel operations on its fields.
+#pragma once
+
+#include "Form.h"
+#include "ui_Unit1.h"
+
+#include <calc/Panels.h>
+
+class TForm1 : public TForm, public calc::FieldStore {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    void Button2Click(TObject* Sender);  // compute panel 1
+    void Button3Click(TObject* Sender);  // compute panel 2
+    void Button1Click(TObject* Sender);  // reset panel 1
+    void Button4Click(TObject* Sender);  // reset panel 2
+    void Button5Click(TObject* Sender);  // compute panel 3
+    void Button6Click(TObject* Sender);  // reset panel 3
+
+    std::string Text(calc::Field field) const override;
+    void SetText(calc::Field field, std::string_view text) override;
+
+private:
+    TEdit* Edit(calc::Field field) const;
+
+    Ui::TForm1 ui;
+};
+
+extern TForm1* Form1;
