@@ -1,15 +1,8 @@
 // The program's entry point.
 #include "Application.h"
+#include "Startup.h"
 #include "Unit1.h"
 
-#include <numtext/FloatEnvironment.h>
-#include <numtext/NumberText.h>
-
 int main(int, char* argv[]) {
-    numtext::ResetFloatUnit();  // before any arithmetic, the locale and any window
-    numtext::ReadDecimalSeparator();
-    TApplication application(argv[0]);
-    Application->CreateForm(Form1);
-    Application->Run();
-    return 0;
+    return RunApplication(argv[0], [] { Application->CreateForm(Form1); });
 }

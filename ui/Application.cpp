@@ -1,10 +1,16 @@
 #include "Application.h"
 
 #include "ApplicationTitle.h"
+#include "Catching.h"
+#include "FailureText.h"
 #include "Form.h"
 #include "MainIcon.h"
+#include "MessageBox.h"
 
+#include <numtext/FloatEnvironment.h>
 #include <numtext/NumberText.h>
+
+#include <QPointer>
 
 TApplication* Application = nullptr;
 
@@ -56,6 +62,49 @@ void TApplication::DestroyForms() {
 QString TApplication::Title() const { return applicationName(); }
 
 bool TApplication::event(QEvent* event) {
-    if (event->type() == QEvent::LocaleChange) numtext::ReadDecimalSeparator();
+    if (event->type() == QEvent::LocaleChange) RunCatching(this, numtext::ReadDecimalSeparator);
     return QApplication::event(event);
+}
+
+void TApplication::HandleException(TObject* sender, const numtext::Exception& failure) {
+    if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+    if (dynamic_cast<const numtext::EAbort*>(&failure)) return;
+    if (OnException) {
+        OnException(sender, failure);
+        return;
+    }
+    ShowException(failure);
+}
+
+void TApplication::ShowException(const numtext::Exception& failure) {
+    MessageBox(MessageWithPeriod(failure.Message()), Title(), activeWindow());
+}
+
+void TApplication::MessageBox(const QString& text, const QString& caption, QWidget* owner) {
+    const QPointer<QWidget> active = activeWindow();
+    const QPointer<QWidget> focused = active ? active->focusWidget() : nullptr;
+    TMessageBox box(caption, text, owner);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+    if (active) active->activateWindow();
+    if (focused) focused->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+int TApplication::ReportFatalException() noexcept {
+    numtext::ResetFloatUnit();
+    QString text;
+    try {
+        throw;
+    } catch (const numtext::Exception& failure) {
+        text = FatalFailureText(failure.ClassName(), failure.Address(), failure.Message());
+    } catch (const std::bad_alloc&) {
+        text = FatalFailureText("EOutOfMemory", nullptr, numtext::EOutOfMemory::DefaultMessage);
+    } catch (const std::exception& failure) {
+        text = FatalFailureText("Exception", nullptr, failure.what());
+    } catch (...) {
+        text = FatalFailureText("Exception", nullptr, "");
+    }
+    MessageBox(text, QStringLiteral("Anwendungsfehler"), nullptr);
+    DestroyForms();
+    return 1;
 }

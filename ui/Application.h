@@ -3,8 +3,13 @@
 // event loop, and re-reads the decimal separator when the locale changes.
 #pragma once
 
+#include "Controls.h"
+
+#include <numtext/Faults.h>
+
 #include <QApplication>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -30,6 +35,24 @@ public:
 
     // Formed from the executable's file name when the object is created.
     QString Title() const;
+
+    // Reports a failure that ended an event handler; `sender` is the control that
+    // caught it. EAbort is silent; when OnException is set it gets the failure
+    // instead of the box.
+    void HandleException(TObject* sender, const numtext::Exception& failure);
+    std::function<void(TObject* sender, const numtext::Exception& failure)> OnException;
+
+    // The failure's message in the message box, with the title as caption.
+    void ShowException(const numtext::Exception& failure);
+
+    // Shows a message box modally: while it is open no other window of the
+    // program takes input; afterwards the window that was active is active again.
+    void MessageBox(const QString& text, const QString& caption, QWidget* owner);
+
+    // Reports a failure that no window caught (call only from a catch block): the
+    // "Anwendungsfehler" box, then every form hidden and destroyed. Returns the
+    // process's exit code, 1.
+    int ReportFatalException() noexcept;
 
 protected:
     bool event(QEvent* event) override;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# End to end: types into panel 1 of the real program, computes, reads the result
-# back as a user would (copy and paste), resets, and closes it through the
-# window manager.
+# End to end: the real program's error box for an empty field, then panel 1
+# typed, computed, read back as a user would (copy and paste), reset, and the
+# program closed through the window manager.
 set -euo pipefail
 program=$1
 source "$(dirname "$0")/X11Session.sh"
@@ -25,10 +25,25 @@ size=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print
 expect "client area" "$size" "425x417"
 xdotool windowactivate --sync "$window"
 
-# The caret starts in Edit1.
-xdotool type --delay 30 "80"; xdotool key Tab
-xdotool type --delay 30 -- "-50"; xdotool key Tab
-xdotool type --delay 30 "25"
+# The caret starts in Edit1, which stays empty; Enter on Rechnen opens the box.
+xdotool key Tab; xdotool type --delay 30 -- "-50"
+xdotool key Tab; xdotool type --delay 30 "25"
+xdotool key Tab Tab Return
+box=$(WaitForWindow "ardelvik")  # the application title, from the executable's name
+[ -n "$box" ] || fail "no error box titled with the application title"
+xdotool key ctrl+c
+sleep 0.1
+copied=$(clipboard)
+grep -qx "ardelvik" <<<"$copied" || fail "caption not copied: $copied"
+grep -qx "'' ist kein gültiger Gleitkommawert." <<<"$copied" || fail "text not copied: $copied"
+xdotool key Return
+for _ in $(seq 100); do xdotool search --onlyvisible --name '^ardelvik$' >/dev/null || break; sleep 0.05; done
+xdotool search --onlyvisible --name '^ardelvik$' >/dev/null && fail "Enter did not close the box"
+expect "Edit2 after the box" "$(copy_field 96 48)" "-50"
+expect "Edit3 after the box" "$(copy_field 96 72)" "25"
+
+click_edit 96 24
+xdotool type --delay 30 "80"
 click_rechnen_1
 xdotool key Tab ctrl+c  # Tab from Rechnen enters the result field, selecting it
 sleep 0.1

@@ -1,0 +1,262 @@
+#include "BoxWatcher.h"
+#include "Catching.h"
+#include "FailureText.h"
+#include "GuiTestMain.h"
+#include "Unit1.h"
+
+#include <numtext/Faults.h>
+
+#include <QClipboard>
+#include <QFileInfo>
+
+#include <memory>
+#include <new>
+
+class ErrorReportingTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<BoxWatcher> watcher;
+
+    template <class T = QWidget>
+    T* Control(const QString& name) const {
+        T* control = form->findChild<T*>(name);
+        if (!control) qFatal("no control %s", qPrintable(name));
+        return control;
+    }
+    TEdit* Edit(const QString& name) const { return Control<TEdit>(name); }
+    QStringList Texts(const QStringList& fields) const {
+        QStringList texts;
+        for (const QString& field : fields) texts << Edit(field)->text();
+        return texts;
+    }
+    void SetTexts(const QStringList& fields, const QStringList& texts) {
+        for (int i = 0; i < fields.size(); ++i) Edit(fields[i])->setText(texts.value(i));
+    }
+    // The text of the one box shown since the last call.
+    QString OnlyBoxText() {
+        if (watcher->boxes.size() != 1) return QString("%1 boxes").arg(watcher->boxes.size());
+        return watcher->boxes.takeFirst().text;
+    }
+    QString BoxTextFor(const std::string& message) {
+        watcher->Expect();
+        Application->ShowException(numtext::Exception(message));
+        return OnlyBoxText();
+    }
+
+private slots:
+    void init() {
+        form = std::make_unique<TForm1>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        watcher = std::make_unique<BoxWatcher>();
+    }
+    void cleanup() {
+        const int unexpected = watcher->unexpected;
+        watcher.reset();
+        form.reset();
+        QCOMPARE(unexpected, 0);
+    }
+
+    void failedClickShowsItsMessageAndChangesNothing_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QStringList>("failing");
+        QTest::addColumn<QString>("text");
+        const QStringList panel1{"Edit1", "Edit2", "Edit3", "Edit4"};
+        const QStringList panel2{"Edit5", "Edit6", "Edit7", "Edit8", "Edit9"};
+        const QStringList panel3{"Edit10", "Edit11", "Edit12", "Edit13", "Edit14"};
+        QTest::newRow("abc") << "Button2" << panel1 << QStringList{"abc", "-50", "25"}
+                             << "'abc' ist kein gültiger Gleitkommawert.";
+        QTest::newRow("empty") << "Button2" << panel1 << QStringList{"", "", ""}
+                               << "'' ist kein gültiger Gleitkommawert.";
+        QTest::newRow("topmost bad field") << "Button2" << panel1 << QStringList{"80", "1.5", "x"}
+                                           << "'1.5' ist kein gültiger Gleitkommawert.";
+        QTest::newRow("overflow of the formula") << "Button2" << panel1 << QStringList{"-1687", "0", "25"}
+                                                 << "Gleitkommaüberlauf.";
+        QTest::newRow("overflow of an entry") << "Button2" << panel1 << QStringList{"1e400", "abc", "25"}
+                                              << "Gleitkommaüberlauf.";
+        QTest::newRow("division by zero, panel 2") << "Button3" << panel2 << QStringList{"0", "25", "-50", "35"}
+                                                   << "Gleitkommadivision durch Null.";
+        QTest::newRow("invalid operation, panel 2") << "Button3" << panel2 << QStringList{"0", "25", "-50", "-300"}
+                                                    << "Ungültige Gleitkommaoperation.";
+        QTest::newRow("division by zero, panel 3") << "Button5" << panel3 << QStringList{"0", "25", "80", "35"}
+                                                   << "Gleitkommadivision durch Null.";
+        QTest::newRow("invalid operation, panel 3") << "Button5" << panel3 << QStringList{"-1", "25", "80", "35"}
+                                                    << "Ungültige Gleitkommaoperation.";
+    }
+    void failedClickShowsItsMessageAndChangesNothing() {
+        QFETCH(QString, button);
+        QFETCH(QStringList, inputs);
+        QFETCH(QStringList, failing);
+        QFETCH(QString, text);
+        const QStringList valid = button == "Button2" ? QStringList{"80", "-50", "35"}
+                                : button == "Button3" ? QStringList{"1,466E-4", "25", "-50", "35"}
+                                                      : QStringList{"1,466E-4", "25", "80", "35"};
+        SetTexts(inputs, valid);
+        QTest::mouseClick(Control(button), Qt::LeftButton);
+        const QString earlier = Edit(inputs.last())->text();
+        QCOMPARE(earlier, QString("4,318E-04"));
+
+        SetTexts(inputs, failing);
+        const QStringList before = Texts(inputs);
+        watcher->Expect();
+        QTest::mouseClick(Control(button), Qt::LeftButton);
+        QCOMPARE(watcher->boxes.size(), 1);
+        const BoxWatcher::Box box = watcher->boxes.takeFirst();
+        QCOMPARE(box.text, text);
+        QCOMPARE(box.caption, Application->Title());
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(box.buttons, QStringList{"OK"});
+        QVERIFY(box.modal);
+        QCOMPARE(Texts(inputs), before);  // the earlier result included
+        QTRY_COMPARE(QApplication::activeWindow(), form.get());
+        QCOMPARE(QApplication::focusWidget(), Control(button));
+
+        // The floating-point unit is as on a fresh start.
+        SetTexts(inputs, valid);
+        QTest::mouseClick(Control(button), Qt::LeftButton);
+        QCOMPARE(Edit(inputs.last())->text(), earlier);
+    }
+
+    void everyRoadOfAClickIsCaughtAtThePanel() {
+        TObject* sender = nullptr;
+        QString message;
+        Application->OnException = [&](TObject* catching, const numtext::Exception& failure) {
+            sender = catching;
+            message = QString::fromStdString(failure.Message());
+        };
+        TButton* compute = Control<TButton>("Button5");
+        QTest::mouseClick(compute, Qt::LeftButton);
+        QCOMPARE(sender, Control("GroupBox3"));
+        sender = nullptr;
+        QTest::keyClick(compute, Qt::Key_Space);
+        QCOMPARE(sender, Control("GroupBox3"));
+        sender = nullptr;
+        QTest::keyClick(compute, Qt::Key_Return);
+        QCOMPARE(sender, Control("GroupBox3"));
+        Application->OnException = nullptr;
+        QCOMPARE(message, QString("'' ist kein gültiger Gleitkommawert"));
+    }
+
+    void underflowNeverShowsABox() {
+        SetTexts({"Edit1", "Edit2", "Edit3"}, {"2000", "0", "25"});
+        QTest::mouseClick(Control("Button2"), Qt::LeftButton);
+        QCOMPARE(Edit("Edit4")->text(), QString("0,000E+00"));
+        SetTexts({"Edit1", "Edit2", "Edit3"}, {"1e-400", "0", "25"});
+        QTest::mouseClick(Control("Button2"), Qt::LeftButton);
+        QCOMPARE(Edit("Edit4")->text(), QString("6,212E+12"));
+        QVERIFY(watcher->boxes.isEmpty());
+    }
+
+    void periodRule_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("?") << "Wirklich?" << "Wirklich?.";
+        QTest::newRow("letter") << "Fehler" << "Fehler.";
+        QTest::newRow("/ is above .") << "a/" << "a/.";
+        QTest::newRow("multibyte ending") << "Gleitkommaüberlauf ü" << "Gleitkommaüberlauf ü.";
+        QTest::newRow("!") << "Halt!" << "Halt!";
+        QTest::newRow(")") << "(x)" << "(x)";
+        QTest::newRow("space") << "x " << "x ";
+        QTest::newRow("-") << "x-" << "x-";
+        QTest::newRow(".") << "Ende." << "Ende.";
+        QTest::newRow("empty") << "" << "";
+    }
+    void periodRule() {
+        QFETCH(QString, message);
+        QFETCH(QString, text);
+        QCOMPARE(BoxTextFor(message.toStdString()), text);
+    }
+
+    void markupInAFieldIsShownLiterally_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("bold") << "<b>x</b>";
+        QTest::newRow("image") << "<img src=\"/usr/share/icons/x.png\">";
+        QTest::newRow("entity") << "&lt;&amp;";
+    }
+    void markupInAFieldIsShownLiterally() {
+        QFETCH(QString, entry);
+        Edit("Edit1")->setText(entry);
+        watcher->Expect();
+        QTest::mouseClick(Control("Button2"), Qt::LeftButton);
+        QCOMPARE(watcher->boxes.size(), 1);
+        QCOMPARE(watcher->boxes[0].text, "'" + entry + "' ist kein gültiger Gleitkommawert.");
+        QCOMPARE(watcher->boxes[0].labelFormat, Qt::PlainText);
+    }
+
+    void mainWindowTakesNoInputWhileTheBoxIsOpen() {
+        Edit("Edit1")->setText("abc");
+        QWindow* window = form->windowHandle();
+        bool blockedWhileOpen = false;
+        watcher->WhileOpen = [&](QMessageBox&) {
+            blockedWhileOpen = QApplication::activeModalWidget() != form.get();
+            // A real click on "Rücksetzen" and real keys reach the window system's road, which the box blocks.
+            TButton* reset = Control<TButton>("Button1");
+            QTest::mouseClick(window, Qt::LeftButton, {}, reset->mapTo(form.get(), reset->rect().center()));
+            QTest::keyClick(window, Qt::Key_Space);
+            QTest::keyClick(window, Qt::Key_Z);
+        };
+        watcher->Expect();
+        Control("Button2")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Control("Button2"), Qt::Key_Return);
+        QCOMPARE(watcher->boxes.size(), 1);
+        QVERIFY(blockedWhileOpen);
+        QCOMPARE(Edit("Edit1")->text(), QString("abc"));
+        QTRY_COMPARE(QApplication::activeWindow(), form.get());
+        QCOMPARE(QApplication::focusWidget(), Control("Button2"));
+        // And it takes input again.
+        QTest::mouseClick(window, Qt::LeftButton, {}, Control("Button1")->mapTo(form.get(), QPoint(10, 10)));
+        QCOMPARE(Edit("Edit1")->text(), QString());
+    }
+
+    void ctrlCCopiesCaptionAndText() {
+        watcher->WhileOpen = [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier); };
+        watcher->Expect();
+        QTest::mouseClick(Control("Button2"), Qt::LeftButton);
+        const QString copied = QGuiApplication::clipboard()->text();
+        QVERIFY2(copied.contains(Application->Title() + "\n"), qPrintable(copied));
+        QVERIFY2(copied.contains("'' ist kein gültiger Gleitkommawert.\n"), qPrintable(copied));
+    }
+
+    void outOfMemoryAndOtherFailuresTakeTheSameRoad() {
+        watcher->Expect(2);
+        RunCatching(form.get(), [] { throw std::bad_alloc(); });
+        RunCatching(form.get(), [] { throw std::runtime_error("Anderer Fehler"); });
+        QCOMPARE(watcher->boxes.size(), 2);
+        QCOMPARE(watcher->boxes[0].text, QString("Zu wenig Arbeitsspeicher."));
+        QCOMPARE(watcher->boxes[1].text, QString("Anderer Fehler."));
+        RunCatching(form.get(), [] { throw numtext::EAbort("still"); });
+        QCOMPARE(watcher->boxes.size(), 2);
+    }
+
+    void onlyAnArithmeticFaultResetsTheFloatingPointUnit() {
+        Application->OnException = [](TObject*, const numtext::Exception&) {};
+        const auto changeRounding = [] {
+            const std::uint16_t roundDown = numtext::CurrentControlWord() | 0x0400;
+            asm volatile("fldcw %0" : : "m"(roundDown));
+        };
+        const std::uint16_t fresh = numtext::CurrentControlWord();
+        RunCatching(form.get(), [&] { changeRounding(); throw numtext::EConvertError("x"); });
+        QCOMPARE(numtext::CurrentControlWord(), std::uint16_t(fresh | 0x0400));
+        RunCatching(form.get(), [&] { throw numtext::EZeroDivide(); });
+        QCOMPARE(numtext::CurrentControlWord(), fresh);
+        Application->OnException = nullptr;
+    }
+
+    void fatalTextNamesClassModuleOffsetAndMessage() {
+        static const int inThisProgram = 0;
+        const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+        const QRegularExpression format("^Exception EConvertError in Modul " + program
+                                        + " bei [0-9A-F]{8}\\.\nHalt!\\.$");
+        const QString text = FatalFailureText("EConvertError", &inThisProgram, "Halt!");
+        QVERIFY2(format.match(text).hasMatch(), qPrintable(text));
+        QCOMPARE(FatalFailureText("Exception", nullptr, "Ende."),
+                 "Exception Exception in Modul " + program + " bei FFFFFFFFFFFFF000.\nEnde.");
+        QCOMPARE(FatalFailureText("EAbort", nullptr, ""),
+                 "Exception EAbort in Modul " + program + " bei FFFFFFFFFFFFF000.\n");
+    }
+};
+
+ARDELVIK_GUI_TEST_MAIN(ErrorReportingTest)
+#include "ErrorReportingTest.moc"

@@ -1,0 +1,29 @@
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
+class StartupFailureTest : public QObject {
+    Q_OBJECT
+private slots:
+    void failedStartUpReportsTheFailureAndEndsWithCode1() {
+        QProcess program;
+        program.start(STARTUP_FAILURE_PROGRAM, QStringList());
+        QVERIFY(program.waitForFinished(20000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 1);
+
+        const QString shown = QString::fromUtf8(program.readAllStandardOutput());
+        const QRegularExpression box(
+            "^Anwendungsfehler\n"
+            "Exception EMissingDescription in Modul startup_failure_program bei ([0-9A-F]{8})\\.\n"
+            "Fensterbeschreibung TBrokenForm fehlt\\.\n$");
+        const QRegularExpressionMatch match = box.match(shown);
+        QVERIFY2(match.hasMatch(), qPrintable(shown));
+        // The offset lies within the program's file.
+        QVERIFY(match.captured(1).toULongLong(nullptr, 16) < quint64(QFileInfo(STARTUP_FAILURE_PROGRAM).size()));
+    }
+};
+
+QTEST_GUILESS_MAIN(StartupFailureTest)
+#include "StartupFailureTest.moc"

@@ -1,0 +1,29 @@
+// The catching wrapper round the program's event handlers. An exception that
+// escapes a handler is caught here, in the control that received the event, and
+// never travels through Qt's own code.
+#pragma once
+
+#include "Controls.h"
+
+// Reports the exception in flight (call only from a catch block): after a fault
+// the processor reports (an arithmetic fault) the floating-point unit is reset
+// first; then the application's exception handler gets it, with `sender` as the
+// catching control. Other failures become ours: std::bad_alloc is EOutOfMemory.
+void ReportCaughtException(TObject* sender) noexcept;
+
+// Runs `work`; whatever escapes it ends it there and is reported.
+template <class Work>
+void RunCatching(TObject* sender, Work&& work) noexcept {
+    try {
+        work();
+    } catch (...) {
+        ReportCaughtException(sender);
+    }
+}
+
+// A slot running form->*handler(button) for a click of `button`, by mouse, Space
+// or Enter. A failure is caught with the button's panel as the catching control.
+template <class Form>
+auto CatchingClick(Form* form, void (Form::*handler)(TObject*), TButton* button) {
+    return [=] { RunCatching(button->parentWidget(), [&] { (form->*handler)(button); }); };
+}

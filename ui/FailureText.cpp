@@ -1,0 +1,27 @@
+#include "FailureText.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <cstdint>
+#include <dlfcn.h>
+
+QString MessageWithPeriod(const std::string& message) {
+    const bool period = !message.empty() && static_cast<unsigned char>(message.back()) > '.';
+    return QString::fromStdString(period ? message + '.' : message);
+}
+
+QString FatalFailureText(const char* className, const void* address, const std::string& message) {
+    const auto where = reinterpret_cast<std::uintptr_t>(address);
+    QString module = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    std::uintptr_t offset = where - 4096;
+    Dl_info info;
+    if (address && dladdr(address, &info) && info.dli_fname && *info.dli_fname) {
+        module = QFileInfo(QString::fromLocal8Bit(info.dli_fname)).fileName();
+        offset = where - reinterpret_cast<std::uintptr_t>(info.dli_fbase);
+    }
+    const bool period = !message.empty() && message.back() != '.';
+    return QStringLiteral("Exception %1 in Modul %2 bei %3.\n%4%5")
+        .arg(QString::fromUtf8(className), module, QString::number(offset, 16).toUpper().rightJustified(8, u'0'),
+             QString::fromStdString(message), period ? QStringLiteral(".") : QString());
+}

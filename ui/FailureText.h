@@ -1,0 +1,19 @@
+// The texts that report a failure.
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+// The text of the message box for a failure: its message, with "." appended when
+// the last byte's unsigned code is above that of "." (so any UTF-8 multibyte
+// ending gets one); "?" and "x" get a period, ".", "!", ")", "-" and " " none.
+QString MessageWithPeriod(const std::string& message);
+
+// The text of the last-resort report of a failure that no window caught:
+//   Exception <class> in Modul <module file name> bei <offset>.
+//   <message>[.]
+// with the offset of `address` in its module in at least eight upper-case hex
+// digits; an address in no module (none at all included) counts in the
+// program's own file, less 4096. Here every message not ending in "." gets one.
+QString FatalFailureText(const char* className, const void* address, const std::string& message);

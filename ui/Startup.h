@@ -1,0 +1,9 @@
+// The program's life: start-up, the event loop, shutdown.
+#pragma once
+
+// Resets the floating-point unit, reads the decimal separator, creates the
+// application object, calls `createForms` (which creates the forms through
+// Application; the first is the main form) and runs the loop until the main
+// form is closed. Returns the exit code: 0, or 1 after a failure that no window
+// caught, reported in the "Anwendungsfehler" box.
+int RunApplication(char* argv0, void (*createForms)());
