@@ -1,8 +1,8 @@
 #include "BoxWatcher.h"
 #include "Catching.h"
 #include "FailureText.h"
+#include "FormTest.h"
 #include "GuiTestMain.h"
-#include "Unit1.h"
 
 #include <numtext/Faults.h>
 
@@ -12,19 +12,11 @@
 #include <memory>
 #include <new>
 
-class ErrorReportingTest : public QObject {
+class ErrorReportingTest : public FormTest {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> form;
     std::unique_ptr<BoxWatcher> watcher;
 
-    template <class T = QWidget>
-    T* Control(const QString& name) const {
-        T* control = form->findChild<T*>(name);
-        if (!control) qFatal("no control %s", qPrintable(name));
-        return control;
-    }
-    TEdit* Edit(const QString& name) const { return Control<TEdit>(name); }
     QStringList Texts(const QStringList& fields) const {
         QStringList texts;
         for (const QString& field : fields) texts << Edit(field)->text();
@@ -46,9 +38,7 @@ class ErrorReportingTest : public QObject {
 
 private slots:
     void init() {
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(ShowNewForm());
         watcher = std::make_unique<BoxWatcher>();
     }
     void cleanup() {

@@ -1,5 +1,5 @@
+#include "FormTest.h"
 #include "GuiTestMain.h"
-#include "Unit1.h"
 
 #include <QClipboard>
 #include <QScreen>
@@ -22,18 +22,10 @@ const QMap<QString, QString> ValidInputs = {
 
 }  // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public FormTest {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> form;
 
-    template <class T = QWidget>
-    T* Control(const QString& name) const {
-        T* control = form->findChild<T*>(name);
-        if (!control) qFatal("no control %s", qPrintable(name));
-        return control;
-    }
-    TEdit* Edit(const QString& name) const { return Control<TEdit>(name); }
     QString Focused() const { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "(none)"; }
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
@@ -50,9 +42,7 @@ class MainWindowTest : public QObject {
 
 private slots:
     void init() {
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(ShowNewForm());
     }
     void cleanup() { form.reset(); }
 
