@@ -9,6 +9,7 @@ namespace {
 constexpr std::uint16_t HardwareControlWord = FloatControlWord | FaultFlags;
 constexpr std::uint32_t SseDefault = 0x1F80;  // all masked, round to nearest, flags clear
 constexpr std::uint32_t SseFlags = 0x3F;
+constexpr std::uint16_t RoundingControl = 0x0C00;
 
 void LoadControlWord(std::uint16_t word) noexcept { asm volatile("fldcw %0" : : "m"(word)); }
 
@@ -60,6 +61,14 @@ MaskedFloatScope::~MaskedFloatScope() {
     if (status & AllConditions) ClearFloatFlags();
     LoadControlWord(controlWord_);
     LoadMxcsr(mxcsr_ & ~SseFlags);
+}
+
+NearestRoundingScope::NearestRoundingScope() noexcept : controlWord_(CurrentControlWord()) {
+    if (controlWord_ & RoundingControl) LoadControlWord(controlWord_ & ~RoundingControl);
+}
+
+NearestRoundingScope::~NearestRoundingScope() {
+    if (controlWord_ & RoundingControl) LoadControlWord(controlWord_);
 }
 
 }  // namespace numtext

@@ -38,6 +38,7 @@ Kind Classify(Extended value, bool& negative) {
 // conversion), and the power of ten of the first digit.
 int EighteenDigits(Extended value, char (&digits)[StageOneDigits]) {
     char text[48];
+    NearestRoundingScope nearest;  // the C library rounds as the unit is set
     const locale_t previous = uselocale(CLocale());
     std::snprintf(text, sizeof text, "%.*Le", StageOneDigits - 1, value < 0 ? -value : value);
     uselocale(previous);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <langinfo.h>
+#include <locale.h>
 #include <optional>
 #include <string>
 
@@ -29,6 +31,14 @@ protected:
     std::optional<std::string> savedAll_ = Saved("LC_ALL");
     std::optional<std::string> savedNumeric_ = Saved("LC_NUMERIC");
 };
+
+TEST_F(DecimalSeparatorTest, TheTwoByteSeparatorLocaleIsReallyThere) {
+    // Otherwise its row below would pass like the missing locale's.
+    const locale_t pashto = newlocale(LC_NUMERIC_MASK, "ps_AF.UTF-8", static_cast<locale_t>(0));
+    ASSERT_TRUE(pashto) << "ps_AF.UTF-8 is not generated";
+    EXPECT_EQ(std::string(nl_langinfo_l(RADIXCHAR, pashto)), "\xD9\xAB");  // U+066B
+    freelocale(pashto);
+}
 
 TEST_F(DecimalSeparatorTest, FromTheEnvironmentsNumericLocale) {
     const struct {

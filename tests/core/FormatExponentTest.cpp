@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 #include <limits>
 
@@ -95,6 +96,16 @@ TEST(FormatExponent, LongestTextIsTwentySixCharacters) {
     const std::string longest = FormatExponent(-0x1p-16382L, 18, 3, ',');
     EXPECT_EQ(longest, "-3,36210314311209351E-4932");
     EXPECT_EQ(longest.size(), 26u);
+}
+
+TEST(FormatExponent, RoundsToNearestWhateverTheCallersRoundingMode) {
+    for (int mode : {FE_DOWNWARD, FE_UPWARD, FE_TOWARDZERO}) {
+        std::fesetround(mode);
+        EXPECT_EQ(FormatExponent(1.0585, 4, 2, ','), "1,059E+00") << mode;
+        EXPECT_EQ(FormatExponent(2.0L / 3, 18, 2, ','), "6,66666666666666667E-01") << mode;
+        EXPECT_EQ(std::fegetround(), mode) << "the caller's mode is kept";
+    }
+    std::fesetround(FE_TONEAREST);
 }
 
 TEST(FormatExponent, UsesTheGivenSeparatorWhateverTheProcessLocale) {

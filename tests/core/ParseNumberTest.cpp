@@ -158,10 +158,12 @@ TEST(ParseNumber, LeavesTheCallersFloatSettingsWithFlagsClear) {
 }
 
 TEST(ParseAndRound, RoundsStraightToTheNumber) {
-    // Halfway between 1 and its successor, a hair above: an extended value on the
+    // A hair above halfway between 1 and its successor: an extended value on the
     // way would land on the tie and round to even (1).
+    EXPECT_EQ(Bits(ParseAndRound("1,000000000000000111022302462515654042363166809082031250001", ',')),
+              Bits(0x1.0000000000001p+0));
     EXPECT_EQ(Bits(ParseAndRound("1,00000000000000011102230246251565404236316680908203125", ',')),
-              Bits(1.0));
+              Bits(1.0)) << "exactly halfway: to even";
     EXPECT_EQ(Bits(ParseAndRound("1,000444", ',')), Bits(0x1.001d19157abb9p+0));
     EXPECT_EQ(Bits(ParseAndRound("-1e-400", ',')), Bits(-0.0));
     EXPECT_EQ(Bits(ParseAndRound("4,9406564584124654e-324", ',')), Bits(0x1p-1074));

@@ -90,4 +90,17 @@ private:
     std::uint32_t mxcsr_;
 };
 
+// Rounds to nearest for the lifetime of the object, whatever the caller set;
+// touches nothing else and costs one read where the caller rounds to nearest.
+class NearestRoundingScope {
+public:
+    NearestRoundingScope() noexcept;
+    ~NearestRoundingScope();
+    NearestRoundingScope(const NearestRoundingScope&) = delete;
+    NearestRoundingScope& operator=(const NearestRoundingScope&) = delete;
+
+private:
+    std::uint16_t controlWord_;
+};
+
 }  // namespace numtext
