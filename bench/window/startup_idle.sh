@@ -24,7 +24,9 @@ startups=()
 for ((run = 1; run <= runs; run++)); do
     start=$(now_ns)
     StartProgram "$program"
-    until mapped; do :; done
+    until mapped; do
+        kill -0 "$program_pid" 2>/dev/null || { echo "the program ended before its window appeared" >&2; exit 1; }
+    done
     startups+=($(( ($(now_ns) - start) / 1000000 )))
     if ((run < runs)); then close_program; fi
 done
