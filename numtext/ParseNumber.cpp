@@ -138,13 +138,20 @@ Extended ExtendedValue(const CText& c, std::string_view text) {
     return value;
 }
 
+// Rewrites an accepted entry into `c` and gives its short form where it has one;
+// rejects a text that departs from the grammar or whose mantissa integer lies
+// beyond the extended range.
+std::optional<ShortDecimal> Accept(std::string_view text, char separator, CText& c) {
+    if (!Rewrite(text, separator, c) || MantissaOutOfRange(c)) RejectText(text);
+    return Short(c);
+}
+
 }  // namespace
 
 Extended ParseNumber(std::string_view text, char separator) {
     MaskedFloatScope masked;
     CText c(text.size());
-    if (!Rewrite(text, separator, c) || MantissaOutOfRange(c)) RejectText(text);
-    if (const auto d = Short(c))
+    if (const auto d = Accept(text, separator, c))
         if (const auto value = ShortDecimalToExtended(*d)) return *value;
     return ExtendedValue(c, text);
 }
@@ -154,8 +161,7 @@ Extended ParseNumber(std::string_view text) { return ParseNumber(text, DecimalSe
 Number ParseAndRound(std::string_view text, char separator) {
     MaskedFloatScope masked;
     CText c(text.size());
-    if (!Rewrite(text, separator, c) || MantissaOutOfRange(c)) RejectText(text);
-    if (const auto d = Short(c))
+    if (const auto d = Accept(text, separator, c))
         if (const auto value = ShortDecimalToNumber(*d)) return *value;
     const Number value = strtod_l(c.CString(), nullptr, CLocale());
     if (std::isinf(value)) {
