@@ -25,16 +25,19 @@ void DrawSphere(QPainter& painter, const Sphere& sphere) {
 
 }  // namespace
 
-QIcon MainIcon() {
-    QPixmap picture(32, 32);
+QImage MainIconImage(int size) {
+    QImage picture(size, size, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
+    painter.scale(size / 32.0, size / 32.0);
     const QColor red(210, 30, 30), blue(40, 70, 210);
     // Back to front.
     for (const Sphere& sphere : {Sphere{{22, 9}, 6.5, blue}, Sphere{{8.5, 11}, 6.5, blue},
                                  Sphere{{24, 23}, 7, red}, Sphere{{9, 24}, 7, red}, Sphere{{16, 16}, 9, red}})
         DrawSphere(painter, sphere);
-    return QIcon(picture);
+    return picture;
 }
+
+QIcon MainIcon() { return QIcon(QPixmap::fromImage(MainIconImage(32))); }

@@ -18,11 +18,11 @@ StartX11Session() {
     export XDG_RUNTIME_DIR=$session_dir
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$session_dir/display" 2>/dev/null &
     pids+=($!)
-    for _ in $(seq 100); do [ -s "$session_dir/display" ] && break; sleep 0.05; done
+    for _ in $(seq 400); do [ -s "$session_dir/display" ] && break; sleep 0.05; done
     export DISPLAY=":$(cat "$session_dir/display")"
     openbox --sm-disable >/dev/null 2>&1 &
     pids+=($!)
-    for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return; sleep 0.05; done
+    for _ in $(seq 400); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return; sleep 0.05; done
     echo "no window manager came up" >&2
     return 1
 }

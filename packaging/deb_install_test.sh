@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Builds the .deb, installs it into a fresh root folder, checks what it holds
+# and that Debian provides every package it depends on, then starts the
+# installed program under Xvfb and waits for its window.
+#   deb_install_test.sh <build folder> <application id>
+set -euo pipefail
+build=$1
+app_id=$2
+source "$(dirname "$0")/../tests/e2e/X11Session.sh"
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+StartX11Session
+work=$(mktemp -d)
+trap 'StopX11Session; rm -rf "$work"' EXIT
+(cd "$build" && cpack -G DEB -B "$work/out" >/dev/null) || fail "cpack"
+deb=$(ls "$work"/out/*.deb)
+root=$work/root
+dpkg-deb -x "$deb" "$root"
+
+for file in usr/bin/ardelvik "usr/share/applications/$app_id.desktop" "usr/share/metainfo/$app_id.metainfo.xml" \
+            "usr/share/icons/hicolor/32x32/apps/$app_id.png" "usr/share/icons/hicolor/256x256/apps/$app_id.png"; do
+    [ -e "$root/$file" ] || fail "the package lacks /$file"
+done
+
+# Every dependency must be a Debian package that is installed here.
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+for name in $(tr ',|' '\n\n' <<<"$depends" | sed 's/(.*)//; s/:any//' | tr -d ' ' | sort -u); do
+    dpkg-query -W -f='${Status}\n' "$name" 2>/dev/null | grep -q 'install ok installed' || fail "dependency $name is not installed"
+done
+
+StartProgram "$root/usr/bin/ardelvik"
+window=$(WaitForWindow "Ardelvik V 1.0 von Stravenko")
+[ -n "$window" ] || fail "the installed program showed no window"
+xdotool windowactivate --sync "$window" key alt+F4
+timeout 10 tail --pid="$program_pid" -f /dev/null || fail "the installed program did not end on close"
+echo "PASS: $(basename "$deb")"
