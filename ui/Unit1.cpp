@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "AccessibleNames.h"
 #include "Catching.h"
 
 #include <array>
@@ -8,6 +9,7 @@ TForm1* Form1 = nullptr;
 
 TForm1::TForm1(QWidget* parent) : TForm(parent) {
     ui.setupUi(this);
+    for (QWidget* panel : {ui.GroupBox1, ui.GroupBox2, ui.GroupBox3}) NameFieldsByTheirRows(panel);
     connect(ui.Button1, &TButton::clicked, this, CatchingClick(this, &TForm1::Button1Click, ui.Button1));
     connect(ui.Button2, &TButton::clicked, this, CatchingClick(this, &TForm1::Button2Click, ui.Button2));
     connect(ui.Button3, &TButton::clicked, this, CatchingClick(this, &TForm1::Button3Click, ui.Button3));
