@@ -3,6 +3,8 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 
+#include <limits>
+
 TGroupBox::TGroupBox(QWidget* parent) : QGroupBox(parent) {}
 
 TLabel::TLabel(QWidget* parent) : QLabel(parent) {
@@ -17,6 +19,8 @@ bool TLabel::event(QEvent* event) {
 }
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
+    // No length limit of our own (Qt's default is 32767 characters).
+    setMaxLength(std::numeric_limits<int>::max());
     // The selection shows only while the field has the focus.
     QPalette colours = palette();
     colours.setColor(QPalette::Inactive, QPalette::Highlight, colours.color(QPalette::Active, QPalette::Base));

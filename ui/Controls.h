@@ -27,8 +27,8 @@ protected:
     bool event(QEvent* event) override;
 };
 
-// An edit field. Entered by keyboard it selects its whole text; entered by a
-// mouse click it keeps the caret where the click put it.
+// An edit field without a length limit. Entered by keyboard it selects its whole
+// text; entered by a mouse click it keeps the caret where the click put it.
 class TEdit : public QLineEdit {
     Q_OBJECT
 public:

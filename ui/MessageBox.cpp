@@ -1,14 +1,16 @@
 #include "MessageBox.h"
 
+#include "ShownText.h"
+
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
 
 TMessageBox::TMessageBox(const QString& caption, const QString& text, QWidget* owner)
-    : QMessageBox(QMessageBox::Critical, caption, QString(), QMessageBox::Ok, owner) {
+    : QMessageBox(QMessageBox::Critical, caption, QString(), QMessageBox::Ok, owner), message_(text) {
     setTextFormat(Qt::PlainText);
-    setText(text);
+    setText(ShownText(text));
     setEscapeButton(QMessageBox::Ok);
 }
 
@@ -18,6 +20,6 @@ void TMessageBox::keyPressEvent(QKeyEvent* event) {
         return;
     }
     const QString rule = QStringLiteral("---------------------------\n");
-    QGuiApplication::clipboard()->setText(rule + windowTitle() + '\n' + rule + text() + '\n' + rule
+    QGuiApplication::clipboard()->setText(rule + windowTitle() + '\n' + rule + message_ + '\n' + rule
                                           + button(QMessageBox::Ok)->text().remove(u'&') + '\n' + rule);
 }

@@ -1,5 +1,6 @@
 // The program's message box: plain text (never markup), a stop icon and one OK
-// button. Ctrl+C copies its caption and text, so the user can paste a message.
+// button. A huge text is shown shortened (see ShownText.h) but kept whole:
+// Ctrl+C copies the caption and the whole text, so the user can paste a message.
 #pragma once
 
 #include <QMessageBox>
@@ -9,6 +10,12 @@ class TMessageBox : public QMessageBox {
 public:
     TMessageBox(const QString& caption, const QString& text, QWidget* owner);
 
+    // The whole text, of which text() shows what fits.
+    const QString& Message() const { return message_; }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QString message_;
 };

@@ -1,5 +1,7 @@
 #include "BoxWatcher.h"
 
+#include "MessageBox.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
@@ -26,8 +28,9 @@ void BoxWatcher::Answer(QMessageBox& box) {
     QStringList buttons;
     for (QAbstractButton* button : box.buttons()) buttons << button->text();
     const QLabel* label = box.findChild<QLabel*>("qt_msgbox_label");
-    boxes << Box{box.windowTitle(), box.text(), box.icon(), buttons, label ? label->textFormat() : Qt::AutoText,
-                 QApplication::activeModalWidget() == &box};
+    const auto* ours = qobject_cast<TMessageBox*>(&box);
+    boxes << Box{box.windowTitle(), ours ? ours->Message() : box.text(), label ? label->text() : QString(), box.icon(),
+                 buttons, label ? label->textFormat() : Qt::AutoText, QApplication::activeModalWidget() == &box};
     if (boxes.size() > expected_) ++unexpected;
     else if (WhileOpen) WhileOpen(box);
     if (QAbstractButton* ok = box.button(QMessageBox::Ok)) ok->click();

@@ -14,7 +14,8 @@ class BoxWatcher : public QObject {
 public:
     struct Box {
         QString caption;
-        QString text;
+        QString text;   // the whole text the box holds
+        QString shown;  // what its label shows of it
         QMessageBox::Icon icon;
         QStringList buttons;
         Qt::TextFormat labelFormat;  // of the label showing the text

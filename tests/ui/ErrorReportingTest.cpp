@@ -3,11 +3,14 @@
 #include "FailureText.h"
 #include "FormTest.h"
 #include "GuiTestMain.h"
+#include "HugeEntries.h"
 
+#include <calc/Panels.h>
 #include <numtext/Faults.h>
 
 #include <QClipboard>
 #include <QFileInfo>
+#include <QScreen>
 
 #include <memory>
 #include <new>
@@ -207,6 +210,66 @@ private slots:
         const QString copied = QGuiApplication::clipboard()->text();
         QVERIFY2(copied.contains(Application->Title() + "\n"), qPrintable(copied));
         QVERIFY2(copied.contains("'' ist kein gültiger Gleitkommawert.\n"), qPrintable(copied));
+    }
+
+    void hugeEntryIsComputedOrShownInABoxThatFitsTheScreen_data() {
+        QTest::addColumn<QString>("entry");
+        for (const QString& kind : HugeEntryKinds) QTest::newRow(qPrintable(kind)) << HugeEntry(kind);
+    }
+    void hugeEntryIsComputedOrShownInABoxThatFitsTheScreen() {
+        QFETCH(QString, entry);
+        calc::FieldTexts core;
+        core.SetText(calc::Field::Edit1, entry.toStdString());
+        core.SetText(calc::Field::Edit2, "-50");
+        core.SetText(calc::Field::Edit3, "25");
+        QString message;
+        try {
+            calc::Button2Click(core);
+        } catch (const numtext::Exception& failure) {
+            message = MessageWithPeriod(failure.Message());
+        }
+        SetTexts({"Edit1", "Edit2", "Edit3"}, {entry, "-50", "25"});
+        QRect boxFrame;
+        watcher->WhileOpen = [&](QMessageBox& box) {
+            boxFrame = box.frameGeometry();
+            QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
+        };
+        if (!message.isEmpty()) watcher->Expect();
+        QTest::mouseClick(Control("Button2"), Qt::LeftButton);
+        QCOMPARE(Texts({"Edit1", "Edit2", "Edit3"}), QStringList({entry, "-50", "25"}));
+        if (message.isEmpty()) {
+            QCOMPARE(Edit("Edit4")->text().toStdString(), core.Text(calc::Field::Edit4));
+            return;
+        }
+        QCOMPARE(watcher->boxes.size(), 1);
+        const BoxWatcher::Box box = watcher->boxes.takeFirst();
+        QVERIFY(box.text == message);  // held whole; QCOMPARE would print a megabyte
+        QVERIFY2(form->screen()->availableGeometry().contains(boxFrame),
+                 qPrintable(QString("%1x%2").arg(boxFrame.width()).arg(boxFrame.height())));
+        QVERIFY2(box.shown.size() < 1000, qPrintable(QString::number(box.shown.size())));
+        QVERIFY(QGuiApplication::clipboard()->text().contains("\n" + message + "\n"));
+    }
+
+    void manyLinesAreShownAsTheirEnds() {
+        QStringList lines;
+        for (int i = 1; i <= 50000; ++i) lines << QString("Zeile %1").arg(i);
+        const QString message = lines.join('\n');
+        QRect boxFrame;
+        watcher->WhileOpen = [&](QMessageBox& box) { boxFrame = box.frameGeometry(); };
+        QVERIFY(BoxTextFor(message.toStdString()) == message + ".");
+        QVERIFY(form->screen()->availableGeometry().contains(boxFrame));
+    }
+
+    void shownTextKeepsBothEndsAndWrapsLongRuns() {
+        watcher->Expect();
+        const QString entry = QString(5000, u'7') + "x" + QString(5000, u'9');
+        Application->ShowException(numtext::Exception(("'" + entry + "' ist kein gültiger Gleitkommawert").toStdString()));
+        const QString shown = watcher->boxes.takeFirst().shown;
+        QVERIFY2(shown.startsWith("'7777") && shown.endsWith("9' ist kein gültiger Gleitkommawert."), qPrintable(shown));
+        QVERIFY(shown.contains(" … "));
+        QVERIFY(!shown.contains(u'x'));
+        for (const QString& run : shown.split(QRegularExpression("[\\s\\x{200B}]")))
+            QVERIFY2(run.size() <= 40, qPrintable(run));
     }
 
     void outOfMemoryAndOtherFailuresTakeTheSameRoad() {
