@@ -2,7 +2,9 @@
 # desktop program at a time on the session's display.
 #   MeasureRun <label> <window title> <command...>
 # starts the program, then appends one row to $results:
-#   label, start to viewable window (ms), PSS and USS 1 s after (KiB), processor time (ms)
+#   label, start to viewable window (ms), processor time of all its threads until
+#   then (ms; steadier than the former on a busy machine), PSS and USS 1 s after
+#   (KiB), processor time (ms)
 #   and wake-ups over the first 5 s idle, the same over 5 s after 10 s idle.
 #   Summarise <label of ours>  prints the medians per label and the ratios ours/peer
 #   (cpu_ms, wakeups: over 0-5 s idle; late_cpu, late_wake: over 10-15 s idle).
@@ -37,7 +39,8 @@ threads_account() {
 # PSS and the private part (USS), which other processes sharing the libraries do not change.
 memory_kib() { awk '/^Pss:/ {pss = $2} /^Private_/ {uss += $2} END {print pss, uss}' "/proc/$1/smaps_rollup"; }
 
-# Starts the program and waits for its window; sets program_pid, window, start_ms.
+# Starts the program and waits for its window; sets program_pid, window, start_ms
+# and start_cpu_ms.
 StartAndTime() {
     local title=$1 mapped_file=$measure_dir/mapped started watcher
     shift
@@ -54,6 +57,7 @@ StartAndTime() {
     local mapped
     read -r mapped window < <(tail -1 "$mapped_file")
     start_ms=$(awk -v us=$((mapped - started)) 'BEGIN {printf "%.1f", us / 1000}')
+    start_cpu_ms=$(threads_account "$program_pid" | awk '{ns += $2} END {printf "%.1f", ns / 1e6}')
 }
 
 # Prints "processor ms, wake-ups" of the program over the next idle window.
@@ -88,7 +92,7 @@ MeasureRun() {
     sleep "$(awk -v s=$((shown + (settle_seconds + late_idle_seconds) * 1000000 - $(microseconds))) \
         'BEGIN {printf "%.3f", (s > 0 ? s / 1e6 : 0)}')"
     late=$(IdleWindow)
-    echo "$label $start_ms $memory $early $late" >>"$results"
+    echo "$label $start_ms $start_cpu_ms $memory $early $late" >>"$results"
     CloseProgram
 }
 
@@ -98,7 +102,7 @@ MeasureStart() {
     shift 2
     StartAndTime "$title" "$@" || return 1
     sleep "$settle_seconds"
-    echo "$label $start_ms $(memory_kib "$program_pid") - - - -" >>"$results"
+    echo "$label $start_ms $start_cpu_ms $(memory_kib "$program_pid") - - - -" >>"$results"
     CloseProgram
 }
 
@@ -114,26 +118,26 @@ Summarise() {
             return n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
         }
         {
-            rows++; lab[rows] = $1; for (c = 2; c <= 8; c++) val[rows, c] = $c
+            rows++; lab[rows] = $1; for (c = 2; c <= 9; c++) val[rows, c] = $c
             if (!($1 in seen)) { seen[$1] = 1; order[++labels] = $1; count[$1] = 0 }
             count[$1]++
         }
         END {
-            split("start_ms PSS_MiB USS_MiB cpu_ms wakeups late_cpu late_wake", head, " ")
-            printf "%-22s %4s", "median of", "runs"; for (c = 1; c <= 7; c++) printf " %9s", head[c]; print ""
+            split("start_ms start_cpu PSS_MiB USS_MiB cpu_ms wakeups late_cpu late_wake", head, " ")
+            printf "%-22s %4s", "median of", "runs"; for (c = 1; c <= 8; c++) printf " %9s", head[c]; print ""
             for (l = 1; l <= labels; l++) {
                 printf "%-22s %4d", order[l], count[order[l]]
-                for (c = 2; c <= 8; c++) {
+                for (c = 2; c <= 9; c++) {
                     m[order[l], c] = median(order[l], c)
                     if (m[order[l], c] == "-") printf " %9s", "-"
-                    else printf " %9.1f", c == 3 || c == 4 ? m[order[l], c] / 1024 : m[order[l], c]
+                    else printf " %9.1f", c == 4 || c == 5 ? m[order[l], c] / 1024 : m[order[l], c]
                 }
                 print ""
             }
             for (l = 1; l <= labels; l++) {
                 if (order[l] == ours) continue
                 printf "%-22s %4s", ours "/" order[l], ""
-                for (c = 2; c <= 8; c++) {
+                for (c = 2; c <= 9; c++) {
                     a = m[ours, c]; b = m[order[l], c]
                     if (a == "-" || b == "-") printf " %9s", "-"
                     else if (b == 0) printf " %9s", a == 0 ? "0/0" : "inf"

@@ -35,7 +35,7 @@ for ((run = 0; run < runs; run++)); do
         MeasureRun "$label" "${titles[$label]}" "${commands[$label]}"
     done
 done
-echo "rows: label start_ms PSS_KiB USS_KiB cpu_ms wakeups (0-5 s) cpu_ms wakeups (10-15 s)"
+echo "rows: label start_ms start_cpu_ms PSS_KiB USS_KiB cpu_ms wakeups (0-5 s) cpu_ms wakeups (10-15 s)"
 cat "$results"
 echo
 Summarise ardelvik
