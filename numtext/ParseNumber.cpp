@@ -4,9 +4,11 @@
 #include <numtext/Faults.h>
 #include <numtext/NumberText.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -32,6 +34,11 @@ public:
           text_(capacity_ <= sizeof local_ ? local_ : AllocateFor(capacity_)) {}
 
     void Append(char c) { text_[size_++] = c; }
+    void Append(std::string_view digits) {
+        if (digits.empty()) return;  // its data() may be null
+        std::memcpy(text_ + size_, digits.data(), digits.size());
+        size_ += digits.size();
+    }
     void AppendPower(long long power) {
         text_[size_++] = 'e';
         size_ = std::to_chars(text_ + size_, text_ + capacity_ - 1, power).ptr - text_;
@@ -74,15 +81,14 @@ bool Rewrite(std::string_view s, char separator, CText& out) {
 
     const std::size_t mantissaBegin = i;
     while (i < n && IsDigit(s[i])) ++i;
-    bool hasSeparator = false;
-    std::size_t fractionBegin = i;
-    if (i < n && s[i] == separator) {
-        hasSeparator = true;
-        fractionBegin = ++i;
+    std::string_view whole = s.substr(mantissaBegin, i - mantissaBegin), fraction;
+    const bool hasSeparator = i < n && s[i] == separator;
+    if (hasSeparator) {
+        const std::size_t fractionBegin = ++i;
         while (i < n && IsDigit(s[i])) ++i;
+        fraction = s.substr(fractionBegin, i - fractionBegin);
     }
-    const std::size_t mantissaEnd = i;
-    if (mantissaBegin == mantissaEnd) return false;  // neither a digit nor the separator
+    if (whole.empty() && !hasSeparator) return false;  // neither a digit nor the separator
 
     long long exponent = 0;
     if (i < n && (s[i] == 'e' || s[i] == 'E')) {
@@ -101,13 +107,13 @@ bool Rewrite(std::string_view s, char separator, CText& out) {
     out.negative = negative;
     if (negative) out.Append('-');
     out.digitsBegin = out.Size();
-    for (std::size_t k = mantissaBegin; k < mantissaEnd; ++k) {
-        const bool leadingZero = out.Size() == out.digitsBegin && s[k] == '0';
-        if (IsDigit(s[k]) && !leadingZero) out.Append(s[k]);  // the separator is skipped
-    }
+    const std::size_t fractionDigits = fraction.size();
+    whole.remove_prefix(std::min(whole.find_first_not_of('0'), whole.size()));
+    if (whole.empty()) fraction.remove_prefix(std::min(fraction.find_first_not_of('0'), fraction.size()));
+    out.Append(whole);
+    out.Append(fraction);
     out.significantDigits = out.Size() - out.digitsBegin;
     if (out.significantDigits == 0) out.Append('0');
-    const std::size_t fractionDigits = hasSeparator ? mantissaEnd - fractionBegin : 0;
     out.power = exponent - static_cast<long long>(fractionDigits);
     out.AppendPower(out.power);
     return true;
