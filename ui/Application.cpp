@@ -93,17 +93,9 @@ void TApplication::MessageBox(const QString& text, const QString& caption, QWidg
 int TApplication::ReportFatalException() noexcept {
     numtext::ResetFloatUnit();
     QString text;
-    try {
-        throw;
-    } catch (const numtext::Exception& failure) {
-        text = FatalFailureText(failure.ClassName(), failure.Address(), failure.Message());
-    } catch (const std::bad_alloc&) {
-        text = FatalFailureText("EOutOfMemory", nullptr, numtext::EOutOfMemory::DefaultMessage);
-    } catch (const std::exception& failure) {
-        text = FatalFailureText("Exception", nullptr, failure.what());
-    } catch (...) {
-        text = FatalFailureText("Exception", nullptr, "");
-    }
+    WithFailureInFlight([&text](const numtext::Exception& failure, const void* address) {
+        text = FatalFailureText(failure.ClassName(), address, failure.Message());
+    });
     MessageBox(text, QStringLiteral("Anwendungsfehler"), nullptr);
     DestroyForms();
     return 1;

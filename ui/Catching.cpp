@@ -5,21 +5,9 @@
 #include <numtext/Faults.h>
 #include <numtext/FloatEnvironment.h>
 
-#include <new>
-
 void ReportCaughtException(TObject* sender) noexcept {
-    try {
-        throw;
-    } catch (const numtext::EExternal& fault) {
-        numtext::ResetFloatUnit();
-        Application->HandleException(sender, fault);
-    } catch (const numtext::Exception& failure) {
+    WithFailureInFlight([sender](const numtext::Exception& failure, const void*) {
+        if (dynamic_cast<const numtext::EExternal*>(&failure)) numtext::ResetFloatUnit();
         Application->HandleException(sender, failure);
-    } catch (const std::bad_alloc&) {
-        Application->HandleException(sender, numtext::EOutOfMemory());
-    } catch (const std::exception& failure) {
-        Application->HandleException(sender, numtext::Exception(failure.what()));
-    } catch (...) {
-        Application->HandleException(sender, numtext::Exception(""));
-    }
+    });
 }

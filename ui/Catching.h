@@ -5,6 +5,30 @@
 
 #include "Controls.h"
 
+#include <numtext/Faults.h>
+
+#include <exception>
+#include <new>
+
+// Hands the exception in flight (call only from a catch block) to `handle` as
+// one of ours, with the address it was raised at: our own as it is;
+// std::bad_alloc as EOutOfMemory, any other standard exception by its text and
+// anything else with an empty message, all three with no address.
+template <class Handle>
+void WithFailureInFlight(Handle&& handle) {
+    try {
+        throw;
+    } catch (const numtext::Exception& failure) {
+        handle(failure, failure.Address());
+    } catch (const std::bad_alloc&) {
+        handle(numtext::EOutOfMemory(), nullptr);
+    } catch (const std::exception& failure) {
+        handle(numtext::Exception(failure.what()), nullptr);
+    } catch (...) {
+        handle(numtext::Exception(""), nullptr);
+    }
+}
+
 // Reports the exception in flight (call only from a catch block): after a fault
 // the processor reports (an arithmetic fault) the floating-point unit is reset
 // first; then the application's exception handler gets it, with `sender` as the
