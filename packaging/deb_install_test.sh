@@ -22,11 +22,15 @@ for file in usr/bin/ardelvik "usr/share/applications/$app_id.desktop" "usr/share
     [ -e "$root/$file" ] || fail "the package lacks /$file"
 done
 
-# Every dependency must be a Debian package that is installed here.
+# Every dependency must be a Debian package installed here, or one that an
+# installed package provides (such as the Qt release's qt6-base-abi).
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
+provided=$(dpkg-query -W -f='${db:Status-Abbrev} ${Provides}\n' | awk '$1 == "ii" {$1 = ""; print}' |
+           tr ',' '\n' | sed 's/(.*)//' | tr -d ' ' | sort -u)
 for name in $(tr ',|' '\n\n' <<<"$depends" | sed 's/(.*)//; s/:any//' | tr -d ' ' | sort -u); do
-    dpkg-query -W -f='${Status}\n' "$name" 2>/dev/null | grep -q 'install ok installed' || fail "dependency $name is not installed"
+    dpkg-query -W -f='${Status}\n' "$name" 2>/dev/null | grep -q 'install ok installed' ||
+        grep -qx "$name" <<<"$provided" || fail "dependency $name is not installed"
 done
 
 StartProgram "$root/usr/bin/ardelvik"

@@ -1,0 +1,107 @@
+// An edit field with a long text draws only the part in view. It must look
+// exactly as a plain line edit with the same text, caret and selection does, and
+// scroll alike, or clicks would land on other characters than the ones shown.
+#include "Controls.h"
+#include "GuiTestMain.h"
+#include "HugeEntries.h"
+
+#include <QDir>
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+using Step = std::function<void(QLineEdit&)>;
+
+struct NamedStep {
+    const char* name;
+    Step apply;
+};
+
+// What a user does in a field holding a long text, in order: each step starts
+// where the one before left the caret and the scroll offset.
+const std::vector<NamedStep> Steps = {
+    {"text set, caret at its end", [](QLineEdit&) {}},
+    {"Home", [](QLineEdit& e) { QTest::keyClick(&e, Qt::Key_Home); }},
+    {"seven characters right", [](QLineEdit& e) { e.cursorForward(false, 7); }},
+    {"caret to the middle", [](QLineEdit& e) { e.setCursorPosition(e.text().size() / 2); }},
+    {"forty characters left", [](QLineEdit& e) { e.cursorBackward(false, 40); }},
+    {"a selection in view", [](QLineEdit& e) { e.setSelection(e.cursorPosition() + 3, 9); }},
+    {"a selection reaching out of view",
+     [](QLineEdit& e) { e.setSelection(e.cursorPosition() - 500, 520); }},
+    {"End", [](QLineEdit& e) { QTest::keyClick(&e, Qt::Key_End); }},
+    {"all selected", [](QLineEdit& e) { e.selectAll(); }},
+    {"a click into the text", [](QLineEdit& e) { QTest::mouseClick(&e, Qt::LeftButton, {}, {40, e.height() / 2}); }},
+    {"typed at the caret", [](QLineEdit& e) { QTest::keyClicks(&e, "7,5"); }},
+};
+
+QString Saved(const QImage& image, const QString& name) {
+    const QString path = QDir::temp().filePath(name + ".png");
+    image.save(path);
+    return path;
+}
+
+}  // namespace
+
+class LongTextPaintingTest : public QObject {
+    Q_OBJECT
+
+    // Each field in a window of its own, so that either has the focus, with a
+    // steady caret, while it is worked on and drawn.
+    QWidget oursWindow, plainWindow;
+    TEdit* ours = new TEdit(&oursWindow);
+    QLineEdit* plain = new QLineEdit(&plainWindow);
+
+    // Applies the step to the field in its active window and returns the field drawn.
+    static QImage AfterStep(QLineEdit& edit, const Step& step) {
+        edit.window()->activateWindow();
+        if (!QTest::qWaitForWindowActive(edit.window())) qFatal("the field's window did not become active");
+        step(edit);
+        return edit.grab().toImage();
+    }
+
+private slots:
+    void initTestCase() {
+        QApplication::setCursorFlashTime(0);
+        plain->setMaxLength(ours->maxLength());
+        plain->setPalette(ours->palette());
+        for (QLineEdit* edit : {static_cast<QLineEdit*>(ours), plain}) {
+            edit->setGeometry(10, 10, 121, 21);
+            edit->window()->show();
+            QVERIFY(QTest::qWaitForWindowExposed(edit->window()));
+            edit->setFocus();
+        }
+    }
+
+    void drawsAsPlainLineEdit_data() {
+        QTest::addColumn<QString>("text");
+        const qsizetype length = TEdit::LongTextLength + 10'000;
+        for (const QString& kind : {QString("digits"), QString("spaces"), QString("junk")})
+            QTest::newRow(qPrintable(kind)) << HugeEntry(kind).first(length);
+        QTest::newRow("digits, one mebibyte") << HugeEntry("digits");
+        QTest::newRow("right to left at the end, left to Qt") << HugeEntry("digits").first(length) + QChar(0x0628);
+        QTest::newRow("just below the long length") << HugeEntry("junk").first(TEdit::LongTextLength - 1);
+    }
+    // The same steps on both fields; after each, the two must be the same pixels
+    // and hold the caret at the same place.
+    void drawsAsPlainLineEdit() {
+        QFETCH(QString, text);
+        for (QLineEdit* edit : {static_cast<QLineEdit*>(ours), plain}) edit->setText(text);
+        for (const NamedStep& step : Steps) {
+            const QImage drawn = AfterStep(*ours, step.apply), expected = AfterStep(*plain, step.apply);
+            QCOMPARE(ours->cursorPosition(), plain->cursorPosition());
+            QCOMPARE(ours->selectedText(), plain->selectedText());
+            if (drawn != expected)
+                QFAIL(qPrintable(QString("after \"%1\" the field differs from a plain line edit: %2 against %3")
+                                     .arg(step.name, Saved(drawn, "long_text_ours"),
+                                          Saved(expected, "long_text_plain"))));
+        }
+    }
+};
+
+ARDELVIK_GUI_TEST_MAIN(LongTextPaintingTest)
+#include "LongTextPaintingTest.moc"
