@@ -29,9 +29,10 @@ void TEdit::paintEvent(QPaintEvent* event) {
 bool TEdit::DrawsOnlyTextInView() const {
     // Below U+0590 every character runs left to right or is neutral, so the
     // characters in view are one unbroken stretch of the text. Bidirectional
-    // text is left to Qt.
+    // text, and a text an input method is composing in, are left to Qt.
     const QString& shown = text();
     return shown.size() >= LongTextLength
+        && !static_cast<const QLineEditPrivate*>(QWidgetPrivate::get(this))->control->composeMode()
         && std::all_of(shown.begin(), shown.end(), [](QChar c) { return c.unicode() < 0x0590; });
 }
 
