@@ -12,37 +12,61 @@
 #include <QtWidgets/private/qlineedit_p.h>
 #include <QtWidgets/private/qwidgetlinecontrol_p.h>
 
+#include <QApplication>
 #include <QGlyphRun>
 #include <QPainter>
 #include <QStyleOptionFrame>
 
-#include <algorithm>
+#include <bitset>
 #include <cmath>
 
-void TEdit::paintEvent(QPaintEvent* event) {
-    if (DrawsOnlyTextInView())
-        PaintLongText();
-    else
-        QLineEdit::paintEvent(event);
-}
-
-bool TEdit::DrawsOnlyTextInView() const {
-    // Below U+0590 every character runs left to right or is neutral, so the
-    // characters in view are one unbroken stretch of the text. Bidirectional
-    // text, and a text an input method is composing in, are left to Qt.
-    const QString& shown = text();
-    return shown.size() >= LongTextLength
-        && !static_cast<const QLineEditPrivate*>(QWidgetPrivate::get(this))->control->composeMode()
-        && std::all_of(shown.begin(), shown.end(), [](QChar c) { return c.unicode() < 0x0590; });
-}
-
 namespace {
+
 // The line edit's own spacing between its contents rectangle and the text line.
 constexpr int VerticalMargin = 1;
 constexpr int HorizontalMargin = 2;
+
+QWidgetLineControl& LineControl(const QLineEdit* edit) {
+    return *static_cast<const QLineEditPrivate*>(QWidgetPrivate::get(edit))->control;
+}
+
+// The distinct characters of the text when all of them are printable Latin-1
+// without the soft hyphen, else an empty string. Such characters run left to
+// right, each one glyph of the field's font, so the characters in view are one
+// unbroken stretch of the text and the glyphs of that stretch are all of its
+// ink. Anything else (other scripts, combining marks, hidden characters) is
+// left to Qt's own drawing.
+QString SimpleCharacters(const QString& text) {
+    std::bitset<256> seen;
+    for (QChar c : text) {
+        const char16_t code = c.unicode();
+        if (code < 0x20 || (code > 0x7E && code < 0xA0) || code == 0xAD || code > 0xFF) return {};
+        seen.set(code);
+    }
+    QString characters;
+    for (char16_t code = 0x20; code <= 0xFF; ++code)
+        if (seen[code]) characters += QChar(code);
+    return characters;
+}
+
 }  // namespace
 
-void TEdit::PaintLongText() {
+void TEdit::paintEvent(QPaintEvent* event) {
+    const QWidgetLineControl& control = LineControl(this);
+    // Left to Qt as well: short texts, a composing input method, a direction set
+    // by the user (Ctrl+Shift+Right and the like), input masks and style sheets.
+    if (text().size() >= LongTextLength && !control.composeMode()
+        && control.textLayout()->textOption().textDirection() != Qt::RightToLeft && inputMask().isEmpty()
+        && styleSheet().isEmpty() && qApp->styleSheet().isEmpty()) {
+        if (const QString characters = SimpleCharacters(text()); !characters.isEmpty()) {
+            PaintLongText(characters);
+            return;
+        }
+    }
+    QLineEdit::paintEvent(event);
+}
+
+void TEdit::PaintLongText(const QString& characters) {
     auto* d = static_cast<QLineEditPrivate*>(QWidgetPrivate::get(this));
     QWidgetLineControl* control = d->control;
 
@@ -54,26 +78,25 @@ void TEdit::PaintLongText() {
                                .marginsRemoved(textMargins());  // our fields have no icons beside the text
     painter.setClipRect(contents);
 
-    // The line is one font height tall, placed by the vertical alignment. (Qt
-    // takes the taller of that and the whole text's bounding box: the costly
-    // part, and for our font never the taller.)
+    // The line is as tall as the font or the text's ink, whichever is taller,
+    // placed by the vertical alignment. The ink of the distinct characters is
+    // that of the whole text, and far cheaper to measure.
     const QFontMetrics metrics = fontMetrics();
-    // With no right-to-left character in the text, the line edit lays it out left
-    // to right (asking the control would scan the whole text once more).
+    const int lineHeight = qMax(metrics.height(), metrics.boundingRect(characters).height());
     const Qt::Alignment alignment = QStyle::visualAlignment(Qt::LeftToRight, QFlag(d->alignment));
     switch (alignment & Qt::AlignVertical_Mask) {
     case Qt::AlignBottom:
-        d->vscroll = contents.y() + contents.height() - metrics.height() - VerticalMargin;
+        d->vscroll = contents.y() + contents.height() - lineHeight - VerticalMargin;
         break;
     case Qt::AlignTop:
         d->vscroll = contents.y() + VerticalMargin;
         break;
     default:
-        d->vscroll = contents.y() + (contents.height() - metrics.height() + 1) / 2;
+        d->vscroll = contents.y() + (contents.height() - lineHeight + 1) / 2;
         break;
     }
-    const QRect line(contents.x() + HorizontalMargin, d->vscroll,
-                     contents.width() - 2 * HorizontalMargin, metrics.height());
+    const QRect line(contents.x() + HorizontalMargin, d->vscroll, contents.width() - 2 * HorizontalMargin,
+                     lineHeight);
 
     // Scrolled as the line edit scrolls, for its mouse handling relies on the
     // same offset: as little as keeps the caret in view, with no empty room
@@ -81,7 +104,7 @@ void TEdit::PaintLongText() {
     const int caretX = qRound(control->cursorToX());
     const int textWidth = qRound(control->naturalTextWidth()) + 1;
     int& scroll = d->hscroll;
-    if (textWidth <= line.width()) {  // only zero-width characters get here
+    if (textWidth <= line.width()) {  // only a text of spaces in a wide field gets here
         switch (alignment & Qt::AlignHorizontal_Mask & ~Qt::AlignAbsolute) {
         case Qt::AlignRight:
             scroll = textWidth - line.width() + 1;
@@ -104,20 +127,30 @@ void TEdit::PaintLongText() {
     }
     const QPoint origin = line.topLeft() - QPoint(scroll, control->ascent() - metrics.ascent());
 
-    // The characters in view, with one more either side for glyphs that reach
-    // over their neighbours.
-    const QTextLayout* layout = control->textLayout();
-    const QTextLine textLine = layout->lineAt(0);
-    const int from = qMax(0, textLine.xToCursor(scroll) - 1);
-    const int to = qMin(textLine.xToCursor(scroll + line.width()) + 1, int(layout->text().size()));
-    const QList<QGlyphRun> runs = layout->glyphRuns(from, to - from);
+    // The characters whose glyphs can reach into the contents rectangle, which
+    // is wider than the line, by up to the widest glyph either side.
+    const QTextLine textLine = control->textLayout()->lineAt(0);
+    const int reach = HorizontalMargin + metrics.maxWidth();
+    const int from = textLine.xToCursor(scroll - reach);
+    const int to = textLine.xToCursor(scroll + line.width() + reach);
+    const QList<QGlyphRun> runs = from < to ? textLine.glyphRuns(from, to - from) : QList<QGlyphRun>();
     const auto drawRuns = [&] {
         for (const QGlyphRun& run : runs) painter.drawGlyphRun(origin, run);
     };
 
     const QPalette colours = palette();
     painter.setPen(colours.text().color());
-    drawRuns();
+    if (control->hasSelectedText()) {
+        // With a selection the text layout clips all of the line's text to the
+        // line's box; so, for the same pixels, do we.
+        const QRectF box(contents.left(), origin.y() + textLine.y(), contents.width(), std::ceil(textLine.height()));
+        painter.save();
+        painter.setClipRect(box, Qt::IntersectClip);
+        drawRuns();
+        painter.restore();
+    } else {
+        drawRuns();
+    }
     const int selectedFrom = qMax(control->selectionStart(), from);
     const int selectedTo = qMin(control->selectionEnd(), to);
     if (control->hasSelectedText() && selectedFrom < selectedTo) {
@@ -134,6 +167,6 @@ void TEdit::PaintLongText() {
     }
 
     control->setCursorWidth(style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel, this));
-    if (d->cursorVisible && !control->isReadOnly() && control->inputMask().isEmpty())
+    if (d->cursorVisible && !control->isReadOnly())
         control->draw(&painter, origin, contents, QWidgetLineControl::DrawCursor);
 }

@@ -6,6 +6,7 @@
 #include "HugeEntries.h"
 
 #include <QDir>
+#include <QFont>
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -37,6 +38,8 @@ const std::vector<NamedStep> Steps = {
     {"all selected", [](QLineEdit& e) { e.selectAll(); }},
     {"a click into the text", [](QLineEdit& e) { QTest::mouseClick(&e, Qt::LeftButton, {}, {40, e.height() / 2}); }},
     {"typed at the caret", [](QLineEdit& e) { QTest::keyClicks(&e, "7,5"); }},
+    {"direction set to right to left", [](QLineEdit& e) { QTest::keyClick(&e, Qt::Key_Direction_R); }},
+    {"direction set to left to right", [](QLineEdit& e) { QTest::keyClick(&e, Qt::Key_Direction_L); }},
 };
 
 QString Saved(const QImage& image, const QString& name) {
@@ -79,18 +82,32 @@ private slots:
 
     void drawsAsPlainLineEdit_data() {
         QTest::addColumn<QString>("text");
+        QTest::addColumn<QFont>("font");
+        const QFont window("Liberation Sans", 8), desktop = QFont();  // ours, and the desktop default
         const qsizetype length = TEdit::LongTextLength + 10'000;
         for (const QString& kind : {QString("digits"), QString("spaces"), QString("junk")})
-            QTest::newRow(qPrintable(kind)) << HugeEntry(kind).first(length);
-        QTest::newRow("digits, one mebibyte") << HugeEntry("digits");
-        QTest::newRow("right to left at the end, left to Qt") << HugeEntry("digits").first(length) + QChar(0x0628);
-        QTest::newRow("just below the long length") << HugeEntry("junk").first(TEdit::LongTextLength - 1);
+            QTest::newRow(qPrintable(kind)) << HugeEntry(kind).first(length) << window;
+        QTest::newRow("digits, one mebibyte") << HugeEntry("digits") << window;
+        const QString digits = HugeEntry("digits").first(length / 2);
+        // A glyph reaching below the font's descent makes the whole line taller.
+        QTest::newRow("a cedilla far from view") << digits + QChar(0xB8) + digits << window;
+        // With a selection, accents above the line box are clipped.
+        QTest::newRow("accented capitals") << QStringLiteral("ÉÄÖÜ1").repeated(length / 5) << desktop;
+        // Left to Qt: more than one glyph per character, or none, or another script.
+        QTest::newRow("combining accents") << (QString("W") + QString(3, QChar(0x0301))).repeated(length / 4) << window;
+        QTest::newRow("soft hyphens") << (QString("W") + QString(6, QChar(0x00AD))).repeated(length / 7) << window;
+        QTest::newRow("right to left at the end") << digits + digits + QChar(0x0628) << window;
+        QTest::newRow("just below the long length") << HugeEntry("junk").first(TEdit::LongTextLength - 1) << window;
     }
     // The same steps on both fields; after each, the two must be the same pixels
     // and hold the caret at the same place.
     void drawsAsPlainLineEdit() {
         QFETCH(QString, text);
-        for (QLineEdit* edit : {static_cast<QLineEdit*>(ours), plain}) edit->setText(text);
+        QFETCH(QFont, font);
+        for (QLineEdit* edit : {static_cast<QLineEdit*>(ours), plain}) {
+            edit->setFont(font);
+            edit->setText(text);
+        }
         for (const NamedStep& step : Steps) {
             const QImage drawn = AfterStep(*ours, step.apply), expected = AfterStep(*plain, step.apply);
             QCOMPARE(ours->cursorPosition(), plain->cursorPosition());
