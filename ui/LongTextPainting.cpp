@@ -26,8 +26,8 @@ namespace {
 constexpr int VerticalMargin = 1;
 constexpr int HorizontalMargin = 2;
 
-QWidgetLineControl& LineControl(const QLineEdit* edit) {
-    return *static_cast<const QLineEditPrivate*>(QWidgetPrivate::get(edit))->control;
+QLineEditPrivate& LineEditState(QLineEdit* edit) {
+    return *static_cast<QLineEditPrivate*>(QWidgetPrivate::get(edit));
 }
 
 // The distinct characters of the text when all of them are printable Latin-1
@@ -52,13 +52,14 @@ QString SimpleCharacters(const QString& text) {
 }  // namespace
 
 void TEdit::paintEvent(QPaintEvent* event) {
-    const QWidgetLineControl& control = LineControl(this);
+    const QWidgetLineControl& control = *LineEditState(this).control;
+    const QString shown = text();
     // Left to Qt as well: short texts, a composing input method, a direction set
     // by the user (Ctrl+Shift+Right and the like), input masks and style sheets.
-    if (text().size() >= LongTextLength && !control.composeMode()
+    if (shown.size() >= LongTextLength && !control.composeMode()
         && control.textLayout()->textOption().textDirection() != Qt::RightToLeft && inputMask().isEmpty()
         && styleSheet().isEmpty() && qApp->styleSheet().isEmpty()) {
-        if (const QString characters = SimpleCharacters(text()); !characters.isEmpty()) {
+        if (const QString characters = SimpleCharacters(shown); !characters.isEmpty()) {
             PaintLongText(characters);
             return;
         }
@@ -67,7 +68,7 @@ void TEdit::paintEvent(QPaintEvent* event) {
 }
 
 void TEdit::PaintLongText(const QString& characters) {
-    auto* d = static_cast<QLineEditPrivate*>(QWidgetPrivate::get(this));
+    QLineEditPrivate* d = &LineEditState(this);
     QWidgetLineControl* control = d->control;
 
     QPainter painter(this);
@@ -140,30 +141,31 @@ void TEdit::PaintLongText(const QString& characters) {
 
     const QPalette colours = palette();
     painter.setPen(colours.text().color());
-    if (control->hasSelectedText()) {
+    if (!control->hasSelectedText()) {
+        drawRuns();
+    } else {
         // With a selection the text layout clips all of the line's text to the
         // line's box; so, for the same pixels, do we.
-        const QRectF box(contents.left(), origin.y() + textLine.y(), contents.width(), std::ceil(textLine.height()));
-        painter.save();
-        painter.setClipRect(box, Qt::IntersectClip);
+        painter.setClipRect(QRectF(contents.left(), origin.y() + textLine.y(), contents.width(),
+                                   std::ceil(textLine.height())),
+                            Qt::IntersectClip);
         drawRuns();
-        painter.restore();
-    } else {
-        drawRuns();
-    }
-    const int selectedFrom = qMax(control->selectionStart(), from);
-    const int selectedTo = qMin(control->selectionEnd(), to);
-    if (control->hasSelectedText() && selectedFrom < selectedTo) {
-        // Whole pixels, widened outwards, as the text layout draws selections.
-        const QRectF band(QPointF(std::floor(origin.x() + textLine.cursorToX(selectedFrom)), origin.y() + textLine.y()),
-                          QPointF(std::ceil(origin.x() + textLine.cursorToX(selectedTo)),
-                                  origin.y() + textLine.y() + textLine.height()));
-        painter.save();
-        painter.setClipRect(band, Qt::IntersectClip);
-        painter.fillRect(band, colours.highlight());
-        painter.setPen(colours.highlightedText().color());
-        drawRuns();
-        painter.restore();
+        const int selectedFrom = qMax(control->selectionStart(), from);
+        const int selectedTo = qMin(control->selectionEnd(), to);
+        if (selectedFrom < selectedTo) {
+            // Whole pixels, widened outwards, as the text layout draws selections.
+            const QRectF band(
+                QPointF(std::floor(origin.x() + textLine.cursorToX(selectedFrom)), origin.y() + textLine.y()),
+                QPointF(std::ceil(origin.x() + textLine.cursorToX(selectedTo)),
+                        origin.y() + textLine.y() + textLine.height()));
+            painter.save();
+            painter.setClipRect(band, Qt::IntersectClip);
+            painter.fillRect(band, colours.highlight());
+            painter.setPen(colours.highlightedText().color());
+            drawRuns();
+            painter.restore();
+        }
+        painter.setClipRect(contents);  // the caret is not held to the line's box
     }
 
     control->setCursorWidth(style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel, this));

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <array>
 #include <functional>
 
 namespace {
@@ -58,6 +59,7 @@ class LongTextPaintingTest : public QObject {
     QWidget oursWindow, plainWindow;
     TEdit* ours = new TEdit(&oursWindow);
     QLineEdit* plain = new QLineEdit(&plainWindow);
+    const std::array<QLineEdit*, 2> both = {ours, plain};
 
     // Applies the step to the field in its active window and returns the field drawn.
     static QImage AfterStep(QLineEdit& edit, const Step& step) {
@@ -72,7 +74,7 @@ private slots:
         QApplication::setCursorFlashTime(0);
         plain->setMaxLength(ours->maxLength());
         plain->setPalette(ours->palette());
-        for (QLineEdit* edit : {static_cast<QLineEdit*>(ours), plain}) {
+        for (QLineEdit* edit : both) {
             edit->setGeometry(10, 10, 121, 21);
             edit->window()->show();
             QVERIFY(QTest::qWaitForWindowExposed(edit->window()));
@@ -104,7 +106,7 @@ private slots:
     void drawsAsPlainLineEdit() {
         QFETCH(QString, text);
         QFETCH(QFont, font);
-        for (QLineEdit* edit : {static_cast<QLineEdit*>(ours), plain}) {
+        for (QLineEdit* edit : both) {
             edit->setFont(font);
             edit->setText(text);
         }
