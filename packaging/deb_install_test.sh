@@ -23,9 +23,10 @@ for file in usr/bin/ardelvik "usr/share/applications/$app_id.desktop" "usr/share
 done
 
 # Every dependency must be a Debian package installed here, or one that an
-# installed package provides (such as the Qt release's qt6-base-abi).
+# installed package provides; none may tie the package to one exact Qt release.
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
+grep -q 'qt6-base-abi' <<<"$depends" && fail "the package is tied to one Qt release: $depends"
 provided=$(dpkg-query -W -f='${db:Status-Abbrev} ${Provides}\n' | awk '$1 == "ii" {$1 = ""; print}' |
            tr ',' '\n' | sed 's/(.*)//' | tr -d ' ' | sort -u)
 for name in $(tr ',|' '\n\n' <<<"$depends" | sed 's/(.*)//; s/:any//' | tr -d ' ' | sort -u); do

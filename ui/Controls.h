@@ -29,22 +29,13 @@ protected:
 
 // An edit field without a length limit. Entered by keyboard it selects its whole
 // text; entered by a mouse click it keeps the caret where the click put it.
-// From LongTextLength characters of plain Latin text on it draws only the part of
-// its text in view (see LongTextPainting.cpp), so that a pasted megabyte repaints
-// about as fast as a number does.
 class TEdit : public QLineEdit {
     Q_OBJECT
 public:
-    static constexpr qsizetype LongTextLength = 10'000;
-
     explicit TEdit(QWidget* parent = nullptr);
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    void PaintLongText(const QString& characters);
 };
 
 // A push button. It shows the default-button frame while it has the focus and
