@@ -25,4 +25,6 @@ void ReadDecimalSeparator() {
     freelocale(user);
 }
 
+void SetDecimalSeparator(char newSeparator) noexcept { separator = newSeparator; }
+
 }  // namespace numtext

@@ -8,4 +8,10 @@ namespace numtext {
 __attribute__((noinline)) Exception::Exception(std::string message)
     : message_(std::move(message)), address_(__builtin_return_address(0)) {}
 
+std::string MessageWithPeriod(std::string_view message) {
+    std::string text(message);
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
+    return text;
+}
+
 }  // namespace numtext

@@ -1,5 +1,7 @@
 #include "FailureText.h"
 
+#include <numtext/Faults.h>
+
 #include <QCoreApplication>
 #include <QFileInfo>
 
@@ -7,8 +9,7 @@
 #include <dlfcn.h>
 
 QString MessageWithPeriod(const std::string& message) {
-    const bool period = !message.empty() && static_cast<unsigned char>(message.back()) > '.';
-    return QString::fromStdString(period ? message + '.' : message);
+    return QString::fromStdString(numtext::MessageWithPeriod(message));
 }
 
 QString FatalFailureText(const char* className, const void* address, const std::string& message) {

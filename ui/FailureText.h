@@ -5,9 +5,9 @@
 
 #include <string>
 
-// The text of the message box for a failure: its message, with "." appended when
-// the last byte's unsigned code is above that of "." (so any UTF-8 multibyte
-// ending gets one); "?" and "x" get a period, ".", "!", ")", "-" and " " none.
+// The text of the message box for a failure: numtext::MessageWithPeriod, the rule
+// the command-line program shares; "?" and "x" get a period, ".", "!", ")", "-"
+// and " " none.
 QString MessageWithPeriod(const std::string& message);
 
 // The text of the last-resort report of a failure that no window caught:

@@ -21,6 +21,7 @@
 
 #include <exception>
 #include <string>
+#include <string_view>
 
 namespace numtext {
 
@@ -83,5 +84,12 @@ public:
     EOutOfMemory() : Exception(DefaultMessage) {}
     const char* ClassName() const noexcept override { return "EOutOfMemory"; }
 };
+
+// The text that reports a failure to the user (the window's box, the command
+// line's standard error): its message, with "." appended when the last byte's
+// unsigned code is above that of "." (so any UTF-8 multibyte ending gets one).
+//   "Fehler" → "Fehler."   "Wirklich?" → "Wirklich?."   "Halt!", "(x)", "x ", "x-",
+//   "Ende." and "" stay as they are.
+std::string MessageWithPeriod(std::string_view message);
 
 }  // namespace numtext

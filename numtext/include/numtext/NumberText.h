@@ -67,4 +67,8 @@ char DecimalSeparator() noexcept;
 // that is exactly one byte, "." otherwise.
 void ReadDecimalSeparator();
 
+// Sets the decimal separator to `separator`, for a program whose user names it
+// instead of the locale (ardelvik-cli --decimal-separator).
+void SetDecimalSeparator(char separator) noexcept;
+
 }  // namespace numtext
