@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -38,30 +39,19 @@ protected:
     void SetUp() override { ASSERT_EQ(numtext::DecimalSeparator(), ',') << "de_DE.UTF-8 missing?"; }
 };
 
-using Operation = void (*)(calc::FieldStore&);
-
-struct Panel {
+std::vector<Field> InputsOf(const calc::Panel& panel) {
     std::vector<Field> inputs;
-    Field result;
-    Operation compute;
-    Operation reset;
-};
-
-const Panel panels[] = {
-    {{Field::Edit1, Field::Edit2, Field::Edit3}, Field::Edit4, calc::Button2Click, calc::Button1Click},
-    {{Field::Edit5, Field::Edit6, Field::Edit7, Field::Edit8}, Field::Edit9, calc::Button3Click,
-     calc::Button4Click},
-    {{Field::Edit10, Field::Edit11, Field::Edit12, Field::Edit13}, Field::Edit14, calc::Button5Click,
-     calc::Button6Click},
-};
+    for (const calc::PanelField& input : panel.inputs) inputs.push_back(input.field);
+    return inputs;
+}
 
 // The result text, or the fault's class name and message.
 std::string Compute(int panel, const std::vector<std::string>& inputs, RecordingFields& fields) {
-    const Panel& p = panels[panel - 1];
-    for (std::size_t i = 0; i < inputs.size(); ++i) fields.texts.SetText(p.inputs[i], inputs[i]);
+    const calc::Panel& p = calc::Panels[panel - 1];
+    for (std::size_t i = 0; i < inputs.size(); ++i) fields.texts.SetText(p.inputs[i].field, inputs[i]);
     try {
-        p.compute(fields);
-        return fields.Text(p.result);
+        p.compute.run(fields);
+        return fields.Text(p.result.field);
     } catch (const numtext::Exception& e) {
         return std::string(e.ClassName()) + ": " + e.Message();
     }
@@ -102,9 +92,9 @@ TEST_F(PanelsTest, ComputeTable) {
     for (const auto& c : cases) {
         RecordingFields fields;
         EXPECT_EQ(Compute(c.panel, c.inputs, fields), c.result) << "panel " << c.panel;
-        const Panel& p = panels[c.panel - 1];
+        const calc::Panel& p = calc::Panels[c.panel - 1];
         const bool failed = c.result.find(':') != std::string::npos;
-        EXPECT_EQ(fields.writes, failed ? std::vector<Field>{} : std::vector<Field>{p.result})
+        EXPECT_EQ(fields.writes, failed ? std::vector<Field>{} : std::vector<Field>{p.result.field})
             << "a compute writes only its result field, and only on success";
     }
 }
@@ -119,12 +109,12 @@ TEST_F(PanelsTest, AFailingComputeKeepsTheEarlierResult) {
 }
 
 TEST_F(PanelsTest, ResetEmptiesItsOwnPanelInReadingOrderThenTheResult) {
-    for (const Panel& p : panels) {
+    for (const calc::Panel& p : calc::Panels) {
         RecordingFields fields;
         for (int f = 1; f <= calc::FieldCount; ++f) fields.texts.SetText(Field(f), "x" + std::to_string(f));
-        p.reset(fields);
-        std::vector<Field> expectedWrites = p.inputs;
-        expectedWrites.push_back(p.result);
+        p.reset.run(fields);
+        std::vector<Field> expectedWrites = InputsOf(p);
+        expectedWrites.push_back(p.result.field);
         EXPECT_EQ(fields.writes, expectedWrites);
         for (int f = 1; f <= calc::FieldCount; ++f) {
             const bool own = std::find(expectedWrites.begin(), expectedWrites.end(), Field(f)) !=
@@ -140,6 +130,26 @@ TEST_F(PanelsTest, ComputeTouchesNoOtherPanel) {
     EXPECT_EQ(fields.writes, std::vector<Field>{Field::Edit9});
     EXPECT_EQ(fields.Text(Field::Edit4), "");
     EXPECT_EQ(fields.Text(Field::Edit14), "");
+}
+
+// What the operations and every reader of the table rely on: the panels share
+// no field, together they hold all of them, and an input key names one input.
+TEST(PanelTable, EveryFieldBelongsToOnePanelAndEveryKeyToOneInput) {
+    std::vector<Field> all;
+    for (const calc::Panel& panel : calc::Panels) {
+        for (const calc::PanelField& input : panel.inputs) {
+            EXPECT_EQ(calc::InputNamed(panel, input.key), &input) << input.key;
+            EXPECT_NE(input.key, panel.result.key);
+            all.push_back(input.field);
+        }
+        all.push_back(panel.result.field);
+        EXPECT_EQ(calc::InputNamed(panel, "x"), nullptr);
+    }
+    std::sort(all.begin(), all.end());
+    std::vector<Field> expected;
+    for (int f = 1; f <= calc::FieldCount; ++f) expected.push_back(Field(f));
+    EXPECT_EQ(all, expected);
+    EXPECT_EQ(calc::FieldName(Field::Edit14), "Edit14");
 }
 
 }  // namespace
