@@ -1,0 +1,182 @@
+#include "EyringCharts.h"
+
+#include <QLegendMarker>
+#include <QPen>
+
+#include <algorithm>
+#include <cmath>
+
+namespace chart {
+
+namespace {
+
+constexpr double CelsiusOffset = 273.15;
+const QColor PointColour(40, 70, 210);
+const QColor CurveColour(200, 30, 30);
+
+// The range of `values` widened by `margin` of its span on each side; a single
+// value gets a span of its own.
+std::pair<double, double> PaddedRange(const std::vector<double>& values, double margin) {
+    if (values.empty()) return {0, 1};
+    auto [low, high] = std::minmax_element(values.begin(), values.end());
+    double span = *high - *low;
+    if (span <= 0) span = std::max(std::abs(*low) * 1e-3, 1e-9);
+    return {*low - margin * span, *high + margin * span};
+}
+
+// Nice ticks, labelled with as many decimals as their step needs.
+void SetRange(QValueAxis* axis, std::pair<double, double> range) {
+    axis->setRange(range.first, range.second);
+    axis->applyNiceNumbers();
+    const double step = (axis->max() - axis->min()) / std::max(1, axis->tickCount() - 1);
+    const int decimals = std::clamp(static_cast<int>(std::ceil(-std::log10(step) - 1e-9)), 0, 12);
+    axis->setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
+}
+
+QValueAxis* AddAxis(QChart* chart, Qt::Alignment alignment, const QString& title) {
+    auto* axis = new QValueAxis;
+    axis->setTitleText(title);
+    chart->addAxis(axis, alignment);
+    return axis;
+}
+
+QScatterSeries* AddPoints(QChart* chart, const QString& name, bool hollow) {
+    auto* series = new QScatterSeries;
+    series->setName(name);
+    series->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+    series->setMarkerSize(10);
+    series->setPen(QPen(PointColour, 1.5));
+    series->setBrush(hollow ? QBrush(Qt::white) : QBrush(PointColour));
+    chart->addSeries(series);
+    return series;
+}
+
+QChart* NewChart(const QString& title) {
+    auto* chart = new QChart;
+    chart->setTitle(title);
+    chart->setLocalizeNumbers(true);
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    chart->setBackgroundRoundness(0);
+    return chart;
+}
+
+void AttachAll(QChart* chart, QAbstractAxis* x, QAbstractAxis* y) {
+    for (QAbstractSeries* series : chart->series()) {
+        series->attachAxis(x);
+        series->attachAxis(y);
+    }
+}
+
+void ShowInLegend(QChart* chart, QAbstractSeries* series, bool shown) {
+    for (QLegendMarker* marker : chart->legend()->markers(series)) marker->setVisible(shown);
+}
+
+}  // namespace
+
+QPointF EyringCoordinates(const EyringPoint& point) {
+    const double kelvin = point.celsius + CelsiusOffset;
+    return {1 / kelvin, std::log(point.k / kelvin)};
+}
+
+EyringCharts::EyringCharts() : plot(NewChart(QStringLiteral("Eyring-Diagramm"))), residuals(NewChart(QStringLiteral("Residuen"))) {
+    // Back to front: the band, the curve, then the points on top.
+    lower_ = new QLineSeries;
+    upper_ = new QLineSeries;
+    band_ = new QAreaSeries(upper_, lower_);
+    band_->setName(QStringLiteral("95-%-Konfidenzband"));
+    QColor bandColour = CurveColour;
+    bandColour.setAlpha(50);
+    band_->setBrush(bandColour);
+    band_->setPen(Qt::NoPen);
+    plot->addSeries(band_);
+    curve_ = new QLineSeries;
+    curve_->setPen(QPen(CurveColour, 2));
+    plot->addSeries(curve_);
+    points[0].series = AddPoints(plot, QStringLiteral("Messpunkte"), false);
+    points[1].series = AddPoints(plot, QStringLiteral("ausgelassen"), true);
+    plotX_ = AddAxis(plot, Qt::AlignBottom, QStringLiteral("1/T in 1/K"));
+    plotY_ = AddAxis(plot, Qt::AlignLeft, QStringLiteral("ln(k/T), k in L/(mol·s), T in K"));
+    AttachAll(plot, plotX_, plotY_);
+    plot->legend()->setAlignment(Qt::AlignBottom);
+
+    zero_ = new QLineSeries;
+    zero_->setPen(QPen(CurveColour, 1));
+    residuals->addSeries(zero_);
+    points[2].series = AddPoints(residuals, QString(), false);
+    points[3].series = AddPoints(residuals, QString(), true);
+    residualX_ = AddAxis(residuals, Qt::AlignBottom, QStringLiteral("1/T in 1/K"));
+    residualY_ = AddAxis(residuals, Qt::AlignLeft, QStringLiteral("Residuum ln(k/T)"));
+    AttachAll(residuals, residualX_, residualY_);
+    residuals->legend()->hide();
+    Show(data);
+}
+
+void EyringCharts::Show(const EyringPlotData& shown) {
+    data = shown;
+    std::array<QList<QPointF>, 4> values;
+    for (PointSeries& series : points) series.indices.clear();
+    std::vector<double> xs, ys, residualSizes;
+    for (int i = 0; i < static_cast<int>(data.points.size()); ++i) {
+        const EyringPoint& point = data.points[i];
+        const QPointF at = EyringCoordinates(point);
+        const int hollow = point.excluded ? 1 : 0;
+        values[hollow] << at;
+        points[hollow].indices.push_back(i);
+        xs.push_back(at.x());
+        ys.push_back(at.y());
+        if (std::isnan(point.fitted)) continue;
+        const double residual = at.y() - point.fitted;
+        values[2 + hollow] << QPointF(at.x(), residual);
+        points[2 + hollow].indices.push_back(i);
+        residualSizes.push_back(std::abs(residual));
+    }
+    for (int i = 0; i < 4; ++i) points[i].series->replace(values[i]);
+
+    QList<QPointF> curve, lower, upper;
+    for (const EyringCurveSample& sample : data.curve) {
+        curve << QPointF(sample.inverseKelvin, sample.fitted);
+        lower << QPointF(sample.inverseKelvin, sample.lower);
+        upper << QPointF(sample.inverseKelvin, sample.upper);
+        xs.push_back(sample.inverseKelvin);
+        ys.insert(ys.end(), {sample.lower, sample.upper});
+    }
+    curve_->replace(curve);
+    lower_->replace(lower);
+    upper_->replace(upper);
+    curve_->setName(data.curveLabel);
+    const bool fitted = !data.curve.empty();
+    ShowInLegend(plot, curve_, fitted);
+    ShowInLegend(plot, band_, fitted);
+    ShowInLegend(plot, points[1].series, !points[1].indices.empty());
+
+    const auto xRange = PaddedRange(xs, 0.05);
+    SetRange(plotX_, xRange);
+    SetRange(plotY_, PaddedRange(ys, 0.08));
+    SetRange(residualX_, xRange);
+    const double residualSize = residualSizes.empty() ? 0 : *std::max_element(residualSizes.begin(), residualSizes.end());
+    const double halfHeight = residualSize > 0 ? 1.25 * residualSize : 1;
+    SetRange(residualY_, {-halfHeight, halfHeight});
+    // The zero line across the whole width, nice numbers included.
+    zero_->replace(QList<QPointF>{{residualX_->min(), 0}, {residualX_->max(), 0}});
+}
+
+int EyringCharts::NearestPoint(const QScatterSeries* series, QPointF position) const {
+    for (const PointSeries& candidate : points) {
+        if (candidate.series != series || candidate.indices.empty()) continue;
+        QChart* chart = series->chart();
+        int nearest = -1;
+        double distance = 0;
+        for (int i = 0; i < series->count(); ++i) {
+            const QPointF offset = chart->mapToPosition(series->at(i), candidate.series) - position;
+            const double d = QPointF::dotProduct(offset, offset);
+            if (nearest < 0 || d < distance) {
+                nearest = i;
+                distance = d;
+            }
+        }
+        return candidate.indices[nearest];
+    }
+    return -1;
+}
+
+}  // namespace chart
