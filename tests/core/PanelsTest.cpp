@@ -1,3 +1,5 @@
+#include "PanelCases.h"
+
 #include <calc/Panels.h>
 #include <numtext/Faults.h>
 #include <numtext/NumberText.h>
@@ -58,43 +60,11 @@ std::string Compute(int panel, const std::vector<std::string>& inputs, Recording
 }
 
 TEST_F(PanelsTest, ComputeTable) {
-    const std::string notANumber = "' ist kein gültiger Gleitkommawert";
-    const struct {
-        int panel;
-        std::vector<std::string> inputs;
-        std::string result;
-    } cases[] = {
-        {1, {"80", "-50", "25"}, "1,466E-04"},
-        {1, {"80", "-50", "35"}, "4,318E-04"},
-        {1, {"0", "0", "25"}, "6,212E+12"},
-        {1, {"100", "0", "100"}, "7,809E-02"},
-        {1, {"0", "0", "-273,15"}, "4,737E-04"},
-        {1, {"0", "0", "-300"}, "-5,595E+11"},
-        {1, {"2000", "0", "25"}, "0,000E+00"},
-        {1, {"-1686", "0", "25"}, "1,478E+308"},
-        {1, {"-1687", "0", "25"}, "EOverflow: Gleitkommaüberlauf"},
-        {1, {"1e-400", "0", "25"}, "6,212E+12"},
-        {1, {"1e400", "abc", "25"}, "EOverflow: Gleitkommaüberlauf"},
-        {1, {"abc", "xyz", "25"}, "EConvertError: 'abc" + notANumber},
-        {1, {"", "", ""}, "EConvertError: '" + notANumber},
-        {1, {"80", "-50", "1.5"}, "EConvertError: '1.5" + notANumber},
-        {1, {"80", "1e4933", "1e400"}, "EConvertError: '1e4933" + notANumber},
-        {2, {"1,466E-4", "25", "-50", "35"}, "4,318E-04"},
-        {2, {"0", "25", "-50", "35"}, "EZeroDivide: Gleitkommadivision durch Null"},
-        {2, {"0", "25", "-50", "-300"}, "EInvalidOp: Ungültige Gleitkommaoperation"},
-        {2, {"1,466E-4", "25", "-50", "25"}, "1,466E-04"},
-        {2, {"1,466E-4", "25", "-50", " x"}, "EConvertError: ' x" + notANumber},
-        {3, {"1,466E-4", "25", "80", "35"}, "4,318E-04"},
-        {3, {"0", "25", "80", "35"}, "EZeroDivide: Gleitkommadivision durch Null"},
-        {3, {"-1", "25", "80", "35"}, "EInvalidOp: Ungültige Gleitkommaoperation"},
-        {3, {"1,466E-4", "25", "80", "25"}, "1,466E-04"},
-    };
-    for (const auto& c : cases) {
+    for (const PanelCase& c : PanelCases()) {
         RecordingFields fields;
         EXPECT_EQ(Compute(c.panel, c.inputs, fields), c.result) << "panel " << c.panel;
         const calc::Panel& p = calc::Panels[c.panel - 1];
-        const bool failed = c.result.find(':') != std::string::npos;
-        EXPECT_EQ(fields.writes, failed ? std::vector<Field>{} : std::vector<Field>{p.result.field})
+        EXPECT_EQ(fields.writes, c.Fails() ? std::vector<Field>{} : std::vector<Field>{p.result.field})
             << "a compute writes only its result field, and only on success";
     }
 }
