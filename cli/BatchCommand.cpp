@@ -1,0 +1,85 @@
+#include "BatchCommand.h"
+
+#include "Columns.h"
+#include "PanelEntries.h"
+#include "Streams.h"
+
+#include <numtext/Faults.h>
+#include <numtext/NumberText.h>
+
+namespace cli {
+namespace {
+
+std::string PanelChoices() {
+    std::string text = "die Rechnung:";
+    for (const calc::Panel& panel : calc::Panels) text += "\n" + PanelSummary(panel);
+    return text;
+}
+
+std::string ColumnCountMessage(const calc::Panel& panel, std::size_t got) {
+    std::string keys;
+    for (const calc::PanelField& input : panel.inputs) keys += (keys.empty() ? "" : " ") + std::string(input.key);
+    // No comma or semicolon: the message stands in a column of the output.
+    return std::to_string(panel.inputs.size()) + " Spalten erwartet (" + keys + ") statt " + std::to_string(got);
+}
+
+}  // namespace
+
+BatchCommand::BatchCommand(CLI::App& program)
+    : Command(program.add_subcommand("batch", "Eine Rechnung für jede Zeile einer Datei")) {
+    parser_->add_option("DATEI", path_, "Eingabe, eine Zeile je Rechnung; - für die Standardeingabe")
+        ->type_name("")
+        ->capture_default_str();
+    parser_->add_option("--panel", panel_, PanelChoices())
+        ->type_name("N")
+        ->required()
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                return text == "1" || text == "2" || text == "3" ? std::string()
+                                                                  : "'" + text + "' ist keine Rechnung (1, 2 oder 3)";
+            },
+            "", ""));
+    parser_->add_flag("--csv", csv_, "Spalten durch ';' trennen (durch ',', wo das Dezimaltrennzeichen '.' ist)");
+    parser_->footer(
+        "\nJede Zeile hält die Eingaben der Rechnung in der Reihenfolge des Fensters,\n"
+        "getrennt durch Tabulator oder ';' (oder ',', wo das Dezimaltrennzeichen '.' ist).\n"
+        "Ausgegeben wird jede Zeile mit dem Ergebnis oder der Fehlermeldung in einer\n"
+        "Spalte dazu; Rückgabewert 1, wenn eine Zeile fehlschlug.\n"
+        "Beispiel: printf '80;-50;25\\n' | ardelvik-cli batch --panel 1");
+}
+
+int BatchCommand::Run() {
+    const calc::Panel& panel = calc::Panels[panel_ - 1];
+    const char decimalSeparator = numtext::DecimalSeparator();
+    const char columnSeparator = OutputColumnSeparator(csv_, decimalSeparator);
+    LineReader in(path_);
+    Output out;
+    std::vector<std::string_view> columns;
+    calc::FieldTexts fields;
+    bool anyFailed = false;
+    std::string_view line;
+    while (in.Next(line)) {
+        if (line.empty()) {
+            out << '\n';
+            continue;
+        }
+        SplitColumns(line, decimalSeparator, columns);
+        for (std::string_view column : columns) out << column << columnSeparator;
+        if (columns.size() != panel.inputs.size()) {
+            out << numtext::MessageWithPeriod(ColumnCountMessage(panel, columns.size()));
+            anyFailed = true;
+        } else {
+            try {
+                out << ComputePanel(panel, columns, fields);
+            } catch (const numtext::Exception& failure) {
+                out << numtext::MessageWithPeriod(failure.Message());
+                anyFailed = true;
+            }
+        }
+        out << '\n';
+    }
+    out.Flush();
+    return anyFailed ? 1 : 0;
+}
+
+}  // namespace cli

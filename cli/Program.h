@@ -1,0 +1,18 @@
+// The program ardelvik-cli: its command line, its commands and its exit codes.
+//
+//   0  done
+//   1  a computation failed: its message, as the window's box shows it, went to
+//      standard error (rate, fit, a bad entry of table) or into its row (batch,
+//      the rows of table)
+//   2  a usage error: a German message and a pointer to --help on standard error
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace cli {
+
+// Runs the program on its arguments (without the program's name).
+int RunProgram(std::vector<std::string> arguments);
+
+}  // namespace cli

@@ -1,0 +1,115 @@
+#include "Streams.h"
+
+#include <numtext/Faults.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace cli {
+namespace {
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::size_t OutputBlock = 1 << 16;
+
+[[noreturn]] void FailReading(const std::string& path, int errorNumber) {
+    throw numtext::Exception("„" + path + "“ kann nicht gelesen werden: " + ReasonText(errorNumber));
+}
+
+}  // namespace
+
+std::string ReasonText(int errorNumber) {
+    switch (errorNumber) {
+    case ENOENT: return "Datei nicht gefunden";
+    case EACCES: return "Zugriff verweigert";
+    case EISDIR: return "ist ein Verzeichnis";
+    case ENOSPC: return "kein Platz mehr auf dem Gerät";
+    case EPIPE: return "Empfänger beendet";
+    default: return std::strerror(errorNumber);
+    }
+}
+
+LineReader::LineReader(const std::string& path)
+    : path_(path == "-" ? "Standardeingabe" : path),
+      fd_(path == "-" ? STDIN_FILENO : open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+    if (fd_ < 0) FailReading(path_, errno);
+}
+
+LineReader::~LineReader() {
+    if (fd_ != STDIN_FILENO) close(fd_);
+}
+
+bool LineReader::Fill() {
+    ssize_t got;
+    do got = read(fd_, buffer_.data(), buffer_.size());
+    while (got < 0 && errno == EINTR);
+    if (got < 0) FailReading(path_, errno);
+    begin_ = 0;
+    end_ = static_cast<std::size_t>(got);
+    return got > 0;
+}
+
+bool LineReader::Next(std::string_view& line) {
+    longLine_.clear();
+    for (;;) {
+        if (begin_ == end_ && !Fill()) {
+            if (longLine_.empty()) return false;
+            return Finish(longLine_, line);
+        }
+        const char* start = buffer_.data() + begin_;
+        const auto* newline = static_cast<const char*>(std::memchr(start, '\n', end_ - begin_));
+        if (!newline) {
+            longLine_.append(start, end_ - begin_);
+            begin_ = end_;
+            continue;
+        }
+        begin_ = static_cast<std::size_t>(newline - buffer_.data()) + 1;
+        if (longLine_.empty()) return Finish(std::string_view(start, static_cast<std::size_t>(newline - start)), line);
+        longLine_.append(start, newline);
+        return Finish(longLine_, line);
+    }
+}
+
+bool LineReader::Finish(std::string_view text, std::string_view& line) {
+    if (firstLine_ && text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
+    firstLine_ = false;
+    if (text.ends_with('\r')) text.remove_suffix(1);
+    line = text;
+    return true;
+}
+
+Output::~Output() {
+    try {
+        Flush();
+    } catch (const numtext::Exception&) {
+    }
+}
+
+Output& Output::operator<<(std::string_view text) {
+    pending_.append(text);
+    if (pending_.size() >= OutputBlock) Flush();
+    return *this;
+}
+
+Output& Output::operator<<(char c) {
+    pending_.push_back(c);
+    if (pending_.size() >= OutputBlock) Flush();
+    return *this;
+}
+
+void Output::Flush() {
+    std::string_view rest = pending_;
+    while (!rest.empty()) {
+        const ssize_t written = write(STDOUT_FILENO, rest.data(), rest.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) {
+            pending_.clear();
+            throw numtext::Exception("Die Ausgabe kann nicht geschrieben werden: " + ReasonText(errno));
+        }
+        rest.remove_prefix(static_cast<std::size_t>(written));
+    }
+    pending_.clear();
+}
+
+}  // namespace cli
