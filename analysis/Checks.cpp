@@ -26,8 +26,7 @@ bool IsValidTemperature(double celsius) noexcept {
     return std::isfinite(celsius) && celsius > -CelsiusOffset;
 }
 
-void CheckPoint(const Point& point, std::size_t index) {
-    const std::string which = "Punkt " + std::to_string(index + 1) + ": ";
+void CheckPoint(const Point& point, const std::string& which) {
     if (!IsValidTemperature(point.celsius))
         throw InputError(0, 0, which + TemperatureTooLowMessage(numtext::DecimalSeparator()));
     if (!IsValidRate(point.k)) throw InputError(0, 0, which + RateNotPositiveMessage());

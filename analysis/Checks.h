@@ -22,8 +22,8 @@ std::string TemperatureTooLowMessage(char decimalSeparator);
 bool IsValidRate(double k) noexcept;           // finite and above 0
 bool IsValidTemperature(double celsius) noexcept;  // finite and above -273.15
 
-// Throws InputError(0, 0, …) naming the point by its number from 1.
-void CheckPoint(const Point& point, std::size_t index);
+// Throws InputError(0, 0, which + the rule broken).
+void CheckPoint(const Point& point, const std::string& which = "");
 
 // Throws InputError(0, 0, …) for fewer than two points or all temperatures equal.
 void CheckEnoughPoints(std::span<const Point> points);

@@ -20,6 +20,10 @@ namespace {
     throw InputError(0, 0, "Die Anpassung '" + std::string(MethodName(method)) + "' konvergiert nicht");
 }
 
+[[noreturn]] void ThrowNotFinite(Method method) {
+    throw InputError(0, 0, "Die Anpassung '" + std::string(MethodName(method)) + "' überschreitet den Zahlenbereich");
+}
+
 double StudentT95(int degreesOfFreedom) {
     const boost::math::students_t distribution(degreesOfFreedom);
     return boost::math::quantile(boost::math::complement(distribution, 0.025));
@@ -104,7 +108,8 @@ std::optional<double> FitResult::EyringBand(double inverseKelvin) const {
 }
 
 FitResult Fit(std::span<const Point> points, Method method, const FitOptions& options) {
-    for (std::size_t i = 0; i < points.size(); ++i) CheckPoint(points[i], i);
+    for (std::size_t i = 0; i < points.size(); ++i)
+        CheckPoint(points[i], "Punkt " + std::to_string(i + 1) + ": ");
     CheckEnoughPoints(points);
 
     const Model model(method, options.constants);
@@ -125,7 +130,7 @@ FitResult Fit(std::span<const Point> points, Method method, const FitOptions& op
     }
     fit.parameters = {EstimateOf(p[0], {1, 0}, fit), EstimateOf(p[1], {0, 1}, fit)};
     fit.dG = fit.GibbsEnergyAt(options.gibbsCelsius.value_or(MiddleCelsius(points)));
-    if (!AllFinite(fit)) ThrowNoConvergence(method);
+    if (!AllFinite(fit)) ThrowNotFinite(method);
     return fit;
 }
 

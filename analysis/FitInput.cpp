@@ -87,9 +87,8 @@ std::vector<Point> ReadPoints(std::string_view text, char decimalSeparator) {
         if (IsBlank(line)) continue;
 
         const std::vector<std::string_view> cells = Cells(line, decimalSeparator);
-        const bool isHeader = headerAllowed && std::none_of(cells.begin(), cells.end(), [&](std::string_view cell) {
-            return IsNumber(cell, decimalSeparator);
-        });
+        const bool isHeader = headerAllowed && cells.size() == 2 && !IsNumber(cells[0], decimalSeparator) &&
+                              !IsNumber(cells[1], decimalSeparator);
         headerAllowed = false;
         if (isHeader) continue;
 

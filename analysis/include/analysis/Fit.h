@@ -24,8 +24,9 @@
 //   r2          1 - Σ wᵢ rᵢ² / Σ wᵢ (yᵢ - ȳ)², ȳ the weighted mean of y
 //   residuals   rᵢ = √wᵢ (yᵢ - ŷᵢ), in input order; for relative: (k - k̂)/k
 //
-// n = 2 is the exact solution: values, r2 = 1 and zero residuals, but no se, ci95,
-// covariance or correlation (all empty), and no band.
+// n = 2 is the exact solution: values, r2 = 1 and residuals zero up to rounding,
+// but no se, ci95, covariance or correlation (all empty), no band, and t95 = 0.
+// (A y that is the same at every point gives r2 = 1 too.)
 //
 // Every method also yields ln k̂(T), its fitted ln k at any temperature, with the
 // gradient in its parameters; from it, for every method alike:
@@ -44,9 +45,11 @@
 //                               → dH 80.000, dS -50.000, no se
 //
 // Failures: InputError(0, 0, German message) for fewer than two points, all
-// temperatures equal, a k ≤ 0 or a temperature at or below -273.15 °C (check
-// cells first with FitInput.h to name their place), and a fit that does not
-// converge (also: a result that is not finite).
+// temperatures equal, a k ≤ 0 or a temperature at or below -273.15 °C ("Punkt 3:
+// k muss größer als 0 sein"; check cells first with FitInput.h to name their
+// place), a fit that does not converge ("Die Anpassung 'nonlinear' konvergiert
+// nicht") and data so extreme that a result is not finite ("Die Anpassung
+// 'eyring' überschreitet den Zahlenbereich").
 #pragma once
 
 #include <analysis/Constants.h>
@@ -100,7 +103,7 @@ struct GibbsEnergy {
 
 struct FitOptions {
     Constants constants = ArdelvikConstants;
-    std::optional<double> gibbsCelsius;  // T for dG; default: the middle of the data's range
+    std::optional<double> gibbsCelsius = std::nullopt;  // T for dG; default: the middle of the data's range
 };
 
 struct FitResult {

@@ -6,8 +6,9 @@
 //   - lines that are empty or hold only spaces and tabs are skipped;
 //   - columns are separated by a tab or ";", and by "," only where the decimal
 //     separator is "."; every line must have exactly two columns;
-//   - the first non-blank line is a header, and skipped, when none of its cells is
-//     a number; any other line that is not two valid cells is an error;
+//   - the first non-blank line is a header, and skipped, when it has two columns
+//     and neither is a number; any other line that is not two valid cells is an
+//     error;
 //   - a cell is one number; spaces around it are allowed (the entry grammar's).
 //
 // Nothing is guessed or dropped: the first bad line ends the reading with an
