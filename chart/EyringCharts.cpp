@@ -51,9 +51,8 @@ QScatterSeries* AddPoints(QChart* chart, const QString& name, bool hollow) {
     return series;
 }
 
-QChart* NewChart(const QString& title) {
+QChart* NewChart() {
     auto* chart = new QChart;
-    chart->setTitle(title);
     chart->setLocalizeNumbers(true);
     chart->setMargins(QMargins(4, 4, 4, 4));
     chart->setBackgroundRoundness(0);
@@ -78,7 +77,7 @@ QPointF EyringCoordinates(const EyringPoint& point) {
     return {1 / kelvin, std::log(point.k / kelvin)};
 }
 
-EyringCharts::EyringCharts() : plot(NewChart(QStringLiteral("Eyring-Diagramm"))), residuals(NewChart(QStringLiteral("Residuen"))) {
+EyringCharts::EyringCharts() : plot(NewChart()), residuals(NewChart()) {
     // Back to front: the band, the curve, then the points on top.
     lower_ = new QLineSeries;
     upper_ = new QLineSeries;
@@ -95,9 +94,13 @@ EyringCharts::EyringCharts() : plot(NewChart(QStringLiteral("Eyring-Diagramm")))
     points[0].series = AddPoints(plot, QStringLiteral("Messpunkte"), false);
     points[1].series = AddPoints(plot, QStringLiteral("ausgelassen"), true);
     plotX_ = AddAxis(plot, Qt::AlignBottom, QStringLiteral("1/T in 1/K"));
-    plotY_ = AddAxis(plot, Qt::AlignLeft, QStringLiteral("ln(k/T), k in L/(mol·s), T in K"));
+    plotY_ = AddAxis(plot, Qt::AlignLeft, QStringLiteral("ln(k/T), k in L/(mol·s)"));
     AttachAll(plot, plotX_, plotY_);
     plot->legend()->setAlignment(Qt::AlignBottom);
+    // Small enough for the curve's values to fit beside the other entries.
+    QFont legendFont = plot->legend()->font();
+    legendFont.setPointSizeF(legendFont.pointSizeF() * 0.9);
+    plot->legend()->setFont(legendFont);
 
     zero_ = new QLineSeries;
     zero_->setPen(QPen(CurveColour, 1));
@@ -105,7 +108,7 @@ EyringCharts::EyringCharts() : plot(NewChart(QStringLiteral("Eyring-Diagramm")))
     points[2].series = AddPoints(residuals, QString(), false);
     points[3].series = AddPoints(residuals, QString(), true);
     residualX_ = AddAxis(residuals, Qt::AlignBottom, QStringLiteral("1/T in 1/K"));
-    residualY_ = AddAxis(residuals, Qt::AlignLeft, QStringLiteral("Residuum ln(k/T)"));
+    residualY_ = AddAxis(residuals, Qt::AlignLeft, QStringLiteral("Residuum"));
     AttachAll(residuals, residualX_, residualY_);
     residuals->legend()->hide();
     Show(data);

@@ -2,6 +2,8 @@
 
 #include "EyringCharts.h"
 
+#include <chart/FitText.h>
+
 #include <numtext/NumberText.h>
 
 #include <QChartView>
@@ -14,10 +16,9 @@ namespace {
 
 // "T = 25 °C, k = 1,466E-04 L/(mol·s)", with the program's decimal separator.
 QString PointText(const EyringPoint& point) {
-    QString celsius = QString::number(point.celsius, 'g', 10);
-    celsius.replace(u'.', QChar::fromLatin1(numtext::DecimalSeparator()));
     return QStringLiteral("T = %1 °C, k = %2 L/(mol·s)")
-        .arg(celsius, QString::fromStdString(numtext::FormatExponent(point.k, 4, 2)));
+        .arg(ShortText(point.celsius, numtext::DecimalSeparator()),
+             QString::fromStdString(numtext::FormatExponent(point.k, 4, 2)));
 }
 
 QChartView* NewView(QChart* chart, const QString& name) {
@@ -32,8 +33,9 @@ QChartView* NewView(QChart* chart, const QString& name) {
 EyringPlotView::EyringPlotView(QWidget* parent) : QWidget(parent), charts_(std::make_unique<EyringCharts>()) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(NewView(charts_->plot, QStringLiteral("Eyring-Diagramm")), 2);
-    layout->addWidget(NewView(charts_->residuals, QStringLiteral("Residuen")), 1);
+    plotView_ = NewView(charts_->plot, QStringLiteral("Eyring-Diagramm"));
+    layout->addWidget(plotView_, 3);
+    layout->addWidget(NewView(charts_->residuals, QStringLiteral("Residuen")), 2);
     for (const PointSeries& points : charts_->points) {
         QScatterSeries* series = points.series;
         connect(series, &QScatterSeries::clicked, this, [this, series](const QPointF& value) {
@@ -53,16 +55,19 @@ EyringPlotView::EyringPlotView(QWidget* parent) : QWidget(parent), charts_(std::
 
 EyringPlotView::~EyringPlotView() = default;
 
-void EyringPlotView::SetData(const EyringPlotData& data) { charts_->Show(data); }
+void EyringPlotView::SetData(const EyringPlotData& data) {
+    charts_->Show(data);
+    // What a sighted user reads off the legend.
+    plotView_->setAccessibleDescription(data.curveLabel);
+}
 
 const EyringPlotData& EyringPlotView::Data() const { return charts_->data; }
 
 QPoint EyringPlotView::PointPosition(int index) const {
     const PointSeries& points = charts_->points[charts_->data.points[index].excluded ? 1 : 0];
-    auto* view = qobject_cast<QChartView*>(charts_->plot->scene()->views().value(0));
     const QPointF inScene = charts_->plot->mapToScene(
         charts_->plot->mapToPosition(EyringCoordinates(charts_->data.points[index]), points.series));
-    return view->mapTo(this, view->mapFromScene(inScene));
+    return plotView_->mapTo(this, plotView_->mapFromScene(inScene));
 }
 
 }  // namespace chart

@@ -23,6 +23,10 @@ QString DecimalText(double value, int decimals, char separator) {
     return QString::number(value, 'f', decimals).replace(u'.', QChar::fromLatin1(separator));
 }
 
+QString ShortText(double value, char separator) {
+    return QString::number(value, 'g', 10).replace(u'.', QChar::fromLatin1(separator));
+}
+
 QString EstimateText(const analysis::Estimate& estimate, char separator) {
     const int decimals = EstimateDecimals(estimate);
     QString text = DecimalText(estimate.value, decimals, separator);

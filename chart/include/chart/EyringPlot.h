@@ -2,7 +2,7 @@
 // measured points, a method's fitted curve and its 95 % confidence band, and
 // below it a second chart of the residuals, ln(k/T) measured minus fitted.
 // Points left out of the fit are drawn hollow. All texts are German:
-//   axes "1/T in 1/K", "ln(k/T), k in L/(mol·s), T in K", "Residuum ln(k/T)";
+//   axes "1/T in 1/K", "ln(k/T), k in L/(mol·s)", "Residuum" (of ln(k/T));
 //   legend "Messpunkte", "ausgelassen", the curve's label, "95-%-Konfidenzband".
 // Numbers on the axes use the default QLocale (so "0,0033" under de_DE).
 //

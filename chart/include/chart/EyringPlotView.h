@@ -2,6 +2,8 @@
 // below. Hovering a point shows its T and k ("T = 25 °C, k = 1,466E-04
 // L/(mol·s)"); clicking a point, in either chart, reports its index so that the
 // caller can leave it out of the fit or take it back and show the new data.
+// Screen readers hear the charts as "Eyring-Diagramm", described by the curve's
+// legend, and "Residuen".
 #pragma once
 
 #include <chart/EyringPlot.h>
@@ -9,6 +11,8 @@
 #include <QWidget>
 
 #include <memory>
+
+class QChartView;
 
 namespace chart {
 
@@ -33,6 +37,7 @@ signals:
 
 private:
     std::unique_ptr<EyringCharts> charts_;
+    QChartView* plotView_;
 };
 
 }  // namespace chart

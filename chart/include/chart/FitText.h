@@ -4,6 +4,7 @@
 // An estimate with a standard error shows the error to two significant digits
 // and the value to the same decimal place; without one (n = 2, or an exact fit
 // whose error is 0) the value has three decimals:
+//   ShortText(70, ',') → "70"   ShortText(8.31446261815324, ',') → "8,314462618" (10 digits)
 //   EstimateText({120.2664, 0.1532}, ',')  → "120,27 ± 0,15"
 //   EstimateText({7.196, 1.081}, ',')      → "7,2 ± 1,1"
 //   EstimateText({-50.00001, none}, '.')   → "-50.000"
@@ -27,6 +28,8 @@ int EstimateDecimals(const analysis::Estimate& estimate);
 
 // `value` with `decimals` places and `separator` as the decimal point.
 QString DecimalText(double value, int decimals, char separator);
+// `value` in at most 10 significant digits, trailing zeros dropped.
+QString ShortText(double value, char separator);
 
 QString EstimateText(const analysis::Estimate& estimate, char separator);
 QString IntervalText(const analysis::Interval& interval, int decimals, char separator);

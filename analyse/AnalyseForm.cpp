@@ -1,0 +1,432 @@
+#include "AnalyseForm.h"
+
+#include "AnalyseIcon.h"
+#include "ResultText.h"
+#include "TableText.h"
+
+#include <Application.h>
+#include <Catching.h>
+
+#include <chart/EyringPlotOfFit.h>
+#include <chart/EyringPlotView.h>
+#include <chart/FitText.h>
+#include <numtext/Faults.h>
+#include <numtext/NumberText.h>
+
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QSaveFile>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStringDecoder>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+const QString AnalyseForm::Title = QStringLiteral("Ardelvik Eyring-Analyse");
+
+namespace {
+
+char Separator() { return numtext::DecimalSeparator(); }
+
+[[noreturn]] void Fail(const QString& message) { throw numtext::Exception(message.toStdString()); }
+
+QLabel* LabelFor(const QString& text, QWidget* buddy) {
+    auto* label = new QLabel(text);
+    label->setBuddy(buddy);
+    return label;
+}
+
+QPlainTextEdit* NewResultView(const QString& name) {
+    auto* view = new QPlainTextEdit;
+    view->setReadOnly(true);
+    view->setLineWrapMode(QPlainTextEdit::NoWrap);
+    view->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    view->setAccessibleName(name);
+    return view;
+}
+
+// The bounding rows and columns of the selected T and k cells of data rows; the
+// current cell when nothing is selected.
+QRect SelectedCells(const QTableView& view, int dataRows) {
+    QRect cells;
+    for (const QModelIndex& index : view.selectionModel()->selectedIndexes())
+        if (index.column() != MeasurementTable::FitColumn) cells |= QRect(index.column(), index.row(), 1, 1);
+    const QModelIndex current = view.currentIndex();
+    if (cells.isEmpty() && current.isValid() && current.column() != MeasurementTable::FitColumn)
+        cells = QRect(current.column(), current.row(), 1, 1);
+    return cells & QRect(0, 0, MeasurementTable::FitColumn, dataRows);
+}
+
+}  // namespace
+
+AnalyseForm::AnalyseForm(QWidget* parent) : TForm(parent), table_(*Application, this) {
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
+    setWindowIcon(AnalyseIcon());
+
+    // Created in the order Tab goes through them.
+    tableView_ = new QTableView;
+    tableView_->setModel(&table_);
+    tableView_->setAccessibleName(QStringLiteral("Messwerte"));
+    tableView_->setTabKeyNavigation(false);  // Tab leaves the table; the arrow keys move in it
+    tableView_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                                | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+    tableView_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tableView_->horizontalHeader()->setStretchLastSection(true);
+    // Wide enough for the three columns and the row numbers.
+    tableView_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("000 T in °C k in L/(mol·s) Im Fit")) + 90);
+    QWidget* controls = BuildControls();
+    plot_ = new chart::EyringPlotView;
+    result_ = NewResultView(QStringLiteral("Ergebnis"));
+    comparison_ = NewResultView(QStringLiteral("Alle Verfahren"));
+    resultTabs_ = new QTabWidget;
+    resultTabs_->addTab(result_, QStringLiteral("E&rgebnis"));
+    resultTabs_->addTab(comparison_, QStringLiteral("&Alle Verfahren"));
+    statusBar_ = new QStatusBar;
+    summary_ = new QLabel;
+    statusBar_->addPermanentWidget(summary_);
+
+    auto* data = new QWidget;
+    auto* dataLayout = new QVBoxLayout(data);
+    dataLayout->setContentsMargins(6, 6, 0, 0);
+    dataLayout->addWidget(LabelFor(QStringLiteral("&Messwerte"), tableView_));
+    dataLayout->addWidget(tableView_);
+    auto* plotAndResults = new QSplitter(Qt::Vertical);
+    plotAndResults->addWidget(plot_);
+    plotAndResults->addWidget(resultTabs_);
+    plotAndResults->setStretchFactor(0, 3);
+    plotAndResults->setStretchFactor(1, 2);
+    auto* analysis = new QWidget;
+    auto* analysisLayout = new QVBoxLayout(analysis);
+    analysisLayout->setContentsMargins(0, 6, 6, 0);
+    analysisLayout->addWidget(controls);
+    analysisLayout->addWidget(plotAndResults, 1);
+    auto* split = new QSplitter(Qt::Horizontal);
+    split->addWidget(data);
+    split->addWidget(analysis);
+    split->setStretchFactor(1, 1);
+    split->setChildrenCollapsible(false);
+    split->setSizes({330, 670});
+    plotAndResults->setChildrenCollapsible(false);
+    plotAndResults->setSizes({460, 200});
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    BuildMenus();
+    layout->addWidget(split, 1);
+    layout->addWidget(statusBar_);
+    resize(1000, 720);
+
+    connect(&table_, &MeasurementTable::Changed, this, Catching(&AnalyseForm::Fit));
+    connect(&table_.UndoStack(), &QUndoStack::cleanChanged, this, Catching(&AnalyseForm::ShowTitle));
+    connect(tableView_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            Catching(&AnalyseForm::ShowStatus));
+    connect(plot_, &chart::EyringPlotView::PointClicked, this,
+            [this](int index) { RunCatching(*Application, plot_, [&] { ToggleExcludedOfPoint(index); }); });
+    Fit();
+    ShowTitle();
+}
+
+QWidget* AnalyseForm::BuildControls() {
+    method_ = new QComboBox;
+    for (analysis::Method method : analysis::AllMethods) method_->addItem(MethodTitle(method));
+    // Rate constants are measured with errors that grow with k, so weights 1/k²
+    // fit them as measured; the published comparisons of the methods agree.
+    method_->setCurrentIndex(static_cast<int>(analysis::Method::Relative));
+    constants_ = new QComboBox;
+    constants_->addItem(QStringLiteral("ardelvik – des Rechners"));
+    constants_->addItem(QStringLiteral("codata2018 – CODATA 2018"));
+    gibbsCelsius_ = new QLineEdit;
+    gibbsCelsius_->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("Mitte: -273,15")) + 12);
+    connect(method_, &QComboBox::currentIndexChanged, this, Catching(&AnalyseForm::Fit));
+    connect(constants_, &QComboBox::currentIndexChanged, this, Catching(&AnalyseForm::Fit));
+    connect(gibbsCelsius_, &QLineEdit::textChanged, this, Catching(&AnalyseForm::Fit));
+
+    auto* controls = new QWidget;
+    auto* row = new QHBoxLayout(controls);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(LabelFor(QStringLiteral("&Verfahren:"), method_));
+    row->addWidget(method_);
+    row->addSpacing(12);
+    row->addWidget(LabelFor(QStringLiteral("&Konstanten:"), constants_));
+    row->addWidget(constants_);
+    row->addSpacing(12);
+    row->addWidget(LabelFor(QStringLiteral("ΔG‡ bei &T in °C:"), gibbsCelsius_));
+    row->addWidget(gibbsCelsius_);
+    row->addStretch(1);
+    return controls;
+}
+
+void AnalyseForm::BuildMenus() {
+    auto* bar = new QMenuBar;
+    QMenu* file = bar->addMenu(QStringLiteral("&Datei"));
+    AddAction(file, QStringLiteral("Ö&ffnen …"), QKeySequence::Open, &AnalyseForm::Open);
+    AddAction(file, QStringLiteral("&Speichern"), QKeySequence::Save, &AnalyseForm::Save);
+    AddAction(file, QStringLiteral("Speichern &unter …"), QKeySequence::SaveAs, &AnalyseForm::SaveAs);
+    AddAction(file, QStringLiteral("&Diagramm speichern …"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D),
+              &AnalyseForm::SavePlotAs);
+    file->addSeparator();
+    AddAction(file, QStringLiteral("&Beenden"), QKeySequence::Quit, &AnalyseForm::CloseWindow);
+
+    QMenu* edit = bar->addMenu(QStringLiteral("&Bearbeiten"));
+    QAction* undo = table_.UndoStack().createUndoAction(this, QStringLiteral("&Rückgängig:"));
+    undo->setShortcut(QKeySequence::Undo);
+    QAction* redo = table_.UndoStack().createRedoAction(this, QStringLiteral("&Wiederholen:"));
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    edit->addActions({undo, redo});
+    addActions({undo, redo});
+    edit->addSeparator();
+    // Only while the table has the focus: elsewhere these keys are the fields' own.
+    for (QAction* action :
+         {AddAction(edit, QStringLiteral("&Kopieren"), QKeySequence::Copy, &AnalyseForm::Copy),
+          AddAction(edit, QStringLiteral("&Einfügen"), QKeySequence::Paste, &AnalyseForm::Paste),
+          AddAction(edit, QStringLiteral("Zellen &leeren"), QKeySequence::Delete, &AnalyseForm::ClearCells)}) {
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        removeAction(action);
+        tableView_->addAction(action);
+    }
+    edit->addSeparator();
+    AddAction(edit, QStringLiteral("&Neue Zeile einfügen"), QKeySequence(Qt::CTRL | Qt::Key_Plus), &AnalyseForm::InsertRow);
+    AddAction(edit, QStringLiteral("Zeilen lö&schen"), QKeySequence(Qt::CTRL | Qt::Key_Minus), &AnalyseForm::RemoveRows);
+    AddAction(edit, QStringLiteral("Punkt &auslassen oder aufnehmen"), QKeySequence(Qt::CTRL | Qt::Key_L),
+              &AnalyseForm::ToggleExcluded);
+    edit->addSeparator();
+    AddAction(edit, QStringLiteral("Er&gebnisse kopieren"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+              &AnalyseForm::CopyResults);
+    static_cast<QVBoxLayout*>(layout())->setMenuBar(bar);
+}
+
+QAction* AnalyseForm::AddAction(QMenu* menu, const QString& text, const QKeySequence& key,
+                                void (AnalyseForm::*handler)()) {
+    QAction* action = menu->addAction(text);
+    action->setShortcut(key);
+    addAction(action);  // its key works wherever the focus is in the window
+    connect(action, &QAction::triggered, this, Catching(handler));
+    return action;
+}
+
+std::function<void()> AnalyseForm::Catching(void (AnalyseForm::*handler)()) {
+    return [this, handler] { RunCatching(*Application, this, [&] { (this->*handler)(); }); };
+}
+
+analysis::Method AnalyseForm::ChosenMethod() const { return analysis::AllMethods[method_->currentIndex()]; }
+
+void AnalyseForm::Fit() {
+    points_ = PointsOf(table_);
+    const analysis::FitOptions options{*analysis::AllConstants[constants_->currentIndex()], GibbsCelsius()};
+    fits_ = FitEachMethod(points_.fitted, options);
+    const char separator = Separator();
+    const MethodFit& chosen = fits_[method_->currentIndex()];
+    summary_->setText(PointsSummary(points_));
+    result_->setPlainText(MethodResultText(fits_, ChosenMethod(), separator));
+    comparison_->setPlainText(ComparisonText(fits_, separator));
+    plot_->SetData(chart::EyringPlotOf(points_.plotted, chosen.result ? &*chosen.result : nullptr, separator));
+    gibbsCelsius_->setPlaceholderText(chosen.result ? QStringLiteral("Mitte: ")
+                                                          + chart::ShortText(chosen.result->dG.celsius, separator)
+                                                    : QString());
+    ShowStatus();
+}
+
+std::optional<double> AnalyseForm::GibbsCelsius() {
+    gibbsCelsiusMessage_.clear();
+    if (MeasurementRow::IsBlank(gibbsCelsius_->text())) return std::nullopt;
+    const analysis::CellValue celsius = analysis::ReadTemperature(gibbsCelsius_->text().toStdString(), Separator());
+    if (!celsius.value)
+        gibbsCelsiusMessage_ = QStringLiteral("ΔG‡ bei der Mitte des Bereichs: ") + QString::fromStdString(celsius.error);
+    return celsius.value;
+}
+
+void AnalyseForm::ShowStatus() {
+    const QModelIndex current = tableView_->currentIndex();
+    QString message = gibbsCelsiusMessage_;
+    if (message.isEmpty() && current.isValid())
+        message = table_.CellMessage(current.row(), static_cast<MeasurementTable::Column>(current.column()));
+    if (message.isEmpty()) statusBar_->clearMessage();
+    else statusBar_->showMessage(message);
+}
+
+void AnalyseForm::ToggleExcludedOfPoint(int plotted) {
+    const int row = points_.plottedRows.at(plotted);
+    table_.SetExcluded(row, !table_.Rows()[row].excluded);
+}
+
+void AnalyseForm::Open() {
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Messwerte öffnen"), QFileInfo(file_).path(),
+                                                      QStringLiteral("Messwerte (*.csv *.tsv *.txt);;Alle Dateien (*)"));
+    if (!path.isEmpty()) OpenFile(path);
+}
+
+void AnalyseForm::OpenFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) Fail(QStringLiteral("„%1“ lässt sich nicht öffnen: %2").arg(path, file.errorString()));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        Fail(QStringLiteral("„%1“ lässt sich nicht lesen: %2").arg(path, file.errorString()));
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8.decode(bytes);
+    if (utf8.hasError()) Fail(QStringLiteral("„%1“ lässt sich nicht lesen: die Datei ist kein UTF-8-Text").arg(path));
+    std::vector<MeasurementRow> rows;
+    try {
+        rows = ReadTableText(text, Separator());
+    } catch (const numtext::Exception& failure) {
+        Fail(QStringLiteral("„%1“ lässt sich nicht lesen: %2").arg(path, QString::fromStdString(failure.Message())));
+    }
+    table_.SetAllRows(std::move(rows), QStringLiteral("Datei öffnen"));
+    file_ = path;
+    table_.UndoStack().setClean();
+    ShowTitle();
+}
+
+void AnalyseForm::Save() {
+    if (file_.isEmpty()) SaveAs();
+    else SaveFile(file_);
+}
+
+void AnalyseForm::SaveAs() {
+    const QString path = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Messwerte speichern"), file_.isEmpty() ? QStringLiteral("messwerte.csv") : file_,
+        QStringLiteral("CSV-Datei (*.csv);;TSV-Datei, durch Tabulatoren getrennt (*.tsv)"));
+    if (!path.isEmpty()) SaveFile(path);
+}
+
+void AnalyseForm::SaveFile(const QString& path) {
+    const QByteArray bytes = WriteTableText(table_.Rows(), path, Separator()).toUtf8();
+    QSaveFile file(path);  // the old file stays whole until the new one is complete
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        Fail(QStringLiteral("„%1“ kann nicht geschrieben werden: %2").arg(path, file.errorString()));
+    file_ = path;
+    table_.UndoStack().setClean();
+    ShowTitle();
+}
+
+void AnalyseForm::SavePlotAs() {
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Diagramm speichern"),
+                                                      QFileInfo(file_).path() + QStringLiteral("/eyring.png"),
+                                                      QStringLiteral("PNG-Bild (*.png);;SVG-Grafik (*.svg)"));
+    if (!path.isEmpty()) SavePlot(path);
+}
+
+void AnalyseForm::SavePlot(const QString& path) { chart::SaveEyringPlot(plot_->Data(), path, QSize(1200, 1000)); }
+
+void AnalyseForm::Copy() {
+    const QRect cells = SelectedCells(*tableView_, static_cast<int>(table_.Rows().size()));
+    QStringList lines;
+    for (int row = cells.top(); row <= cells.bottom(); ++row) {
+        QStringList line;
+        for (int column = cells.left(); column <= cells.right(); ++column)
+            line << table_.index(row, column).data(Qt::EditRole).toString();
+        lines << line.join(u'\t');
+    }
+    if (!lines.isEmpty()) QGuiApplication::clipboard()->setText(lines.join(u'\n') + u'\n');
+}
+
+void AnalyseForm::Paste() {
+    const QList<QStringList> block = SplitCells(QGuiApplication::clipboard()->text(), Separator());
+    const QModelIndex current = tableView_->currentIndex();
+    if (block.isEmpty()) return;
+    const int row = current.isValid() ? current.row() : static_cast<int>(table_.Rows().size());
+    const auto column = current.column() == MeasurementTable::RateColumn ? MeasurementTable::RateColumn
+                                                                         : MeasurementTable::TemperatureColumn;
+    const int notTaken = table_.SetCells(row, column, block, QStringLiteral("Einfügen"));
+    if (notTaken > 0)
+        statusBar_->showMessage(QStringLiteral("%1 Zellen rechts der Spalte k nicht eingefügt: die Tabelle hat zwei Spalten")
+                                    .arg(notTaken));
+}
+
+void AnalyseForm::ClearCells() {
+    const QRect cells = SelectedCells(*tableView_, static_cast<int>(table_.Rows().size()));
+    if (cells.isEmpty()) return;
+    QList<QStringList> block;
+    for (int row = cells.top(); row <= cells.bottom(); ++row) {
+        QStringList line;
+        for (int column = cells.left(); column <= cells.right(); ++column) {
+            const QModelIndex index = table_.index(row, column);
+            line << (tableView_->selectionModel()->isSelected(index) || index == tableView_->currentIndex()
+                         ? QString()
+                         : index.data(Qt::EditRole).toString());
+        }
+        block << line;
+    }
+    table_.SetCells(cells.top(), static_cast<MeasurementTable::Column>(cells.left()), block, QStringLiteral("Zellen leeren"));
+}
+
+std::vector<int> AnalyseForm::SelectedRows() const {
+    std::vector<int> rows;
+    for (const QModelIndex& index : tableView_->selectionModel()->selectedIndexes()) rows.push_back(index.row());
+    if (rows.empty() && tableView_->currentIndex().isValid()) rows.push_back(tableView_->currentIndex().row());
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    rows.erase(std::remove_if(rows.begin(), rows.end(), [this](int row) { return row >= static_cast<int>(table_.Rows().size()); }),
+               rows.end());
+    return rows;
+}
+
+void AnalyseForm::InsertRow() {
+    const QModelIndex current = tableView_->currentIndex();
+    const int row = current.isValid() ? current.row() : static_cast<int>(table_.Rows().size());
+    table_.InsertRows(row, 1);
+    tableView_->setCurrentIndex(table_.index(row, MeasurementTable::TemperatureColumn));
+}
+
+void AnalyseForm::RemoveRows() {
+    const std::vector<int> rows = SelectedRows();
+    if (rows.empty()) return;
+    table_.UndoStack().beginMacro(QStringLiteral("Zeilen löschen"));
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) table_.RemoveRows(*row, 1);
+    table_.UndoStack().endMacro();
+}
+
+void AnalyseForm::ToggleExcluded() {
+    const std::vector<int> rows = SelectedRows();
+    const bool exclude = std::any_of(rows.begin(), rows.end(), [this](int row) { return !table_.Rows()[row].excluded; });
+    table_.UndoStack().beginMacro(exclude ? QStringLiteral("Punkte auslassen") : QStringLiteral("Punkte aufnehmen"));
+    for (int row : rows) table_.SetExcluded(row, exclude);
+    table_.UndoStack().endMacro();
+}
+
+QString AnalyseForm::ResultsText() const {
+    const char separator = Separator();
+    return PointsSummary(points_) + QStringLiteral("\n\n") + MethodResultText(fits_, ChosenMethod(), separator)
+           + QStringLiteral("\n\n") + ComparisonText(fits_, separator) + u'\n';
+}
+
+void AnalyseForm::CopyResults() { QGuiApplication::clipboard()->setText(ResultsText()); }
+
+void AnalyseForm::CloseWindow() { close(); }
+
+void AnalyseForm::ShowTitle() {
+    setWindowTitle(file_.isEmpty() ? Title + QStringLiteral("[*]")
+                                   : Title + QStringLiteral(" – ") + QFileInfo(file_).fileName() + QStringLiteral("[*]"));
+    setWindowModified(!table_.UndoStack().isClean());
+}
+
+void AnalyseForm::closeEvent(QCloseEvent* event) {
+    const bool unsaved = !table_.UndoStack().isClean()
+                         && std::any_of(table_.Rows().begin(), table_.Rows().end(),
+                                        [](const MeasurementRow& row) { return !row.IsBlank(); });
+    if (unsaved) {
+        const auto answer = QMessageBox::question(
+            this, Title, QStringLiteral("Die Messwerte sind geändert und nicht gespeichert. Speichern?"),
+            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+        if (answer == QMessageBox::Save) Catching(&AnalyseForm::Save)();
+        if (answer == QMessageBox::Cancel || (answer == QMessageBox::Save && !table_.UndoStack().isClean())) {
+            event->ignore();
+            return;
+        }
+    }
+    TForm::closeEvent(event);
+}

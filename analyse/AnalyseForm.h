@@ -1,0 +1,106 @@
+// The window of the Eyring analysis: the measurement table on the left; on the
+// right the choice of method, constants and the temperature of ΔG‡, the Eyring
+// plot with its residuals, and the results of the chosen method and of all
+// methods side by side. Every change of the table or a choice fits again.
+//
+// Keyboard: Tab goes table → method → constants → ΔG‡ temperature → plot →
+// results; arrow keys move in the table, typing or F2 edits a cell, Space ticks
+// "Im Fit". Menus "&Datei" and "&Bearbeiten" hold every command with its key.
+//
+// Every handler runs through the catching wrapper: a failure shows the
+// program's box and leaves table, choices and file as they were.
+#pragma once
+
+#include "MeasurementTable.h"
+#include "TableFit.h"
+
+#include <Form.h>
+
+#include <functional>
+#include <optional>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QStatusBar;
+class QTableView;
+class QTabWidget;
+
+namespace chart {
+class EyringPlotView;
+}
+
+class AnalyseForm : public TForm {
+    Q_OBJECT
+public:
+    explicit AnalyseForm(QWidget* parent = nullptr);
+
+    static const QString Title;  // "Ardelvik Eyring-Analyse"
+
+    // The commands behind the menus, without their file dialogs. Each throws
+    // numtext::Exception with the reason when it fails, and then changes nothing.
+    void OpenFile(const QString& path);
+    void SaveFile(const QString& path);
+    void SavePlot(const QString& path);
+    // The results as copied: summary, chosen method, all methods.
+    QString ResultsText() const;
+
+    MeasurementTable& Table() { return table_; }
+    const std::vector<MethodFit>& Fits() const { return fits_; }
+    analysis::Method ChosenMethod() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QWidget* BuildControls();
+    void BuildMenus();
+    QAction* AddAction(QMenu* menu, const QString& text, const QKeySequence& key, void (AnalyseForm::*handler)());
+    // A slot running `handler` through the catching wrapper.
+    std::function<void()> Catching(void (AnalyseForm::*handler)());
+
+    // Handlers.
+    void Fit();
+    // The status line: a bad ΔG‡ temperature, else the current cell's message.
+    void ShowStatus();
+    void ToggleExcludedOfPoint(int plotted);
+    void Open();
+    void Save();
+    void SaveAs();
+    void SavePlotAs();
+    void Copy();
+    void Paste();
+    void ClearCells();
+    void InsertRow();
+    void RemoveRows();
+    void ToggleExcluded();
+    void CopyResults();
+    void CloseWindow();
+    void ShowTitle();
+
+    // The temperature typed for ΔG‡; empty (the middle of the range) when the
+    // field is blank or bad, and then gibbsCelsiusMessage_ says why.
+    std::optional<double> GibbsCelsius();
+    // The rows of the selection, or the current row; those of the data only.
+    std::vector<int> SelectedRows() const;
+
+    MeasurementTable table_;
+    TablePoints points_;
+    std::vector<MethodFit> fits_;
+    QString file_;
+    QString gibbsCelsiusMessage_;
+
+    QTableView* tableView_;
+    QComboBox* method_;
+    QComboBox* constants_;
+    QLineEdit* gibbsCelsius_;
+    chart::EyringPlotView* plot_;
+    QTabWidget* resultTabs_;
+    QPlainTextEdit* result_;
+    QPlainTextEdit* comparison_;
+    QStatusBar* statusBar_;
+    QLabel* summary_;
+};

@@ -1,0 +1,204 @@
+#include "MeasurementTable.h"
+
+#include <Catching.h>
+
+#include <analysis/InputError.h>
+#include <numtext/NumberText.h>
+
+#include <QApplication>
+#include <QBrush>
+#include <QIcon>
+#include <QPalette>
+#include <QStyle>
+
+#include <algorithm>
+
+namespace {
+
+const QColor BadCellColour(255, 210, 210);
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+// The one undo step of the table: some rows replaced by others.
+class ReplaceRowsCommand : public QUndoCommand {
+public:
+    ReplaceRowsCommand(MeasurementTable& table, int first, int count, std::vector<MeasurementRow> rows,
+                       const QString& what)
+        : QUndoCommand(what), table_(table), first_(first), count_(count), after_(std::move(rows)) {}
+
+    void redo() override { before_ = table_.Replace(first_, count_, after_); }
+    void undo() override { table_.Replace(first_, static_cast<int>(after_.size()), before_); }
+
+private:
+    MeasurementTable& table_;
+    int first_;
+    int count_;
+    std::vector<MeasurementRow> after_;
+    std::vector<MeasurementRow> before_;
+};
+
+MeasurementTable::MeasurementTable(FailureReceiver& failures, QObject* parent)
+    : QAbstractTableModel(parent), failures_(failures) {}
+
+int MeasurementTable::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size()) + 1;
+}
+
+int MeasurementTable::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
+
+QVariant MeasurementTable::data(const QModelIndex& index, int role) const {
+    const int row = index.row();
+    if (row >= static_cast<int>(rows_.size())) return {};  // the row to type into
+    const MeasurementRow& measurement = rows_[row];
+    const auto column = static_cast<Column>(index.column());
+    if (column == FitColumn) {
+        if (role == Qt::CheckStateRole) return measurement.excluded ? Qt::Unchecked : Qt::Checked;
+        if (role == Qt::ToolTipRole) return measurement.excluded ? QStringLiteral("ausgelassen") : QStringLiteral("im Fit");
+        return {};
+    }
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return column == TemperatureColumn ? measurement.temperature : measurement.rate;
+    case Qt::ToolTipRole:
+    case Qt::AccessibleDescriptionRole:
+        if (IsBad(row, column)) return Text(Check(row, column).error);
+        return {};
+    case Qt::BackgroundRole:
+        if (IsBad(row, column)) return QBrush(BadCellColour);
+        return {};
+    case Qt::DecorationRole:
+        if (IsBad(row, column)) return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+        return {};
+    case Qt::ForegroundRole:
+        if (measurement.excluded) return QApplication::palette().brush(QPalette::Disabled, QPalette::Text);
+        return {};
+    default:
+        return {};
+    }
+}
+
+QVariant MeasurementTable::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole) return {};
+    if (orientation == Qt::Vertical)
+        return section < static_cast<int>(rows_.size()) ? QString::number(section + 1) : QStringLiteral("*");
+    static const QStringList titles{QStringLiteral("T in °C"), QStringLiteral("k in L/(mol·s)"), QStringLiteral("Im Fit")};
+    return titles.value(section);
+}
+
+Qt::ItemFlags MeasurementTable::flags(const QModelIndex& index) const {
+    const Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (index.column() != FitColumn) return flags | Qt::ItemIsEditable;
+    if (index.row() < static_cast<int>(rows_.size())) return flags | Qt::ItemIsUserCheckable;
+    return flags;
+}
+
+bool MeasurementTable::setData(const QModelIndex& index, const QVariant& value, int role) {
+    bool taken = false;
+    RunCatching(failures_, this, [&] {
+        const int row = index.row();
+        if (index.column() == FitColumn && role == Qt::CheckStateRole && row < static_cast<int>(rows_.size())) {
+            SetExcluded(row, value.value<Qt::CheckState>() != Qt::Checked);
+            taken = true;
+        } else if (index.column() != FitColumn && role == Qt::EditRole) {
+            // Leaving a cell unchanged (the row to type into: empty) is no edit.
+            const QString text = value.toString();
+            if (text != data(index, Qt::EditRole).toString())
+                SetCells(row, static_cast<Column>(index.column()), {{text}}, QStringLiteral("Eingabe"));
+            taken = true;
+        }
+    });
+    return taken;
+}
+
+const analysis::CellValue& MeasurementTable::Check(int row, Column column) const {
+    return column == TemperatureColumn ? checks_[row].temperature : checks_[row].rate;
+}
+
+bool MeasurementTable::IsBad(int row, Column column) const {
+    return !rows_[row].IsBlank() && !Check(row, column).value;
+}
+
+QString MeasurementTable::CellMessage(int row, Column column) const {
+    if (row >= static_cast<int>(rows_.size()) || column == FitColumn || !IsBad(row, column)) return {};
+    return Text(analysis::InputError(row + 1, column + 1, Check(row, column).error).Message());
+}
+
+int MeasurementTable::SetCells(int row, Column column, const QList<QStringList>& block, const QString& what) {
+    std::vector<MeasurementRow> rows;
+    int notTaken = 0;
+    for (qsizetype line = 0; line < block.size(); ++line) {
+        const std::size_t at = row + line;
+        MeasurementRow changed = at < rows_.size() ? rows_[at] : MeasurementRow{};
+        for (qsizetype cell = 0; cell < block[line].size(); ++cell) {
+            const int target = column + static_cast<int>(cell);
+            if (target == TemperatureColumn) changed.temperature = block[line][cell];
+            else if (target == RateColumn) changed.rate = block[line][cell];
+            else if (!block[line][cell].isEmpty()) ++notTaken;
+        }
+        rows.push_back(std::move(changed));
+    }
+    const int replaced = std::clamp(static_cast<int>(rows_.size()) - row, 0, static_cast<int>(block.size()));
+    Push(row, replaced, std::move(rows), what);
+    return notTaken;
+}
+
+void MeasurementTable::InsertRows(int row, int count) {
+    Push(std::min(row, static_cast<int>(rows_.size())), 0, std::vector<MeasurementRow>(count),
+         QStringLiteral("Zeilen einfügen"));
+}
+
+void MeasurementTable::RemoveRows(int row, int count) {
+    const int removed = std::clamp(static_cast<int>(rows_.size()) - row, 0, count);
+    if (removed > 0) Push(row, removed, {}, QStringLiteral("Zeilen löschen"));
+}
+
+void MeasurementTable::SetExcluded(int row, bool excluded) {
+    if (rows_[row].excluded == excluded) return;
+    MeasurementRow changed = rows_[row];
+    changed.excluded = excluded;
+    Push(row, 1, {changed}, excluded ? QStringLiteral("Punkt auslassen") : QStringLiteral("Punkt aufnehmen"));
+}
+
+void MeasurementTable::SetAllRows(std::vector<MeasurementRow> rows, const QString& what) {
+    Push(0, static_cast<int>(rows_.size()), std::move(rows), what);
+}
+
+MeasurementTable::RowCheck MeasurementTable::CheckRow(const MeasurementRow& row) const {
+    const char separator = numtext::DecimalSeparator();
+    return {analysis::ReadTemperature(row.temperature.toStdString(), separator),
+            analysis::ReadRate(row.rate.toStdString(), separator)};
+}
+
+void MeasurementTable::Push(int first, int count, std::vector<MeasurementRow> rows, const QString& what) {
+    undo_.push(new ReplaceRowsCommand(*this, first, count, std::move(rows), what));
+}
+
+std::vector<MeasurementRow> MeasurementTable::Replace(int first, int count, std::vector<MeasurementRow> rows) {
+    std::vector<RowCheck> checks;
+    std::transform(rows.begin(), rows.end(), std::back_inserter(checks), [this](const MeasurementRow& row) { return CheckRow(row); });
+    const auto begin = rows_.begin() + first;
+    std::vector<MeasurementRow> replaced(begin, begin + count);
+    const int kept = std::min(count, static_cast<int>(rows.size()));
+    // Rows changed in place, then rows added or taken away at the end of the range.
+    std::copy_n(rows.begin(), kept, begin);
+    std::copy_n(checks.begin(), kept, checks_.begin() + first);
+    if (kept > 0) emit dataChanged(index(first, 0), index(first + kept - 1, ColumnCount - 1));
+    const int added = static_cast<int>(rows.size()) - kept;
+    if (added > 0) {
+        beginInsertRows({}, first + kept, first + kept + added - 1);
+        rows_.insert(rows_.begin() + first + kept, rows.begin() + kept, rows.end());
+        checks_.insert(checks_.begin() + first + kept, checks.begin() + kept, checks.end());
+        endInsertRows();
+    } else if (count > kept) {
+        beginRemoveRows({}, first + kept, first + count - 1);
+        rows_.erase(rows_.begin() + first + kept, rows_.begin() + first + count);
+        checks_.erase(checks_.begin() + first + kept, checks_.begin() + first + count);
+        endRemoveRows();
+    }
+    emit headerDataChanged(Qt::Vertical, first, static_cast<int>(rows_.size()));
+    emit Changed();
+    return replaced;
+}
