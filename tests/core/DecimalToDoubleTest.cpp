@@ -8,18 +8,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 
 namespace {
 
 TEST(DecimalToDoubleCorpus, EveryRowGivesTheExpectedBits) {
-    const std::string path = std::string(ARDELVIK_TESTDATA_DIR) + "/decimal-to-double.tsv";
-    std::ifstream in(path);
-    if (!in) {
-        if (std::getenv("CI")) FAIL() << "missing " << path;
-        GTEST_SKIP() << "no corpus at " << path;
-    }
+    std::ifstream in(ARDELVIK_CORPUS);
+    ASSERT_TRUE(in) << "missing " << ARDELVIK_CORPUS << " (unpacked from tests/data/decimal-to-double by CMake)";
     std::string line;
     std::getline(in, line);
     ASSERT_EQ(line, "text\tdouble_bits_hex");
