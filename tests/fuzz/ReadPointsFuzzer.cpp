@@ -1,0 +1,75 @@
+// Any bytes as the fit's input, with "," or "." as the decimal separator (first
+// byte). Checks, beyond "no crash": the reader either gives at least two points
+// that a fit accepts, one per non-blank line but a header, or throws InputError
+// alone, with a place inside the text; a short input read is fitted by every
+// method, which gives finite values or an InputError, nothing else.
+#include <analysis/Fit.h>
+#include <analysis/FitInput.h>
+#include <analysis/InputError.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace {
+
+[[noreturn]] void Fail(const char* what, const std::string& text) {
+    std::fprintf(stderr, "%s: '%s'\n", what, text.c_str());
+    std::abort();
+}
+
+// Lines of the text, and how many are not blank; counted apart from the reader.
+void CountLines(std::string_view text, int& lines, int& filled) {
+    lines = filled = 0;
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        const std::string_view line = text.substr(0, end);
+        ++lines;
+        filled += line.find_first_not_of(" \t\r") != std::string_view::npos;
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    }
+}
+
+bool Finite(const analysis::FitResult& fit) {
+    for (const analysis::Estimate& e : fit.parameters)
+        if (!std::isfinite(e.value) || (e.se && !std::isfinite(*e.se))) return false;
+    for (double r : fit.residuals)
+        if (!std::isfinite(r)) return false;
+    return std::isfinite(fit.dG.estimate.value) && std::isfinite(fit.r2);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    const char separator = (data[0] & 1) ? ',' : '.';
+    const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
+    int lines, filled;
+    CountLines(text, lines, filled);
+
+    std::vector<analysis::Point> points;
+    try {
+        points = analysis::ReadPoints(text, separator);
+    } catch (const analysis::InputError& error) {
+        if (error.Line() < 0 || error.Line() > lines || error.Column() < 0 || error.Column() > 3)
+            Fail("place outside the text", text);
+        if (error.Detail().empty()) Fail("no message", text);
+        return 0;
+    }
+    const int expected = static_cast<int>(points.size());
+    if (expected < 2) Fail("fewer than two points", text);
+    if (expected != filled && expected != filled - 1) Fail("a line lost or added", text);
+
+    if (points.size() > 32) return 0;  // the fit's cost grows with n; small ones find its faults
+    for (analysis::Method method : analysis::AllMethods) {
+        try {
+            if (!Finite(analysis::Fit(points, method))) Fail("a fit that is not finite", text);
+        } catch (const analysis::InputError&) {
+        }
+    }
+    return 0;
+}
