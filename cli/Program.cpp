@@ -1,8 +1,10 @@
 #include "Program.h"
 
 #include "BatchCommand.h"
+#include "FitCommand.h"
 #include "GermanTexts.h"
 #include "RateCommand.h"
+#include "TableCommand.h"
 #include "UsageError.h"
 
 #include <numtext/Faults.h>
@@ -74,7 +76,9 @@ int RunProgram(std::vector<std::string> arguments) {
 
     std::vector<std::unique_ptr<Command>> commands;
     commands.push_back(std::make_unique<RateCommand>(program));
+    commands.push_back(std::make_unique<TableCommand>(program));
     commands.push_back(std::make_unique<BatchCommand>(program));
+    commands.push_back(std::make_unique<FitCommand>(program));
 
     try {
         ParseArguments(program, WithEmptyValuesSplit(std::move(arguments)));

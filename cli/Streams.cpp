@@ -30,24 +30,36 @@ std::string ReasonText(int errorNumber) {
     }
 }
 
-LineReader::LineReader(const std::string& path)
-    : path_(path == "-" ? "Standardeingabe" : path),
+InputFile::InputFile(const std::string& path)
+    : name_(path == "-" ? "Standardeingabe" : path),
       fd_(path == "-" ? STDIN_FILENO : open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
-    if (fd_ < 0) FailReading(path_, errno);
+    if (fd_ < 0) FailReading(name_, errno);
 }
 
-LineReader::~LineReader() {
+InputFile::~InputFile() {
     if (fd_ != STDIN_FILENO) close(fd_);
 }
 
-bool LineReader::Fill() {
+std::size_t InputFile::Read(char* buffer, std::size_t size) {
     ssize_t got;
-    do got = read(fd_, buffer_.data(), buffer_.size());
+    do got = read(fd_, buffer, size);
     while (got < 0 && errno == EINTR);
-    if (got < 0) FailReading(path_, errno);
+    if (got < 0) FailReading(name_, errno);
+    return static_cast<std::size_t>(got);
+}
+
+std::string ReadText(const std::string& path) {
+    InputFile file(path);
+    std::string text;
+    std::array<char, 1 << 16> block;
+    while (const std::size_t got = file.Read(block.data(), block.size())) text.append(block.data(), got);
+    return text;
+}
+
+bool LineReader::Fill() {
     begin_ = 0;
-    end_ = static_cast<std::size_t>(got);
-    return got > 0;
+    end_ = file_.Read(buffer_.data(), buffer_.size());
+    return end_ > 0;
 }
 
 bool LineReader::Next(std::string_view& line) {

@@ -1,0 +1,232 @@
+#include "FitReport.h"
+
+#include <chart/FitText.h>
+#include <numtext/NumberText.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace cli {
+namespace {
+
+using analysis::FitResult;
+using analysis::Method;
+
+constexpr const char* None = "–";
+
+std::string Utf8(const QString& text) { return text.toStdString(); }
+
+bool IsArrhenius(const FitResult& fit) { return fit.method == Method::Arrhenius; }
+
+// The two kinds of parameters a fit can have, each a method that has them.
+constexpr Method ParameterKinds[] = {Method::Eyring, Method::Arrhenius};
+
+bool HasParametersOf(const FitResult& fit, Method kind) { return IsArrhenius(fit) == (kind == Method::Arrhenius); }
+
+std::string QuantityTitle(Method kind, int index) {
+    const QString unit = chart::QuantityUnit(kind, index);
+    return Utf8(chart::QuantityName(kind, index) + (unit.isEmpty() ? QString() : " (" + unit + ")"));
+}
+
+// The shortest text that reads back as the same double, with `separator`.
+std::string RoundTripText(double value, char separator) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    std::string result(text, end);
+    std::replace(result.begin(), result.end(), '.', separator);
+    return result;
+}
+
+// Code points, not bytes: "ΔH‡" is three wide.
+std::size_t DisplayWidth(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+// Rows of cells, written as columns padded to their widest cell.
+std::string Aligned(const std::vector<std::vector<std::string>>& rows) {
+    std::vector<std::size_t> widths;
+    for (const auto& row : rows) {
+        widths.resize(std::max(widths.size(), row.size()));
+        for (std::size_t i = 0; i < row.size(); ++i) widths[i] = std::max(widths[i], DisplayWidth(row[i]));
+    }
+    std::string text;
+    for (const auto& row : rows) {
+        std::string line;
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            line += row[i];
+            if (i + 1 < row.size()) line.append(widths[i] - DisplayWidth(row[i]) + 3, ' ');
+        }
+        text += line + '\n';
+    }
+    return text;
+}
+
+std::vector<std::vector<std::string>> ParameterRows(std::span<const FitResult> fits, char separator) {
+    std::vector<std::vector<std::string>> rows{{""}};
+    for (const FitResult& fit : fits) rows[0].emplace_back(analysis::MethodName(fit.method));
+    for (Method kind : ParameterKinds) {
+        if (std::none_of(fits.begin(), fits.end(), [kind](const FitResult& f) { return HasParametersOf(f, kind); }))
+            continue;
+        for (int index = 0; index < 2; ++index) {
+            std::vector<std::string> value{QuantityTitle(kind, index)}, interval{"  95-%-Intervall"};
+            for (const FitResult& fit : fits) {
+                const analysis::Estimate& estimate = fit.parameters[index];
+                const bool has = HasParametersOf(fit, kind);
+                value.push_back(has ? Utf8(chart::EstimateText(estimate, separator)) : None);
+                interval.push_back(has && estimate.ci95 ? Utf8(chart::IntervalText(
+                                                              *estimate.ci95, chart::EstimateDecimals(estimate), separator))
+                                                        : None);
+            }
+            rows.push_back(std::move(value));
+            rows.push_back(std::move(interval));
+        }
+    }
+    std::vector<std::string> correlation{"Korrelation"}, gibbs{"ΔG‡ bei " +
+                                                                Utf8(chart::ShortText(fits[0].dG.celsius, separator)) +
+                                                                " °C (kJ/mol)"},
+        r2{"R²"};
+    for (const FitResult& fit : fits) {
+        correlation.push_back(fit.correlation ? Utf8(chart::DecimalText(*fit.correlation, 4, separator)) : None);
+        gibbs.push_back(Utf8(chart::EstimateText(fit.dG.estimate, separator)));
+        r2.push_back(Utf8(chart::DecimalText(fit.r2, 6, separator)));
+    }
+    rows.push_back(std::move(correlation));
+    rows.push_back(std::move(gibbs));
+    rows.push_back(std::move(r2));
+    return rows;
+}
+
+std::vector<std::vector<std::string>> ResidualRows(std::span<const analysis::Point> points,
+                                                   std::span<const FitResult> fits, char separator) {
+    std::vector<std::vector<std::string>> rows{{"T (°C)", "k (L/(mol·s))"}};
+    for (const FitResult& fit : fits)
+        rows[0].push_back(std::string(analysis::MethodName(fit.method)) + " " +
+                          std::string(analysis::ResidualUnit(fit.method)));
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        std::vector<std::string> row{Utf8(chart::ShortText(points[i].celsius, separator)),
+                                     numtext::FormatExponent(points[i].k, 4, 2, separator)};
+        for (const FitResult& fit : fits) row.push_back(numtext::FormatExponent(fit.residuals[i], 4, 2, separator));
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+void AppendJsonNumber(std::string& json, std::optional<double> value) {
+    json += value && std::isfinite(*value) ? RoundTripText(*value, '.') : "null";
+}
+
+void AppendJsonEstimate(std::string& json, std::string_view name, const analysis::Estimate& estimate) {
+    json += "\"" + std::string(name) + "\": {\"value\": ";
+    AppendJsonNumber(json, estimate.value);
+    json += ", \"se\": ";
+    AppendJsonNumber(json, estimate.se);
+    json += ", \"ci95\": ";
+    if (estimate.ci95) {
+        json += "[";
+        AppendJsonNumber(json, estimate.ci95->low);
+        json += ", ";
+        AppendJsonNumber(json, estimate.ci95->high);
+        json += "]";
+    } else {
+        json += "null";
+    }
+    json += "}";
+}
+
+}  // namespace
+
+std::string FitAsText(std::span<const analysis::Point> points, std::span<const FitResult> fits,
+                      char decimalSeparator) {
+    const analysis::Constants& constants = fits[0].constants;
+    const auto [coldest, warmest] = std::minmax_element(
+        points.begin(), points.end(), [](const auto& a, const auto& b) { return a.celsius < b.celsius; });
+    std::string text = "Konstanten: " + std::string(constants.name) +
+                       " (R = " + Utf8(chart::ShortText(constants.gasConstant, decimalSeparator)) +
+                       " J/(mol·K), ln(kB/h) = " +
+                       Utf8(chart::ShortText(constants.lnBoltzmannOverPlanck, decimalSeparator)) + ")\n";
+    text += "Messpunkte: " + std::to_string(points.size()) + ", von " +
+            Utf8(chart::ShortText(coldest->celsius, decimalSeparator)) + " bis " +
+            Utf8(chart::ShortText(warmest->celsius, decimalSeparator)) + " °C\n\n";
+    text += Aligned(ParameterRows(fits, decimalSeparator));
+    text += "\nResiduen\n" + Aligned(ResidualRows(points, fits, decimalSeparator));
+    return text;
+}
+
+std::string FitAsColumns(std::span<const FitResult> fits, char decimalSeparator, char columnSeparator) {
+    std::vector<std::string> header{"Methode", "Konstanten", "n"};
+    for (Method kind : ParameterKinds)
+        for (int index = 0; index < 2; ++index) {
+            const std::string name = Utf8(chart::QuantityName(kind, index));
+            header.insert(header.end(), {QuantityTitle(kind, index), name + " Standardfehler", name + " 95 % von",
+                                         name + " 95 % bis"});
+        }
+    header.insert(header.end(), {"Korrelation", "T für ΔG‡ (°C)", "ΔG‡ (kJ/mol)", "ΔG‡ Standardfehler", "R²"});
+
+    const auto number = [decimalSeparator](std::optional<double> value) {
+        return value ? RoundTripText(*value, decimalSeparator) : std::string();
+    };
+    std::vector<std::vector<std::string>> rows{header};
+    for (const FitResult& fit : fits) {
+        std::vector<std::string> row{std::string(analysis::MethodName(fit.method)), std::string(fit.constants.name),
+                                     std::to_string(fit.n)};
+        for (Method kind : ParameterKinds)
+            for (int index = 0; index < 2; ++index) {
+                const analysis::Estimate& estimate = fit.parameters[index];
+                if (!HasParametersOf(fit, kind)) {
+                    row.insert(row.end(), 4, "");
+                    continue;
+                }
+                row.insert(row.end(), {number(estimate.value), number(estimate.se),
+                                       number(estimate.ci95 ? std::optional(estimate.ci95->low) : std::nullopt),
+                                       number(estimate.ci95 ? std::optional(estimate.ci95->high) : std::nullopt)});
+            }
+        row.insert(row.end(), {number(fit.correlation), number(fit.dG.celsius), number(fit.dG.estimate.value),
+                               number(fit.dG.estimate.se), number(fit.r2)});
+        rows.push_back(std::move(row));
+    }
+    std::string text;
+    for (const auto& row : rows) {
+        for (std::size_t i = 0; i < row.size(); ++i) text += (i ? std::string(1, columnSeparator) : "") + row[i];
+        text += '\n';
+    }
+    return text;
+}
+
+std::string FitAsJson(std::span<const FitResult> fits) {
+    std::string json = "{\"constants\": \"" + std::string(fits[0].constants.name) +
+                       "\", \"n\": " + std::to_string(fits[0].n) + ", \"fits\": [";
+    for (std::size_t f = 0; f < fits.size(); ++f) {
+        const FitResult& fit = fits[f];
+        json += f ? ",\n  " : "\n  ";
+        json += "{\"method\": \"" + std::string(analysis::MethodName(fit.method)) + "\", ";
+        for (int index = 0; index < 2; ++index) {
+            AppendJsonEstimate(json, analysis::ParameterName(fit.method, index), fit.parameters[index]);
+            json += ", ";
+        }
+        json += "\"correlation\": ";
+        AppendJsonNumber(json, fit.correlation);
+        json += ", \"dG\": {\"T\": ";
+        AppendJsonNumber(json, fit.dG.celsius);
+        json += ", \"value\": ";
+        AppendJsonNumber(json, fit.dG.estimate.value);
+        json += ", \"se\": ";
+        AppendJsonNumber(json, fit.dG.estimate.se);
+        json += "}, \"r2\": ";
+        AppendJsonNumber(json, fit.r2);
+        json += ", \"residuals\": [";
+        for (std::size_t i = 0; i < fit.residuals.size(); ++i) {
+            if (i) json += ", ";
+            AppendJsonNumber(json, fit.residuals[i]);
+        }
+        json += "]}";
+    }
+    json += "\n]}\n";
+    return json;
+}
+
+}  // namespace cli

@@ -1,0 +1,40 @@
+// The results of `fit` in its three formats. Numbers in the text and the columns
+// use the decimal separator given; JSON's are JSON's, with ".".
+//
+// text: the methods side by side, for people, with the chart library's texts of
+//   fitted values (chart/FitText.h), then the residuals of every point:
+//     Konstanten: ardelvik (R = 8,31441 J/(mol·K), ln(kB/h) = 23,759971)
+//     Messpunkte: 9, von 50 bis 90 °C
+//
+//                              eyring              gibbs          …
+//     ΔH‡ (kJ/mol)             120,27 ± 0,15       120,27 ± 0,16
+//       95-%-Intervall         119,91 bis 120,62   …
+//     …
+// columns: one row per method after a header row, every number in full
+//   (the shortest text that reads back as the same double):
+//     Methode\tKonstanten\tn\tΔH‡ (kJ/mol)\tΔH‡ Standardfehler\tΔH‡ 95 % von\t…
+//     eyring\tardelvik\t9\t120,26637716604354\t0,1532…\t…
+// JSON, for scripts:
+//   {"constants": "ardelvik", "n": 9, "fits": [{"method": "eyring",
+//    "dH": {"value": 120.266…, "se": 0.153…, "ci95": [119.90…, 120.62…]},
+//    "dS": {…}, "correlation": -0.9996…, "dG": {"T": 70, "value": …, "se": …},
+//    "r2": 0.9999…, "residuals": […]}, …]}
+//   the arrhenius entry has "Ea" and "lnA" in place of "dH" and "dS"; what n = 2
+//   leaves without a value (se, ci95, correlation) is null.
+#pragma once
+
+#include <analysis/Fit.h>
+
+#include <span>
+#include <string>
+
+namespace cli {
+
+std::string FitAsText(std::span<const analysis::Point> points, std::span<const analysis::FitResult> fits,
+                      char decimalSeparator);
+
+std::string FitAsColumns(std::span<const analysis::FitResult> fits, char decimalSeparator, char columnSeparator);
+
+std::string FitAsJson(std::span<const analysis::FitResult> fits);
+
+}  // namespace cli

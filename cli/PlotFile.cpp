@@ -1,0 +1,28 @@
+#include "PlotFile.h"
+
+#include <chart/EyringPlot.h>
+#include <chart/EyringPlotOfFit.h>
+
+#include <QApplication>
+#include <QLocale>
+
+namespace cli {
+
+void WriteEyringPlot(std::span<const analysis::Point> points, const analysis::FitResult& fit,
+                     const std::string& path, char decimalSeparator) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char name[] = "ardelvik-cli";
+    char* argv[] = {name, nullptr};
+    QApplication application(argc, argv);
+    // The axes follow the default locale; keep them with the separator in use.
+    if (QLocale().decimalPoint() != QChar::fromLatin1(decimalSeparator))
+        QLocale::setDefault(decimalSeparator == ',' ? QLocale(QLocale::German, QLocale::Germany) : QLocale::c());
+
+    std::vector<chart::EyringPoint> plotted;
+    for (const analysis::Point& point : points) plotted.push_back({.celsius = point.celsius, .k = point.k});
+    chart::SaveEyringPlot(chart::EyringPlotOf(std::move(plotted), &fit, decimalSeparator),
+                          QString::fromStdString(path));
+}
+
+}  // namespace cli
