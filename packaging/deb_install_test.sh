@@ -27,6 +27,8 @@ done
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 grep -q 'qt6-base-abi' <<<"$depends" && fail "the package is tied to one Qt release: $depends"
+# Qt's German texts come from a package no library links to.
+grep -q 'qt6-translations-l10n' <<<"$depends" || fail "the package does not bring Qt's German texts: $depends"
 provided=$(dpkg-query -W -f='${db:Status-Abbrev} ${Provides}\n' | awk '$1 == "ii" {$1 = ""; print}' |
            tr ',' '\n' | sed 's/(.*)//' | tr -d ' ' | sort -u)
 for name in $(tr ',|' '\n\n' <<<"$depends" | sed 's/(.*)//; s/:any//' | tr -d ' ' | sort -u); do

@@ -4,6 +4,7 @@
 #include "Catching.h"
 #include "FailureText.h"
 #include "Form.h"
+#include "GermanQtTexts.h"
 #include "MainIcon.h"
 #include "MessageBox.h"
 
@@ -34,6 +35,7 @@ TApplication::TApplication(char* argv0) : QApplication(argumentCount, OnlyProgra
     // by which taskbars and docks label the program's entry.
     setApplicationName(ApplicationTitle(applicationFilePath()));
     setWindowIcon(MainIcon());
+    InstallGermanQtTexts(this);
     // The classic look: group box captions set into the frame, sunken edit fields.
     setStyle(QStringLiteral("Windows"));
     // A blinking caret would wake the idle program twice a second.

@@ -16,6 +16,19 @@ click_ruecksetzen_1() { click $((8 + 320 + 37)) $((8 + 72 + 12)); }
 click_edit() { click $((8 + $1 + 32)) $((8 + $2 + 10)); }  # left, top of the field in panel 1
 clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
 copy_field() { click_edit "$1" "$2"; xdotool key ctrl+a ctrl+c; sleep 0.1; clipboard; }
+# The focused field's edit menu, opened by the menu key; an entry is picked by
+# its mnemonic, which closes the menu.
+menu_open() { xdotool search --onlyvisible --class '^ardelvik$' | grep -vqx "$window"; }
+menu_entry() {
+    xdotool key Menu
+    for _ in $(seq 100); do menu_open && break; sleep 0.05; done
+    menu_open || fail "the menu key opened no menu"
+    xdotool key "$1"
+    for _ in $(seq 40); do menu_open || break; sleep 0.05; done
+    menu_open && fail "the menu has no entry with the mnemonic $1"
+    sleep 0.1
+}
+
 
 StartX11Session
 StartProgram "$program"
@@ -48,6 +61,11 @@ click_rechnen_1
 xdotool key Tab ctrl+c  # Tab from Rechnen enters the result field, selecting it
 sleep 0.1
 expect "result of 80, -50, 25" "$(clipboard)" "1,466E-04"
+# The menus are Qt's German ones, read by their entries' mnemonics (the English
+# "&Copy", "Cu&t" and "&Undo" have other letters): &Kopieren in the result field.
+printf 'nothing copied' | xclip -i -selection clipboard
+menu_entry k
+expect "Kopieren in the result field's menu" "$(clipboard)" "1,466E-04"
 
 fields=("96 24" "96 48" "96 72" "272 24")  # Edit1, Edit2, Edit3, Edit4
 texts=("80" "-50" "25" "1,466E-04")
@@ -60,6 +78,17 @@ printf 'nothing copied' | xclip -i -selection clipboard
 for field in "${fields[@]}"; do
     expect "field at $field after Rücksetzen" "$(copy_field $field)" "nothing copied"
 done
+
+# &Ausschneiden and &Rückgängig in an input field's menu.
+click_edit 96 24
+xdotool type --delay 30 "80"
+xdotool key ctrl+a
+menu_entry a
+expect "clipboard after Ausschneiden" "$(clipboard)" "80"
+printf 'nothing copied' | xclip -i -selection clipboard
+expect "Edit1 after Ausschneiden" "$(copy_field 96 24)" "nothing copied"
+menu_entry r
+expect "Edit1 after Rückgängig" "$(copy_field 96 24)" "80"
 
 xdotool key alt+F4
 status=0

@@ -2,6 +2,8 @@
 #include "GuiTestMain.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QScreen>
 
 #include <memory>
@@ -228,6 +230,33 @@ private slots:
         Key(Qt::Key_A, Qt::ControlModifier);
         Key(Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("1,466E-04"));
+    }
+
+    // Qt's own entries, in its German translation whatever the user's locale.
+    void editContextMenusAreGerman_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("input field") << "Edit1"
+                                     << QStringList{"&Rückgängig\tStrg+Z", "Wieder&herstellen\tStrg+Y",
+                                                    "&Ausschneiden\tStrg+X", "&Kopieren\tStrg+C",
+                                                    "Einf&ügen\tStrg+V", "Löschen", "Alles auswählen\tStrg+A"};
+        QTest::newRow("result field") << "Edit4" << QStringList{"&Kopieren\tStrg+C", "Alles auswählen\tStrg+A"};
+    }
+    void editContextMenusAreGerman() {
+        QFETCH(QString, field);
+        QFETCH(QStringList, entries);
+        Edit(field)->setFocus(Qt::TabFocusReason);
+        // As the menu key asks for it.
+        const QPoint middle = Edit(field)->rect().center();
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, middle, Edit(field)->mapToGlobal(middle));
+        QCoreApplication::sendEvent(Edit(field), &request);
+        QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QStringList shown;
+        for (const QAction* action : menu->actions())
+            if (!action->isSeparator()) shown << action->text();
+        menu->close();
+        QCOMPARE(shown, entries);
     }
 
     void settingsChangeSwitchesTheSeparator() {
