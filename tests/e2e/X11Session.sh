@@ -7,7 +7,9 @@ StopX11Session() {
     local pid
     for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
         pid=${pids[i]}
-        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+        # A killed process's status must not end this trap under set -e before
+        # the display and the window manager are stopped too.
+        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null || true
     done
     rm -rf "$session_dir"
 }
