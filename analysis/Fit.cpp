@@ -78,31 +78,30 @@ bool AllFinite(const FitResult& fit) {
 }  // namespace
 
 double FitResult::LnRateAt(double celsius) const {
-    const Model model(method, constants);
-    const double TK = celsius + CelsiusOffset;
-    return model.LnRate({parameters[0].value, parameters[1].value}, TK);
+    return Model(method, constants).LnRate({parameters[0].value, parameters[1].value}, Kelvin(celsius + CelsiusOffset));
 }
 
 std::array<double, 2> FitResult::LnRateGradientAt(double celsius) const {
-    const Eigen::RowVector2d gradient = Model(method, constants).Gradient(celsius + CelsiusOffset);
+    const Eigen::RowVector2d gradient = Model(method, constants).Gradient(Kelvin(celsius + CelsiusOffset));
     return {gradient[0], gradient[1]};
 }
 
 GibbsEnergy FitResult::GibbsEnergyAt(double celsius) const {
-    const double TK = celsius + CelsiusOffset;
-    const double RT = constants.gasConstant * TK / 1000;  // kJ/mol
-    const double value = RT * (constants.lnBoltzmannOverPlanck + std::log(TK) - LnRateAt(celsius));
-    const Eigen::RowVector2d gradient = -RT * Model(method, constants).Gradient(TK);
+    const Kelvin T(celsius + CelsiusOffset);
+    const double RT = constants.gasConstant * T.value / 1000;  // kJ/mol
+    const double value = RT * (constants.lnBoltzmannOverPlanck + T.log - LnRateAt(celsius));
+    const Eigen::RowVector2d gradient = -RT * Model(method, constants).Gradient(T);
     return {celsius, EstimateOf(value, gradient, *this)};
 }
 
 double FitResult::EyringLine(double inverseKelvin) const {
-    const double TK = 1 / inverseKelvin;
-    return Model(method, constants).LnRate({parameters[0].value, parameters[1].value}, TK) - std::log(TK);
+    const Kelvin T(1 / inverseKelvin);
+    return Model(method, constants).LnRate({parameters[0].value, parameters[1].value}, T) - T.log;
 }
 
 std::optional<double> FitResult::EyringBand(double inverseKelvin) const {
-    const Estimate line = EstimateOf(EyringLine(inverseKelvin), Model(method, constants).Gradient(1 / inverseKelvin), *this);
+    const Eigen::RowVector2d gradient = Model(method, constants).Gradient(Kelvin(1 / inverseKelvin));
+    const Estimate line = EstimateOf(EyringLine(inverseKelvin), gradient, *this);
     if (!line.se) return std::nullopt;
     return t95 * *line.se;
 }

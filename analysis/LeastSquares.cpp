@@ -27,10 +27,11 @@ struct ResidualFunctor : Eigen::DenseFunctor<double> {
 }  // namespace
 
 WeightedData::WeightedData(const Model& model, std::span<const Point> points)
-    : TK(points.size()), y(points.size()), rootWeight(points.size()) {
+    : y(points.size()), rootWeight(points.size()) {
+    T.reserve(points.size());
     for (std::size_t i = 0; i < points.size(); ++i) {
-        TK[i] = points[i].celsius + CelsiusOffset;
-        y[i] = model.Observed(points[i].k, TK[i]);
+        T.emplace_back(points[i].celsius + CelsiusOffset);
+        y[i] = model.Observed(points[i].k, T[i]);
         rootWeight[i] = model.RootWeight(points[i].k);
     }
 }
@@ -38,8 +39,8 @@ WeightedData::WeightedData(const Model& model, std::span<const Point> points)
 Eigen::MatrixX2d WeightedJacobian(const Model& model, const WeightedData& data, const Eigen::Vector2d& p) {
     Eigen::MatrixX2d A(data.y.size(), 2);
     for (Eigen::Index i = 0; i < A.rows(); ++i) {
-        const double lnK = model.LnRate(p, data.TK[i]);
-        A.row(i) = data.rootWeight[i] * model.QuantitySlope(lnK, data.TK[i]) * model.Gradient(data.TK[i]);
+        const double lnK = model.LnRate(p, data.T[i]);
+        A.row(i) = data.rootWeight[i] * model.QuantitySlope(lnK, data.T[i]) * model.Gradient(data.T[i]);
     }
     return A;
 }
@@ -47,7 +48,7 @@ Eigen::MatrixX2d WeightedJacobian(const Model& model, const WeightedData& data, 
 Eigen::VectorXd WeightedResiduals(const Model& model, const WeightedData& data, const Eigen::Vector2d& p) {
     Eigen::VectorXd r(data.y.size());
     for (Eigen::Index i = 0; i < r.size(); ++i)
-        r[i] = data.rootWeight[i] * (data.y[i] - model.Quantity(model.LnRate(p, data.TK[i]), data.TK[i]));
+        r[i] = data.rootWeight[i] * (data.y[i] - model.Quantity(model.LnRate(p, data.T[i]), data.T[i]));
     return r;
 }
 

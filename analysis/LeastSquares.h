@@ -10,13 +10,14 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace analysis {
 
 struct WeightedData {
     WeightedData(const Model& model, std::span<const Point> points);
 
-    Eigen::VectorXd TK;          // kelvin
+    std::vector<Kelvin> T;
     Eigen::VectorXd y;           // the fitted quantity, observed
     Eigen::VectorXd rootWeight;  // √w
 };

@@ -52,20 +52,19 @@ bool Model::IsLinear() const noexcept {
     return method_ != Method::Nonlinear && method_ != Method::Relative;
 }
 
-double Model::Base(double TK) const {
-    return method_ == Method::Arrhenius ? 0 : constants_.lnBoltzmannOverPlanck + std::log(TK);
+double Model::Base(const Kelvin& T) const {
+    return method_ == Method::Arrhenius ? 0 : constants_.lnBoltzmannOverPlanck + T.log;
 }
 
-Eigen::RowVector2d Model::Gradient(double TK) const {
+Eigen::RowVector2d Model::Gradient(const Kelvin& T) const {
     const double R = constants_.gasConstant;
-    return {-1000 / (R * TK), method_ == Method::Arrhenius ? 1 : 1 / R};
+    return {-1000 / (R * T.value), method_ == Method::Arrhenius ? 1 : 1 / R};
 }
 
-double Model::Quantity(double lnK, double TK) const {
+double Model::Quantity(double lnK, const Kelvin& T) const {
     switch (method_) {
-    case Method::Eyring: return lnK - std::log(TK);
-    case Method::Gibbs:
-        return constants_.gasConstant * TK * (lnK - std::log(TK) - constants_.lnBoltzmannOverPlanck);
+    case Method::Eyring: return lnK - T.log;
+    case Method::Gibbs: return constants_.gasConstant * T.value * (lnK - T.log - constants_.lnBoltzmannOverPlanck);
     case Method::Nonlinear:
     case Method::Relative: return std::exp(lnK);
     case Method::Arrhenius: return lnK;
@@ -73,17 +72,17 @@ double Model::Quantity(double lnK, double TK) const {
     return lnK;
 }
 
-double Model::QuantitySlope(double lnK, double TK) const {
+double Model::QuantitySlope(double lnK, const Kelvin& T) const {
     switch (method_) {
-    case Method::Gibbs: return constants_.gasConstant * TK;
+    case Method::Gibbs: return constants_.gasConstant * T.value;
     case Method::Nonlinear:
     case Method::Relative: return std::exp(lnK);
     default: return 1;
     }
 }
 
-double Model::Observed(double k, double TK) const {
-    return IsLinear() ? Quantity(std::log(k), TK) : k;
+double Model::Observed(double k, const Kelvin& T) const {
+    return IsLinear() ? Quantity(std::log(k), T) : k;
 }
 
 double Model::RootWeight(double k) const { return method_ == Method::Relative ? 1 / k : 1; }

@@ -12,7 +12,16 @@
 
 #include <Eigen/Core>
 
+#include <cmath>
+
 namespace analysis {
+
+// A temperature in kelvin with its logarithm, taken once.
+struct Kelvin {
+    explicit Kelvin(double kelvin) : value(kelvin), log(std::log(kelvin)) {}
+    double value;
+    double log;
+};
 
 class Model {
 public:
@@ -20,13 +29,13 @@ public:
 
     bool IsLinear() const noexcept;
 
-    double Base(double TK) const;
-    Eigen::RowVector2d Gradient(double TK) const;
-    double LnRate(const Eigen::Vector2d& p, double TK) const { return Base(TK) + Gradient(TK) * p; }
+    double Base(const Kelvin& T) const;
+    Eigen::RowVector2d Gradient(const Kelvin& T) const;
+    double LnRate(const Eigen::Vector2d& p, const Kelvin& T) const { return Base(T) + Gradient(T) * p; }
 
-    double Quantity(double lnK, double TK) const;
-    double QuantitySlope(double lnK, double TK) const;  // dQuantity/d ln k
-    double Observed(double k, double TK) const;         // Quantity(ln k, TK), k itself when that is it
+    double Quantity(double lnK, const Kelvin& T) const;
+    double QuantitySlope(double lnK, const Kelvin& T) const;  // dQuantity/d ln k
+    double Observed(double k, const Kelvin& T) const;         // Quantity(ln k, T), k itself when that is it
     double RootWeight(double k) const;                  // 1/k for relative, else 1
 
 private:
