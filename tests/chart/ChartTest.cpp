@@ -1,0 +1,186 @@
+// The chart library: the plot of a fit, its files, its hover and click, and
+// the texts of fitted values.
+#include <chart/EyringPlot.h>
+#include <chart/EyringPlotOfFit.h>
+#include <chart/EyringPlotView.h>
+#include <chart/FitText.h>
+
+#include <analysis/Fit.h>
+#include <analysis/Point.h>
+#include <numtext/Faults.h>
+#include <numtext/NumberText.h>
+
+#include <QApplication>
+#include <QChartView>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolTip>
+
+#include <cmath>
+
+namespace {
+
+const std::vector<analysis::Point> Points{{50, 9.54e-7}, {60, 3.76e-6}, {70, 1.38e-5}, {80, 4.71e-5}, {90, 1.47e-4}};
+
+std::vector<chart::EyringPoint> PlotPoints(int excluded = -1) {
+    std::vector<chart::EyringPoint> points;
+    for (std::size_t i = 0; i < Points.size(); ++i)
+        points.push_back({Points[i].celsius, Points[i].k, int(i) == excluded});
+    return points;
+}
+
+// Pixels of the points' blue, drawn filled or as a ring.
+int BluePixels(const QImage& image) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            count += c.blue() > 180 && c.red() < 90 && c.green() < 110;
+        }
+    return count;
+}
+
+}  // namespace
+
+class ChartTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir folder;
+    const analysis::FitResult fit = analysis::Fit(Points, analysis::Method::Eyring);
+
+private slots:
+    void plotOfAFitFollowsItsLineAndBand() {
+        const chart::EyringPlotData data = chart::EyringPlotOf(PlotPoints(2), &fit, ',');
+        QCOMPARE(data.points.size(), Points.size());
+        QVERIFY(data.points[2].excluded);
+        for (const chart::EyringPoint& point : data.points)
+            QCOMPARE(point.fitted, fit.EyringLine(analysis::InverseKelvin(point.celsius)));
+        QCOMPARE(int(data.curve.size()), chart::CurveSamples);
+        QCOMPARE(data.curve.front().inverseKelvin, analysis::InverseKelvin(90));
+        QCOMPARE(data.curve.back().inverseKelvin, analysis::InverseKelvin(50));
+        for (const chart::EyringCurveSample& sample : data.curve) {
+            const double halfWidth = *fit.EyringBand(sample.inverseKelvin);
+            QVERIFY(halfWidth > 0);
+            QCOMPARE(sample.upper - sample.fitted, sample.fitted - sample.lower);
+            QVERIFY(std::abs(sample.upper - sample.fitted - halfWidth) < 1e-12);
+        }
+        QCOMPARE(data.curveLabel, chart::FitLegend(fit, ','));
+    }
+
+    void twoPointsHaveALineWithoutBand() {
+        const analysis::FitResult exact = analysis::Fit(std::vector<analysis::Point>{Points[0], Points[4]}, analysis::Method::Eyring);
+        const chart::EyringPlotData data = chart::EyringPlotOf(PlotPoints(), &exact, ',');
+        for (const chart::EyringCurveSample& sample : data.curve) QCOMPARE(sample.lower, sample.upper);
+        QVERIFY2(!data.curveLabel.contains(u'±'), qPrintable(data.curveLabel));
+    }
+
+    void pointsWithoutAFitHaveNoCurve() {
+        const chart::EyringPlotData data = chart::EyringPlotOf(PlotPoints(), nullptr, ',');
+        QVERIFY(data.curve.empty());
+        QVERIFY(std::isnan(data.points[0].fitted));
+    }
+
+    void savedPlotIsAPictureOfThePoints_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("png") << "plot.png";
+        QTest::newRow("png, upper case") << "PLOT.PNG";
+        QTest::newRow("svg") << "plot.svg";
+    }
+    void savedPlotIsAPictureOfThePoints() {
+        QFETCH(QString, name);
+        const QString path = folder.filePath(name);
+        chart::SaveEyringPlot(chart::EyringPlotOf(PlotPoints(1), &fit, ','), path, QSize(640, 600));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray content = file.readAll();
+        if (name.endsWith("svg")) {
+            QVERIFY(content.contains("<svg") && content.contains("viewBox=\"0 0 640 600\""));
+            QVERIFY2(content.contains("1/T in 1/K"), "the axis title is in the picture");
+            return;
+        }
+        const QImage image = QImage::fromData(content, "PNG");
+        QCOMPARE(image.size(), QSize(640, 600));
+        QVERIFY2(BluePixels(image) > 5 * 30, "five points and their residuals are drawn");
+    }
+
+    void plotThatCannotBeSavedSaysWhyAndLeavesTheOldFile_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("unknown format") << "plot.jpg" << "Unbekanntes Bildformat „plot.jpg“: erwartet wird .png oder .svg";
+        QTest::newRow("no such folder") << "fehlt/plot.png" << "„%1“ kann nicht geschrieben werden: ";
+    }
+    void plotThatCannotBeSavedSaysWhyAndLeavesTheOldFile() {
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        const QString path = folder.filePath(name);
+        try {
+            chart::SaveEyringPlot(chart::EyringPlotOf(PlotPoints(), &fit, ','), path);
+            QFAIL("saved");
+        } catch (const numtext::Exception& failure) {
+            const QString text = QString::fromStdString(failure.Message());
+            QVERIFY2(text.startsWith(message.contains("%1") ? message.arg(path) : message), qPrintable(text));
+        }
+        QVERIFY(!QFile::exists(path));
+    }
+
+    void hoveringAPointShowsItsTemperatureAndRate() {
+        chart::EyringPlotView view;
+        view.resize(700, 600);
+        view.SetData(chart::EyringPlotOf(PlotPoints(), &fit, ','));
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QWidget* viewport = nullptr;
+        for (QChartView* chartView : view.findChildren<QChartView*>())
+            if (chartView->accessibleName() == "Eyring-Diagramm") viewport = chartView->viewport();
+        QVERIFY(viewport);
+        QTest::mouseMove(viewport, viewport->mapFrom(&view, view.PointPosition(1)));
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QStringLiteral("T = 60 °C, k = 3,760E-06 L/(mol·s)"));
+
+        QSignalSpy clicked(&view, &chart::EyringPlotView::PointClicked);
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, viewport->mapFrom(&view, view.PointPosition(3)));
+        QCOMPARE(clicked.count(), 1);
+        QCOMPARE(clicked[0][0].toInt(), 3);
+    }
+
+    void estimateTexts_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<double>("se");  // NaN: none
+        QTest::addColumn<QString>("text");
+        const double none = std::nan("");
+        QTest::newRow("error to two digits, value to its place") << 120.2664 << 0.1532 << "120,27 ± 0,15";
+        QTest::newRow("error of one and more") << 7.196 << 1.081 << "7,2 ± 1,1";
+        QTest::newRow("error of tens") << 1234.5 << 12.3 << "1235 ± 12";
+        QTest::newRow("error rounding up a digit") << 11.326 << 0.0996 << "11,326 ± 0,100";
+        QTest::newRow("no error: three places") << -50.00001 << none << "-50,000";
+        QTest::newRow("error 0, an exact fit") << 80.0 << 0.0 << "80,000";
+        QTest::newRow("no negative zero") << -0.0004 << none << "0,000";
+    }
+    void estimateTexts() {
+        QFETCH(double, value);
+        QFETCH(double, se);
+        QFETCH(QString, text);
+        const analysis::Estimate estimate{value, std::isnan(se) ? std::nullopt : std::optional<double>(se), std::nullopt};
+        QCOMPARE(chart::EstimateText(estimate, ','), text);
+    }
+
+    void namesUnitsAndLegend() {
+        QCOMPARE(chart::QuantityName(analysis::Method::Arrhenius, 1), QStringLiteral("ln A"));
+        QCOMPARE(chart::QuantityUnit(analysis::Method::Arrhenius, 1), QString());
+        QCOMPARE(chart::IntervalText({119.906, 120.627}, 2, '.'), QStringLiteral("119.91 bis 120.63"));
+        QCOMPARE(chart::ShortText(8.31446261815324, ','), QStringLiteral("8,314462618"));
+        const QString legend = chart::FitLegend(fit, ',');
+        QVERIFY2(legend.startsWith(QStringLiteral("eyring: ΔH‡ = ")) && legend.contains(QStringLiteral(" kJ/mol, ΔS‡ = "))
+                     && legend.endsWith(QStringLiteral(" J/(mol·K)")),
+                 qPrintable(legend));
+    }
+};
+
+int main(int argc, char* argv[]) {
+    numtext::ReadDecimalSeparator();
+    QApplication application(argc, argv);
+    ChartTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "ChartTest.moc"
