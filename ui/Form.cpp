@@ -1,9 +1,22 @@
 #include "Form.h"
 
+#include "FrameExtents.h"
+
 #include <QScreen>
 #include <QShowEvent>
 
 #include <algorithm>
+
+namespace {
+
+QMargins KnownFrame(const QWidget& window) {
+    const QRect inner = window.geometry();
+    const QRect outer = window.frameGeometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+}  // namespace
 
 TForm::TForm(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -19,9 +32,13 @@ void TForm::showEvent(QShowEvent* event) {
 }
 
 void TForm::CentreOnDesktop() {
-    // The virtual desktop's size, not its offset; the outer size counts the frame
-    // as far as the window system has told us of it.
+    // The outer size counts the frame: the one the window manager will draw when
+    // it can tell us before mapping, else the one Qt already knows (none before
+    // the first showing). The virtual desktop's size counts, not its offset.
+    const QMargins frame = FrameExtentsBeforeMapping(*this).value_or(KnownFrame(*this));
     const QSize desktop = screen()->virtualSize();
-    const QSize outer = frameGeometry().size();
-    move(std::max(0, (desktop.width() - outer.width()) / 2), std::max(0, (desktop.height() - outer.height()) / 2));
+    const QSize outer = size().grownBy(frame);
+    const QPoint frameTopLeft(std::max(0, (desktop.width() - outer.width()) / 2),
+                              std::max(0, (desktop.height() - outer.height()) / 2));
+    setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), size()));
 }

@@ -36,6 +36,16 @@ window=$(WaitForWindow "Ardelvik V 1.0 von Stravenko")
 [ -n "$window" ] || fail "the main window did not appear"
 size=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
 expect "client area" "$size" "425x417"
+# The frame, caption included, is centred on the screen (within a pixel).
+read -r screen_w screen_h < <(xwininfo -root | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
+read -r client_x client_y < <(xwininfo -id "$window" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} END {print x, y}')
+read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed -n 's/.*= //; s/,/ /gp')
+[ -n "${bottom:-}" ] || fail "the window manager gave no frame extents"
+frame_x=$((client_x - left)); frame_y=$((client_y - top))
+centred_x=$(((screen_w - (425 + left + right)) / 2)); centred_y=$(((screen_h - (417 + top + bottom)) / 2))
+off_x=$((frame_x - centred_x)); off_y=$((frame_y - centred_y))
+((off_x * off_x <= 1 && off_y * off_y <= 1)) ||
+    fail "frame at $frame_x,$frame_y, centred would be $centred_x,$centred_y (extents $left $right $top $bottom)"
 xdotool windowactivate --sync "$window"
 
 # The caret starts in Edit1, which stays empty; Enter on Rechnen opens the box.
