@@ -1,5 +1,6 @@
 #include "Form.h"
 
+#include "Application.h"
 #include "FrameExtents.h"
 
 #include <QScreen>
@@ -20,7 +21,10 @@ QMargins KnownFrame(const QWidget& window) {
 
 TForm::TForm(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {}
+                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
+    // Where a desktop labels a window's task by its icon name, it shows the title.
+    setWindowIconText(Application->Title());
+}
 
 void TForm::showEvent(QShowEvent* event) {
     // Sent before the window is mapped, so the user never sees it elsewhere.

@@ -1,6 +1,7 @@
 // The base of our windows: a fixed-size top-level window with a title bar, a
-// system menu, minimise and close, but no maximise; centred on the desktop the
-// first time it is shown.
+// system menu, minimise and close, but no maximise; centred on the desktop, its
+// frame included, the first time it is shown; its icon name (which some task
+// lists show) is the application title.
 #pragma once
 
 #include <QWidget>

@@ -29,7 +29,6 @@ menu_entry() {
     sleep 0.1
 }
 
-
 StartX11Session
 StartProgram "$program"
 window=$(WaitForWindow "Ardelvik V 1.0 von Stravenko")
@@ -46,6 +45,8 @@ centred_x=$(((screen_w - (425 + left + right)) / 2)); centred_y=$(((screen_h - (
 off_x=$((frame_x - centred_x)); off_y=$((frame_y - centred_y))
 ((off_x * off_x <= 1 && off_y * off_y <= 1)) ||
     fail "frame at $frame_x,$frame_y, centred would be $centred_x,$centred_y (extents $left $right $top $bottom)"
+# Task lists that label a window by its icon name show the application title.
+expect "icon name" "$(xprop -id "$window" -notype _NET_WM_ICON_NAME)" '_NET_WM_ICON_NAME = "ardelvik"'
 xdotool windowactivate --sync "$window"
 
 # The caret starts in Edit1, which stays empty; Enter on Rechnen opens the box.
