@@ -46,8 +46,9 @@ void RunCatching(TObject* sender, Work&& work) noexcept {
 }
 
 // A slot running form->*handler(button) for a click of `button`, by mouse, Space
-// or Enter. A failure is caught with the button's panel as the catching control.
+// or Enter. A failure is caught at the control the click runs in,
+// button->ClickRunsIn(): the panel, or for Enter the button itself.
 template <class Form>
 auto CatchingClick(Form* form, void (Form::*handler)(TObject*), TButton* button) {
-    return [=] { RunCatching(button->parentWidget(), [&] { (form->*handler)(button); }); };
+    return [=] { RunCatching(button->ClickRunsIn(), [&] { (form->*handler)(button); }); };
 }

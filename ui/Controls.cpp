@@ -2,6 +2,7 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 
 #include <limits>
 
@@ -53,8 +54,10 @@ void TButton::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (!(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)))
+        if (!(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
+            const QScopedValueRollback onEnter(clickingOnEnter_, true);
             click();
+        }
         return;
     case Qt::Key_Right:
     case Qt::Key_Down:
@@ -70,6 +73,8 @@ void TButton::keyPressEvent(QKeyEvent* event) {
         QPushButton::keyPressEvent(event);
     }
 }
+
+QWidget* TButton::ClickRunsIn() { return clickingOnEnter_ ? this : parentWidget(); }
 
 void TButton::FocusNeighbourInPanel(bool forward) {
     // The window's focus chain is a ring in tab order, so the first tab stop of

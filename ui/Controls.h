@@ -46,9 +46,15 @@ class TButton : public QPushButton {
 public:
     explicit TButton(QWidget* parent = nullptr);
 
+    // The control whose event handling runs the click now under way, and so
+    // catches its failure: the panel for a mouse click or Space (the button
+    // notifies its parent), the button itself for Enter (its own key handling).
+    QWidget* ClickRunsIn();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void FocusNeighbourInPanel(bool forward);
+    bool clickingOnEnter_ = false;
 };
