@@ -11,6 +11,9 @@ namespace {
 
 const QString TemperatureHeader = QStringLiteral("T in °C");
 const QString RateHeader = QStringLiteral("k in L/(mol·s)");
+const QString FitHeader = QStringLiteral("Im Fit");
+const QString InFit = QStringLiteral("ja");
+const QString LeftOut = QStringLiteral("nein");
 
 bool IsCellSeparator(QChar c, char decimalSeparator) {
     return c == u'\t' || c == u';' || (c == u',' && decimalSeparator == '.');
@@ -62,23 +65,33 @@ std::vector<MeasurementRow> ReadTableText(const QString& text, char decimalSepar
     for (const QStringList& cells : SplitCells(text, decimalSeparator)) {
         ++lineNumber;
         if (cells.size() == 1 && MeasurementRow::IsBlank(cells[0])) continue;
-        if (cells.size() > 2)
-            throw numtext::Exception(QStringLiteral("Zeile %1 hat %2 Spalten; erwartet werden zwei: T in °C und k")
-                                         .arg(lineNumber)
-                                         .arg(cells.size())
-                                         .toStdString());
+        if (cells.size() > 3)
+            throw numtext::Exception(
+                QStringLiteral("Zeile %1 hat %2 Spalten; erwartet werden T in °C, k und, wenn nötig, Im Fit")
+                    .arg(lineNumber)
+                    .arg(cells.size())
+                    .toStdString());
         const bool header = first && std::none_of(cells.begin(), cells.end(), [&](const QString& cell) {
                                 return IsNumber(cell, decimalSeparator);
                             });
         first = false;
-        if (!header) rows.push_back({cells[0], cells.value(1), false});
+        if (header) continue;
+        const QString inFit = cells.value(2, InFit);
+        if (inFit != InFit && inFit != LeftOut)
+            throw numtext::Exception(QStringLiteral("Zeile %1, Spalte 3: '%2' ist weder 'ja' noch 'nein' (Im Fit)")
+                                         .arg(lineNumber)
+                                         .arg(inFit)
+                                         .toStdString());
+        rows.push_back({cells[0], cells.value(1), inFit == LeftOut});
     }
     return rows;
 }
 
 QString WriteTableText(const std::vector<MeasurementRow>& rows, const QString& fileName, char decimalSeparator) {
     const QChar separator = ColumnSeparator(fileName, decimalSeparator);
-    QString text = TemperatureHeader + separator + RateHeader + u'\n';
+    const bool anyLeftOut = std::any_of(rows.begin(), rows.end(), [](const MeasurementRow& row) { return row.excluded; });
+    QString text = TemperatureHeader + separator + RateHeader;
+    text += anyLeftOut ? separator + FitHeader + u'\n' : QString(u'\n');
     for (std::size_t index = 0; index < rows.size(); ++index) {
         const MeasurementRow& row = rows[index];
         if (row.IsBlank()) continue;
@@ -96,7 +109,9 @@ QString WriteTableText(const std::vector<MeasurementRow>& rows, const QString& f
                         .arg(cell)
                         .toStdString());
         }
-        text += cells[0] + separator + cells[1] + u'\n';
+        text += cells[0] + separator + cells[1];
+        if (anyLeftOut) text += separator + (row.excluded ? LeftOut : InFit);
+        text += u'\n';
     }
     return text;
 }

@@ -13,6 +13,9 @@
 //   "T in °C;k in L/(mol·s)\n50;9,54e-7\n"    (".csv" under ",": ";" between cells)
 //   "T in °C,k in L/(mol·s)\n50,9.54e-7\n"    (".csv" under ".")
 //   "T in °C\tk in L/(mol·s)\n50\t9,54e-7\n"  (".tsv", and any other name)
+// and, only when some point is left out of the fit, a third column saying so:
+//   "T in °C;k in L/(mol·s);Im Fit\n50;9,54e-7;ja\n55;1,91e-6;nein\n"
+// (which `ardelvik-cli fit` refuses rather than fit a point the user left out).
 // Reading skips blank lines and a first line in which no cell is a number (a
 // header); it keeps every other cell as it stands, good or bad, for the table
 // to show. Rows whose cells are both empty are not written.
@@ -29,8 +32,9 @@ struct MeasurementRow;
 QList<QStringList> SplitCells(const QString& text, char decimalSeparator);
 
 // The rows of a file's text. Throws numtext::Exception, naming the line, for a
-// line of more than two cells (which the table could not hold):
-//   "Zeile 3 hat 3 Spalten; erwartet werden zwei: T in °C und k"
+// line the table could not hold whole:
+//   "Zeile 3 hat 4 Spalten; erwartet werden T in °C, k und, wenn nötig, Im Fit"
+//   "Zeile 3, Spalte 3: 'x' ist weder 'ja' noch 'nein' (Im Fit)"
 std::vector<MeasurementRow> ReadTableText(const QString& text, char decimalSeparator);
 
 // The text of a file named `fileName`. Throws numtext::Exception, naming the

@@ -1,0 +1,410 @@
+// The analysis window as a user drives it: pasting, typing, clicking the plot,
+// files; the fits it shows are checked against the analysis library.
+#include "AnalyseForm.h"
+#include "BoxWatcher.h"
+#include "GuiTestMain.h"
+
+#include <Application.h>
+#include <Catching.h>
+
+#include <analysis/Fit.h>
+#include <chart/EyringPlotView.h>
+#include <chart/FitText.h>
+
+#include <QChartView>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// Lente, Fábián and Poë, New J. Chem. 2005, 29, 759, supplementary table:
+// H+ + S2O6²⁻, T in °C and k in 1/(M s), as cells copied from a spreadsheet
+// under a German locale.
+const QString PublishedCells = QStringLiteral(
+    "50,0\t9,54E-07\n55,0\t1,91E-06\n60,0\t3,76E-06\n65,0\t7,33E-06\n70,0\t1,38E-05\n"
+    "75,0\t2,56E-05\n80,0\t4,71E-05\n85,0\t8,43E-05\n90,0\t1,47E-04\n");
+
+const std::vector<analysis::Point> PublishedPoints{{50, 9.54e-7}, {55, 1.91e-6}, {60, 3.76e-6},
+                                                   {65, 7.33e-6}, {70, 1.38e-5}, {75, 2.56e-5},
+                                                   {80, 4.71e-5}, {85, 8.43e-5}, {90, 1.47e-4}};
+
+int MethodIndex(analysis::Method method) { return static_cast<int>(method); }
+
+}  // namespace
+
+class AnalyseWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<AnalyseForm> form;
+    std::unique_ptr<BoxWatcher> watcher;
+    QTemporaryDir folder;
+
+    template <class T>
+    T* Child(const QString& accessibleName = {}) const {
+        for (T* child : form->findChildren<T*>())
+            if (accessibleName.isEmpty() || child->accessibleName() == accessibleName) return child;
+        qFatal("no such child: %s", qPrintable(accessibleName));
+    }
+    QTableView* TableView() const { return Child<QTableView>(QStringLiteral("Messwerte")); }
+    QString Result() const { return Child<QPlainTextEdit>(QStringLiteral("Ergebnis"))->toPlainText(); }
+    QString Comparison() const { return Child<QPlainTextEdit>(QStringLiteral("Alle Verfahren"))->toPlainText(); }
+    QString Status() const { return Child<QStatusBar>()->currentMessage(); }
+    void ChooseMethod(analysis::Method method) {
+        for (QComboBox* box : form->findChildren<QComboBox*>())
+            if (box->count() == int(analysis::AllMethods.size())) box->setCurrentIndex(MethodIndex(method));
+    }
+    const analysis::FitResult& Shown(analysis::Method method) const {
+        const MethodFit& fit = form->Fits()[MethodIndex(method)];
+        if (!fit.result) qFatal("no fit shown: %s", qPrintable(fit.failure));
+        return *fit.result;
+    }
+
+    // Ctrl+V in the table with `cells` on the clipboard, the current cell at (row, column).
+    void Paste(const QString& cells, int row = 0, int column = 0) {
+        QGuiApplication::clipboard()->setText(cells);
+        TableView()->setFocus();
+        TableView()->setCurrentIndex(form->Table().index(row, column));
+        QTest::keyClick(TableView(), Qt::Key_V, Qt::ControlModifier);
+    }
+    // Types `text` into a cell as a user does: moves there, types, presses Enter.
+    void Type(int row, int column, const QString& text) {
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));  // again, after a box
+        TableView()->setFocus();
+        TableView()->setCurrentIndex(form->Table().index(row, column));
+        QTest::keyClick(TableView(), Qt::Key_F2);
+        const QPointer<QLineEdit> editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_VERIFY(!editor || !editor->isVisible());  // the view takes the text from its event loop
+    }
+    void ClickPoint(int index) {
+        auto* plot = Child<chart::EyringPlotView>();
+        QWidget* viewport = Child<QChartView>(QStringLiteral("Eyring-Diagramm"))->viewport();
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, viewport->mapFrom(plot, plot->PointPosition(index)));
+    }
+    QString Path(const QString& name) const { return folder.filePath(name); }
+
+private slots:
+    void init() {
+        form = std::make_unique<AnalyseForm>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        watcher = std::make_unique<BoxWatcher>();
+    }
+    void cleanup() {
+        const int unexpected = watcher->unexpected;
+        watcher.reset();
+        form->Table().UndoStack().setClean();  // no question on closing
+        form.reset();
+        QCOMPARE(unexpected, 0);
+    }
+
+    void startsWithRelativeAndAnEmptyTable() {
+        QCOMPARE(form->windowHandle()->title(), QStringLiteral("Ardelvik Eyring-Analyse"));
+        QCOMPARE(form->ChosenMethod(), analysis::Method::Relative);
+        QVERIFY2(Result().contains(QStringLiteral("Keine Anpassung: Zu wenige Messpunkte")), qPrintable(Result()));
+    }
+
+    // The paper prints values and errors as in the rows below. For relative it
+    // prints errors of 0.16 and 0.46 where s²(JᵀWJ)⁻¹ gives 0.153 and 0.446 (its
+    // program estimated them about 4 % larger), so the values alone are compared;
+    // for nonlinear its minimiser stopped short (118.80 ± 0.41 against the
+    // minimum's 118.79 ± 0.39), so only the digits that agree are.
+    void publishedDataSetPastedGivesThePublishedFit_data() {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QString>("dH");
+        QTest::addColumn<QString>("dS");
+        QTest::newRow("eyring") << MethodIndex(analysis::Method::Eyring) << "ΔH‡ = 120,27 ± 0,15 kJ/mol"
+                                << "ΔS‡ = 11,33 ± 0,45 J/(mol·K)";
+        QTest::newRow("gibbs") << MethodIndex(analysis::Method::Gibbs) << "ΔH‡ = 120,25 ± 0,16 kJ/mol"
+                               << "ΔS‡ = 11,29 ± 0,46 J/(mol·K)";
+        QTest::newRow("relative, values") << MethodIndex(analysis::Method::Relative) << "ΔH‡ = 120,27 ±"
+                                          << "ΔS‡ = 11,33 ±";
+        QTest::newRow("nonlinear, agreeing digits") << MethodIndex(analysis::Method::Nonlinear) << "ΔH‡ = 118,"
+                                                    << "ΔS‡ = 7,2 ± 1,1 J/(mol·K)";
+    }
+    void publishedDataSetPastedGivesThePublishedFit() {
+        QFETCH(int, method);
+        QFETCH(QString, dH);
+        QFETCH(QString, dS);
+        Paste(PublishedCells);
+        ChooseMethod(analysis::AllMethods[method]);
+        QVERIFY2(Result().contains(QStringLiteral("n = 9\n")), qPrintable(Result()));
+        QVERIFY2(Result().contains(QStringLiteral("\n") + dH), qPrintable(Result()));
+        QVERIFY2(Result().contains(QStringLiteral("\n") + dS), qPrintable(Result()));
+        QCOMPARE(form->Table().Rows().size(), std::size_t(9));
+        QCOMPARE(form->Table().Rows()[0].rate, QStringLiteral("9,54E-07"));  // as pasted
+        QVERIFY(Status().isEmpty());
+    }
+
+    void everyMethodShowsWhatTheLibraryFits() {
+        Paste(PublishedCells);
+        for (analysis::Method method : analysis::AllMethods) {
+            const analysis::FitResult expected = analysis::Fit(PublishedPoints, method);
+            const analysis::FitResult& shown = Shown(method);
+            QCOMPARE(shown.parameters[0].value, expected.parameters[0].value);
+            QCOMPARE(shown.parameters[1].se, expected.parameters[1].se);
+            QCOMPARE(shown.dG.estimate.value, expected.dG.estimate.value);
+            for (int i = 0; i < 2; ++i)
+                QVERIFY2(Comparison().contains(chart::EstimateText(expected.parameters[i], ',')), qPrintable(Comparison()));
+        }
+    }
+
+    void badCellIsMarkedLeftOutAndBackWhenFixed_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("not a number") << 0 << "abc" << "'abc' ist kein gültiger Gleitkommawert";
+        QTest::newRow("decimal point under a comma locale") << 0 << "60.0" << "'60.0' ist kein gültiger Gleitkommawert";
+        QTest::newRow("k of 0") << 1 << "0" << "'0' ist kein gültiges k: k muss größer als 0 sein";
+        QTest::newRow("negative k") << 1 << "-3,76E-06" << "'-3,76E-06' ist kein gültiges k: k muss größer als 0 sein";
+        QTest::newRow("absolute zero") << 0 << "-273,15"
+                                       << "'-273,15' ist keine gültige Temperatur: T muss über -273,15 °C liegen";
+        QTest::newRow("empty cell") << 1 << "" << "'' ist kein gültiger Gleitkommawert";
+    }
+    void badCellIsMarkedLeftOutAndBackWhenFixed() {
+        QFETCH(int, column);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        Paste(PublishedCells);
+        const MeasurementRow good = form->Table().Rows()[2];
+        Type(2, column, text);
+        const QModelIndex cell = form->Table().index(2, column);
+        QCOMPARE(cell.data(Qt::EditRole).toString(), text);  // kept as typed
+        QCOMPARE(cell.data(Qt::ToolTipRole).toString(), message);
+        QVERIFY(cell.data(Qt::BackgroundRole).isValid());
+        QTableView* view = TableView();
+        view->setCurrentIndex(cell);
+        QCOMPARE(Status(), QStringLiteral("Zeile 3, Spalte %1: %2").arg(column + 1).arg(message));
+        std::vector<analysis::Point> others = PublishedPoints;
+        others.erase(others.begin() + 2);
+        QCOMPARE(Shown(analysis::Method::Relative).parameters[0].value,
+                 analysis::Fit(others, analysis::Method::Relative).parameters[0].value);
+        QVERIFY2(Result().contains(QStringLiteral("n = 8\n")), qPrintable(Result()));
+        QCOMPARE(form->ResultsText().section(u'\n', 0, 0),
+                 QStringLiteral("8 Messpunkte im Fit; 1 ungültige Zeile nicht im Fit: 3"));
+
+        Type(2, column, column == 0 ? good.temperature : good.rate);
+        QVERIFY(!cell.data(Qt::ToolTipRole).isValid());
+        QVERIFY(Status().isEmpty());
+        QCOMPARE(Shown(analysis::Method::Relative).parameters[0].value,
+                 analysis::Fit(PublishedPoints, analysis::Method::Relative).parameters[0].value);
+    }
+
+    void clickOnAPointLeavesItOutAndAgainTakesItBack() {
+        Paste(PublishedCells);
+        ChooseMethod(analysis::Method::Eyring);
+        ClickPoint(4);
+        std::vector<analysis::Point> others = PublishedPoints;
+        others.erase(others.begin() + 4);
+        const analysis::FitResult without = analysis::Fit(others, analysis::Method::Eyring);
+        QCOMPARE(form->Table().index(4, MeasurementTable::FitColumn).data(Qt::CheckStateRole).value<Qt::CheckState>(),
+                 Qt::Unchecked);
+        QVERIFY(Child<chart::EyringPlotView>()->Data().points[4].excluded);
+        QCOMPARE(Shown(analysis::Method::Eyring).parameters[0].value, without.parameters[0].value);
+        QCOMPARE(Shown(analysis::Method::Eyring).parameters[1].se, without.parameters[1].se);
+        QVERIFY2(Result().contains(chart::ParameterText(without, 0, ',')), qPrintable(Result()));
+        QCOMPARE(form->ResultsText().section(u'\n', 0, 0), QStringLiteral("8 Messpunkte im Fit; 1 ausgelassen"));
+
+        ClickPoint(4);
+        QVERIFY(!Child<chart::EyringPlotView>()->Data().points[4].excluded);
+        QCOMPARE(Shown(analysis::Method::Eyring).parameters[0].value,
+                 analysis::Fit(PublishedPoints, analysis::Method::Eyring).parameters[0].value);
+    }
+
+    void savedAndReopenedTableIsTheSame_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("csv") << "messwerte.csv";
+        QTest::newRow("tsv") << "messwerte.tsv";
+    }
+    void savedAndReopenedTableIsTheSame() {
+        QFETCH(QString, name);
+        Paste(PublishedCells);
+        Type(3, 1, QStringLiteral(" 7,33e-6 "));  // kept with its blanks
+        Type(5, 0, QStringLiteral("x"));          // a bad cell is data too
+        ClickPoint(7);                            // the eighth good point
+        const std::vector<MeasurementRow> saved = form->Table().Rows();
+        QVERIFY(saved[8].excluded);
+        form->SaveFile(Path(name));
+        QVERIFY(!form->isWindowModified());
+        QCOMPARE(form->windowHandle()->title(), QStringLiteral("Ardelvik Eyring-Analyse – ") + name);
+
+        AnalyseForm reopened;
+        reopened.OpenFile(Path(name));
+        QVERIFY(reopened.Table().Rows() == saved);
+        QCOMPARE(reopened.Fits()[0].result->n, 7);
+    }
+
+    void fileWithoutLeftOutPointsIsTheCommandLinesTwoColumns() {
+        Paste(PublishedCells.section(u'\n', 0, 1) + u'\n');
+        form->SaveFile(Path("zwei.csv"));
+        QFile file(Path("zwei.csv"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(file.readAll()), QStringLiteral("T in °C;k in L/(mol·s)\n50,0;9,54E-07\n55,0;1,91E-06\n"));
+    }
+
+    void fileThatCannotBeReadSaysWhyAndKeepsTheTable_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("reason");  // the box's text after the file's name
+        QTest::newRow("not UTF-8") << QByteArray("T;k\n50;9,54e-7\n\xb0") << "die Datei ist kein UTF-8-Text.";
+        QTest::newRow("four columns") << QByteArray("50;1;2;3\n")
+                                      << "Zeile 1 hat 4 Spalten; erwartet werden T in °C, k und, wenn nötig, Im Fit.";
+        QTest::newRow("third column neither ja nor nein, so no period after its ')'")
+            << QByteArray("T;k;Im Fit\n50;1;ja\n55;2;vielleicht\n")
+            << "Zeile 3, Spalte 3: 'vielleicht' ist weder 'ja' noch 'nein' (Im Fit)";
+    }
+    void fileThatCannotBeReadSaysWhyAndKeepsTheTable() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, reason);
+        Paste(PublishedCells);
+        const std::vector<MeasurementRow> before = form->Table().Rows();
+        const int steps = form->Table().UndoStack().count();
+        QFile file(Path("schlecht.csv"));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+        file.close();
+        watcher->Expect();
+        RunCatching(*Application, form.get(), [&] { form->OpenFile(file.fileName()); });
+        QCOMPARE(watcher->boxes.size(), 1);
+        QCOMPARE(watcher->boxes[0].text, "„" + file.fileName() + "“ lässt sich nicht lesen: " + reason);
+        QVERIFY(form->Table().Rows() == before);
+        QCOMPARE(form->Table().UndoStack().count(), steps);
+    }
+
+    void openingIsUndoneLikeAnyEdit() {
+        Paste(PublishedCells);
+        QFile file(Path("andere.tsv"));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("25\t1e-4\n35\t4e-4\n") > 0);
+        file.close();
+        form->OpenFile(file.fileName());
+        QCOMPARE(form->Table().Rows().size(), std::size_t(2));
+        QTest::keyClick(TableView(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(form->Table().Rows().size(), std::size_t(9));
+        QVERIFY(form->isWindowModified());
+    }
+
+    void failedSaveKeepsTheOldFile() {
+        Paste(PublishedCells);
+        form->SaveFile(Path("alt.csv"));
+        QFile old(Path("alt.csv"));
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        const QByteArray content = old.readAll();
+        old.close();
+        watcher->Expect(2);
+        RunCatching(*Application, form.get(), [&] { form->SaveFile(Path("fehlt/neu.csv")); });
+        Type(0, 0, QStringLiteral("50;0"));  // would split its cell when read
+        RunCatching(*Application, form.get(), [&] { form->SaveFile(Path("alt.csv")); });
+        QCOMPARE(watcher->boxes.size(), 2);
+        QVERIFY2(watcher->boxes[0].text.startsWith("„" + Path("fehlt/neu.csv") + "“ kann nicht geschrieben werden: "),
+                 qPrintable(watcher->boxes[0].text));
+        QCOMPARE(watcher->boxes[1].text, QStringLiteral("Zeile 1, Spalte 1: '50;0' enthält ein Spaltentrennzeichen und "
+                                                        "lässt sich so nicht speichern."));
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), content);
+        QVERIFY(form->isWindowModified());
+    }
+
+    void undoAndRedoOfPasteTypingAndRows() {
+        Paste(PublishedCells);
+        Type(0, 0, QStringLiteral("49"));
+        QTest::keyClick(TableView(), Qt::Key_Plus, Qt::ControlModifier);  // a new row above the current one
+        QCOMPARE(form->Table().Rows().size(), std::size_t(10));
+        QTest::keyClick(TableView(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(form->Table().Rows().size(), std::size_t(9));
+        QTest::keyClick(TableView(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(form->Table().Rows()[0].temperature, QStringLiteral("50,0"));
+        QTest::keyClick(TableView(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(form->Table().Rows().empty());
+        QTest::keyClick(TableView(), Qt::Key_Y, Qt::ControlModifier);
+        QTest::keyClick(TableView(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(form->Table().Rows()[0].temperature, QStringLiteral("49"));
+        QCOMPARE(form->Table().Rows().size(), std::size_t(9));
+    }
+
+    void pastedBlockWiderThanTheTableSaysWhatItLeftOut() {
+        Paste(QStringLiteral("1,5E-3\t9\n2,5E-3\n"), 0, 1);  // into the k column
+        QCOMPARE(form->Table().Rows()[0].rate, QStringLiteral("1,5E-3"));
+        QCOMPARE(form->Table().Rows()[1].rate, QStringLiteral("2,5E-3"));
+        QCOMPARE(Status(), QStringLiteral("1 Zellen rechts der Spalte k nicht eingefügt: die Tabelle hat zwei Spalten"));
+    }
+
+    void gibbsEnergyAtTheTemperatureTyped() {
+        Paste(PublishedCells);
+        auto* celsius = Child<QLineEdit>();
+        for (QLineEdit* edit : form->findChildren<QLineEdit*>())
+            if (edit->placeholderText().startsWith(QStringLiteral("Mitte"))) celsius = edit;
+        QCOMPARE(celsius->placeholderText(), QStringLiteral("Mitte: 70"));
+        QTest::keyClicks(celsius, QStringLiteral("25"));
+        analysis::FitOptions at25;
+        at25.gibbsCelsius = 25;
+        const analysis::FitResult expected = analysis::Fit(PublishedPoints, analysis::Method::Relative, at25);
+        QVERIFY2(Result().contains(QStringLiteral("ΔG‡ bei 25 °C = ") + chart::EstimateText(expected.dG.estimate, ',')),
+                 qPrintable(Result()));
+        QTest::keyClicks(celsius, QStringLiteral("x"));
+        QCOMPARE(Status(), QStringLiteral("ΔG‡ bei der Mitte des Bereichs: '25x' ist kein gültiger Gleitkommawert"));
+        QVERIFY2(Result().contains(QStringLiteral("ΔG‡ bei 70 °C")), qPrintable(Result()));
+    }
+
+    void codataConstantsAreNamedInTheResults() {
+        Paste(PublishedCells);
+        for (QComboBox* box : form->findChildren<QComboBox*>())
+            if (box->count() == 2) box->setCurrentIndex(1);
+        QCOMPARE(Shown(analysis::Method::Eyring).constants.name, analysis::Codata2018.name);
+        QVERIFY2(Result().contains(QStringLiteral("Konstanten codata2018: R = 8,314462618 J/(mol·K)")), qPrintable(Result()));
+    }
+
+    void resultsAreCopiedAsText() {
+        Paste(PublishedCells);
+        QTest::keyClick(TableView(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        const QString copied = QGuiApplication::clipboard()->text();
+        QVERIFY2(copied.startsWith(QStringLiteral("9 Messpunkte im Fit\n\nVerfahren relative")), qPrintable(copied));
+        QVERIFY2(copied.contains(QStringLiteral("\neyring     120,27 ± 0,15")), qPrintable(copied));
+        QCOMPARE(copied, form->ResultsText());
+    }
+
+    void copiedCellsPasteBackAsTheyWere() {
+        Paste(PublishedCells);
+        TableView()->selectAll();
+        QTest::keyClick(TableView(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), PublishedCells);
+    }
+
+    void tabGoesThroughTheWindowAndEveryPartIsNamed() {
+        TableView()->setFocus();
+        QStringList visited;
+        for (int i = 0; i < 7; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->metaObject()->className();
+        }
+        QCOMPARE(visited.mid(0, 3), QStringList({"QComboBox", "QComboBox", "QLineEdit"}));
+        QCOMPARE(visited.mid(3), QStringList({"QChartView", "QChartView", "QTabBar", "QPlainTextEdit"}));
+        for (const char* name : {"Messwerte", "Ergebnis", "Alle Verfahren"}) QVERIFY(Child<QWidget>(name));
+        QVERIFY(Child<QChartView>(QStringLiteral("Eyring-Diagramm")));
+        QVERIFY(Child<QChartView>(QStringLiteral("Residuen")));
+    }
+
+    void failureInAHandlerShowsABoxAndLosesNothing() {
+        Paste(PublishedCells);
+        const std::vector<MeasurementRow> before = form->Table().Rows();
+        watcher->Expect();
+        RunCatching(*Application, form.get(), [] { throw std::bad_alloc(); });
+        QCOMPARE(watcher->boxes.size(), 1);
+        QCOMPARE(watcher->boxes[0].text, QStringLiteral("Zu wenig Arbeitsspeicher."));
+        QCOMPARE(watcher->boxes[0].caption, Application->Title());
+        QVERIFY(form->Table().Rows() == before);
+    }
+};
+
+ARDELVIK_GUI_TEST_MAIN(AnalyseWindowTest)
+#include "AnalyseWindowTest.moc"
