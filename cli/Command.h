@@ -16,6 +16,9 @@ public:
 
     bool Chosen() const { return parser_->parsed(); }
 
+    // Whether it needs the chart library, and so Qt (see Program.h).
+    virtual bool NeedsCharts() const { return false; }
+
     // The exit code: 0, or 1 when a computation failed and its message went into
     // the output. Throws UsageError, and numtext::Exception for a failure that
     // ends the whole command.

@@ -8,19 +8,39 @@
 //   --format text|tsv|json, --csv (tsv with ';', or ',' where "." is the separator)
 //   --plot FILE.svg|FILE.png   the Eyring plot of the method (of eyring for all)
 //
-// A bad line fails the whole fit, its message naming the file, line and column:
-//   "daten.csv: Zeile 3, Spalte 2: '0' ist kein gültiges k: k muss größer als 0 sein."
+// The command's options are read here; what it runs (FitRun.h) needs the chart
+// library and so Qt, which the rest of the program does without.
 #pragma once
 
 #include "Command.h"
 
+#include <analysis/Fit.h>
+
+#include <optional>
 #include <string>
 
 namespace cli {
 
+enum class FitFormat { Text, Columns, Json };
+
+struct FitRequest {
+    std::string path;                       // "-": standard input
+    std::optional<analysis::Method> method;  // empty: all
+    std::optional<std::string> at;           // the --at text, read as a field
+    const analysis::Constants* constants;
+    FitFormat format;
+    bool csv;          // the columns separated for spreadsheets (Columns.h)
+    std::string plot;  // "": no plot
+};
+
+// Runs a fit; its exit code. Throws UsageError, numtext::Exception.
+using FitRunner = int (*)(const FitRequest& request);
+
 class FitCommand final : public Command {
 public:
-    explicit FitCommand(CLI::App& program);
+    // `runFit` null: the program has no charts (see Program.h).
+    FitCommand(CLI::App& program, FitRunner runFit);
+    bool NeedsCharts() const override { return true; }
     int Run() override;
 
 private:
@@ -31,6 +51,7 @@ private:
     std::string format_ = "text";
     std::string plot_;
     bool csv_ = false;
+    FitRunner runFit_;
 };
 
 }  // namespace cli

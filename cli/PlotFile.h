@@ -1,6 +1,6 @@
 // The Eyring plot of a fit as a file, drawn by the chart library (chart/) on
-// Qt's offscreen platform: no display needed. Only this starts Qt, so the other
-// commands do not pay for it.
+// Qt's offscreen platform: no display needed. Only fit --plot starts Qt's
+// application object, so the other commands do not pay for it.
 #pragma once
 
 #include <analysis/Fit.h>

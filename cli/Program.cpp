@@ -3,6 +3,7 @@
 #include "BatchCommand.h"
 #include "FitCommand.h"
 #include "GermanTexts.h"
+#include "ChartsHandover.h"
 #include "RateCommand.h"
 #include "TableCommand.h"
 #include "UsageError.h"
@@ -61,7 +62,7 @@ int UsageFailure(const std::string& message, const CLI::App& program) {
 
 }  // namespace
 
-int RunProgram(std::vector<std::string> arguments) {
+int RunProgram(std::vector<std::string> arguments, FitRunner runFit) {
     CLI::App program("Ardelvik auf der Befehlszeile: Geschwindigkeitskonstanten nach der Eyring-Gleichung, "
                      "wie sie das Fenster rechnet",
                      ProgramName);
@@ -78,12 +79,15 @@ int RunProgram(std::vector<std::string> arguments) {
     commands.push_back(std::make_unique<RateCommand>(program));
     commands.push_back(std::make_unique<TableCommand>(program));
     commands.push_back(std::make_unique<BatchCommand>(program));
-    commands.push_back(std::make_unique<FitCommand>(program));
+    commands.push_back(std::make_unique<FitCommand>(program, runFit));
 
     try {
-        ParseArguments(program, WithEmptyValuesSplit(std::move(arguments)));
-        for (const auto& command : commands)
-            if (command->Chosen()) return command->Run();
+        ParseArguments(program, WithEmptyValuesSplit(arguments));
+        for (const auto& command : commands) {
+            if (!command->Chosen()) continue;
+            if (command->NeedsCharts() && !runFit) RunChartsProgramInstead(arguments);
+            return command->Run();
+        }
         return 0;
     } catch (const CLI::CallForHelp&) {
         std::cout << program.help();

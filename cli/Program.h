@@ -7,12 +7,16 @@
 //   2  a usage error: a German message and a pointer to --help on standard error
 #pragma once
 
+#include "FitCommand.h"
+
 #include <string>
 #include <vector>
 
 namespace cli {
 
-// Runs the program on its arguments (without the program's name).
-int RunProgram(std::vector<std::string> arguments);
+// Runs the program on its arguments (without the program's name). `runFit` is
+// what fit runs; ardelvik-cli has none and hands fit over to
+// ardelvik-cli-charts (ChartsHandover.h), the same program with it.
+int RunProgram(std::vector<std::string> arguments, FitRunner runFit);
 
 }  // namespace cli
