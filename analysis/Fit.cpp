@@ -57,12 +57,12 @@ double MiddleCelsius(std::span<const Point> points) {
     return (lowest->celsius + highest->celsius) / 2;
 }
 
-Eigen::Vector2d Solve(const Model& model, const WeightedData& data, Method method,
-                      std::span<const Point> points, const Constants& constants) {
+// The nonlinear methods start from the eyring solution.
+Eigen::Vector2d Solve(const Model& model, const WeightedData& data, std::span<const Point> points) {
     if (model.IsLinear()) return SolveLinear(model, data);
-    const Model eyring(Method::Eyring, constants);
+    const Model eyring(Method::Eyring, model.constants());
     const auto solution = SolveNonlinear(model, data, SolveLinear(eyring, WeightedData(eyring, points)));
-    if (!solution) ThrowNoConvergence(method);
+    if (!solution) ThrowNoConvergence(model.method());
     return *solution;
 }
 
@@ -113,7 +113,7 @@ FitResult Fit(std::span<const Point> points, Method method, const FitOptions& op
 
     const Model model(method, options.constants);
     const WeightedData data(model, points);
-    const Eigen::Vector2d p = Solve(model, data, method, points, options.constants);
+    const Eigen::Vector2d p = Solve(model, data, points);
     const Eigen::VectorXd residuals = WeightedResiduals(model, data, p);
 
     FitResult fit{method, options.constants, static_cast<int>(points.size()),

@@ -27,6 +27,8 @@ class Model {
 public:
     Model(Method method, const Constants& constants) : method_(method), constants_(constants) {}
 
+    Method method() const noexcept { return method_; }
+    const Constants& constants() const noexcept { return constants_; }
     bool IsLinear() const noexcept;
 
     double Base(const Kelvin& T) const;

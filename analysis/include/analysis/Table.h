@@ -14,11 +14,11 @@
 //   ParseRange("100:0:-50", ',') → 100, 50, 0
 //   ParseRange("25:25:1", ',')   → 25
 //   ParseRange("0:100:0", ',')   → InputError: "Die Schrittweite darf nicht 0 sein"
-//   ParseRange("0:100:-5", ',')  → InputError: "Die Schrittweite -5 führt nicht von 0 zu 100"
+//   ParseRange("0:100:-5", ',')  → InputError: "Die Schrittweite '-5' führt nicht von '0' zu '100'"
 //   ParseRange("0;100", ',')     → InputError: "'0;100' ist kein Temperaturbereich
 //                                   (Anfang:Ende:Schritt)"
 //   a part that is no number     → InputError with numtext's message for that part
-//   more than MaxRangeRows rows  → InputError: "Der Bereich hat zu viele Zeilen …"
+//   more than MaxRangeRows rows  → InputError: "Der Bereich hat zu viele Zeilen: höchstens 1000000"
 // All InputErrors here have line and column 0.
 #pragma once
 
