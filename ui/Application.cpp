@@ -1,14 +1,12 @@
 #include "Application.h"
 
 #include "ApplicationTitle.h"
-#include "Catching.h"
 #include "FailureText.h"
 #include "Form.h"
 #include "GermanQtTexts.h"
 #include "MainIcon.h"
 #include "MessageBox.h"
 
-#include <numtext/FloatEnvironment.h>
 #include <numtext/NumberText.h>
 
 #include <QPointer>
@@ -64,13 +62,13 @@ void TApplication::DestroyForms() {
 QString TApplication::Title() const { return applicationName(); }
 
 bool TApplication::event(QEvent* event) {
-    if (event->type() == QEvent::LocaleChange) RunCatching(this, numtext::ReadDecimalSeparator);
+    if (event->type() == QEvent::LocaleChange) RunCatching(*this, this, numtext::ReadDecimalSeparator);
     return QApplication::event(event);
 }
 
 void TApplication::HandleException(TObject* sender, const numtext::Exception& failure) {
     if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
-    if (dynamic_cast<const numtext::EAbort*>(&failure)) return;
+    if (dynamic_cast<const EAbort*>(&failure)) return;
     if (OnException) {
         OnException(sender, failure);
         return;
@@ -93,12 +91,7 @@ void TApplication::MessageBox(const QString& text, const QString& caption, QWidg
 }
 
 int TApplication::ReportFatalException() noexcept {
-    numtext::ResetFloatUnit();
-    QString text;
-    WithFailureInFlight([&text](const numtext::Exception& failure, const void* address) {
-        text = FatalFailureText(failure.ClassName(), address, failure.Message());
-    });
-    MessageBox(text, QStringLiteral("Anwendungsfehler"), nullptr);
+    MessageBox(FatalFailureReport(), QStringLiteral("Anwendungsfehler"), nullptr);
     DestroyForms();
     return 1;
 }

@@ -3,6 +3,7 @@
 // event loop, and re-reads the decimal separator when the locale changes.
 #pragma once
 
+#include "Catching.h"
 #include "Controls.h"
 
 #include <numtext/Faults.h>
@@ -15,7 +16,14 @@
 
 class TForm;
 
-class TApplication : public QApplication {
+// A silent stop: the exception handler shows nothing for it. The program raises none.
+class EAbort : public numtext::Exception {
+public:
+    using Exception::Exception;
+    const char* ClassName() const noexcept override { return "EAbort"; }
+};
+
+class TApplication : public QApplication, public FailureReceiver {
     Q_OBJECT
 public:
     // Qt sees only argv[0]: the program takes no arguments, Qt's own included.
@@ -39,7 +47,7 @@ public:
     // Reports a failure that ended an event handler; `sender` is the control that
     // caught it. EAbort is silent; when OnException is set it gets the failure
     // instead of the box.
-    void HandleException(TObject* sender, const numtext::Exception& failure);
+    void HandleException(TObject* sender, const numtext::Exception& failure) override;
     std::function<void(TObject* sender, const numtext::Exception& failure)> OnException;
 
     // The failure's message in the message box, with the title as caption.

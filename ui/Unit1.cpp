@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "AccessibleNames.h"
+#include "Application.h"
 #include "Catching.h"
 
 #include <array>
@@ -10,12 +11,12 @@ TForm1* Form1 = nullptr;
 TForm1::TForm1(QWidget* parent) : TForm(parent) {
     ui.setupUi(this);
     for (QWidget* panel : {ui.GroupBox1, ui.GroupBox2, ui.GroupBox3}) NameFieldsByTheirRows(panel);
-    connect(ui.Button1, &TButton::clicked, this, CatchingClick(this, &TForm1::Button1Click, ui.Button1));
-    connect(ui.Button2, &TButton::clicked, this, CatchingClick(this, &TForm1::Button2Click, ui.Button2));
-    connect(ui.Button3, &TButton::clicked, this, CatchingClick(this, &TForm1::Button3Click, ui.Button3));
-    connect(ui.Button4, &TButton::clicked, this, CatchingClick(this, &TForm1::Button4Click, ui.Button4));
-    connect(ui.Button5, &TButton::clicked, this, CatchingClick(this, &TForm1::Button5Click, ui.Button5));
-    connect(ui.Button6, &TButton::clicked, this, CatchingClick(this, &TForm1::Button6Click, ui.Button6));
+    connect(ui.Button1, &TButton::clicked, this, CatchingClick(*Application, this, &TForm1::Button1Click, ui.Button1));
+    connect(ui.Button2, &TButton::clicked, this, CatchingClick(*Application, this, &TForm1::Button2Click, ui.Button2));
+    connect(ui.Button3, &TButton::clicked, this, CatchingClick(*Application, this, &TForm1::Button3Click, ui.Button3));
+    connect(ui.Button4, &TButton::clicked, this, CatchingClick(*Application, this, &TForm1::Button4Click, ui.Button4));
+    connect(ui.Button5, &TButton::clicked, this, CatchingClick(*Application, this, &TForm1::Button5Click, ui.Button5));
+    connect(ui.Button6, &TButton::clicked, this, CatchingClick(*Application, this, &TForm1::Button6Click, ui.Button6));
 }
 
 void TForm1::Button2Click(TObject*) { calc::Button2Click(*this); }

@@ -276,12 +276,12 @@ private slots:
 
     void outOfMemoryAndOtherFailuresTakeTheSameRoad() {
         watcher->Expect(2);
-        RunCatching(form.get(), [] { throw std::bad_alloc(); });
-        RunCatching(form.get(), [] { throw std::runtime_error("Anderer Fehler"); });
+        RunCatching(*Application, form.get(), [] { throw std::bad_alloc(); });
+        RunCatching(*Application, form.get(), [] { throw std::runtime_error("Anderer Fehler"); });
         QCOMPARE(watcher->boxes.size(), 2);
         QCOMPARE(watcher->boxes[0].text, QString("Zu wenig Arbeitsspeicher."));
         QCOMPARE(watcher->boxes[1].text, QString("Anderer Fehler."));
-        RunCatching(form.get(), [] { throw numtext::EAbort("still"); });
+        RunCatching(*Application, form.get(), [] { throw EAbort("still"); });
         QCOMPARE(watcher->boxes.size(), 2);
     }
 
@@ -292,9 +292,9 @@ private slots:
             asm volatile("fldcw %0" : : "m"(roundDown));
         };
         const std::uint16_t fresh = numtext::CurrentControlWord();
-        RunCatching(form.get(), [&] { changeRounding(); throw numtext::EConvertError("x"); });
+        RunCatching(*Application, form.get(), [&] { changeRounding(); throw numtext::EConvertError("x"); });
         QCOMPARE(numtext::CurrentControlWord(), std::uint16_t(fresh | 0x0400));
-        RunCatching(form.get(), [&] { throw numtext::EZeroDivide(); });
+        RunCatching(*Application, form.get(), [&] { throw numtext::EZeroDivide(); });
         QCOMPARE(numtext::CurrentControlWord(), fresh);
         Application->OnException = nullptr;
     }

@@ -13,7 +13,6 @@
 
 #include <calc/Panels.h>
 #include <numtext/Faults.h>
-#include <numtext/FloatEnvironment.h>
 
 #include <QClipboard>
 
@@ -187,7 +186,7 @@ private slots:
                     expected = attempt;
                     computed += Operations[button].computes ? 1 : 0;
                 } catch (const numtext::Exception& failure) {
-                    if (dynamic_cast<const numtext::EExternal*>(&failure)) numtext::ResetFloatUnit();
+                    numtext::ResetFloatUnitAfter(failure);  // as the window does
                     messages << MessageWithPeriod(failure.Message());
                     ++failed;
                 }

@@ -7,16 +7,16 @@
 //
 //   Exception
 //   ├── EConvertError        an entry that is not a number
-//   ├── EAbort               a silent stop: never shown, never raised by the program
-//   ├── EOutOfMemory         "Zu wenig Arbeitsspeicher"
-//   └── EExternal            a fault reported by the processor or the system
-//       ├── EMathError
-//       │   ├── EInvalidOp   "Ungültige Gleitkommaoperation"
-//       │   ├── EZeroDivide  "Gleitkommadivision durch Null"
-//       │   ├── EOverflow    "Gleitkommaüberlauf"
-//       │   └── EUnderflow   "Gleitkommaunterlauf"
-//       └── EIntError
-//           ├── EDivByZero, ERangeError, EIntOverflow
+//   ├── EOutOfMemory         "Zu wenig Arbeitsspeicher": std::bad_alloc, as the
+//   │                        window and the command-line program report it
+//   └── EExternal            a fault reported by the processor
+//       └── EMathError
+//           ├── EInvalidOp   "Ungültige Gleitkommaoperation"
+//           ├── EZeroDivide  "Gleitkommadivision durch Null"
+//           └── EOverflow    "Gleitkommaüberlauf"
+//
+// Underflow is silent, so it has no class; the window's silent stop, EAbort, is
+// the window's own (ui/Application.h).
 #pragma once
 
 #include <exception>
@@ -52,13 +52,8 @@ private:
     }
 
 NUMTEXT_FAULT_CLASS(EConvertError, Exception);
-NUMTEXT_FAULT_CLASS(EAbort, Exception);
 NUMTEXT_FAULT_CLASS(EExternal, Exception);
 NUMTEXT_FAULT_CLASS(EMathError, EExternal);
-NUMTEXT_FAULT_CLASS(EIntError, EExternal);
-NUMTEXT_FAULT_CLASS(EDivByZero, EIntError);
-NUMTEXT_FAULT_CLASS(ERangeError, EIntError);
-NUMTEXT_FAULT_CLASS(EIntOverflow, EIntError);
 
 #undef NUMTEXT_FAULT_CLASS
 
@@ -74,7 +69,6 @@ NUMTEXT_FAULT_CLASS(EIntOverflow, EIntError);
 NUMTEXT_MATH_FAULT_CLASS(EInvalidOp, "Ungültige Gleitkommaoperation");
 NUMTEXT_MATH_FAULT_CLASS(EZeroDivide, "Gleitkommadivision durch Null");
 NUMTEXT_MATH_FAULT_CLASS(EOverflow, "Gleitkommaüberlauf");
-NUMTEXT_MATH_FAULT_CLASS(EUnderflow, "Gleitkommaunterlauf");
 
 #undef NUMTEXT_MATH_FAULT_CLASS
 
@@ -84,6 +78,11 @@ public:
     EOutOfMemory() : Exception(DefaultMessage) {}
     const char* ClassName() const noexcept override { return "EOutOfMemory"; }
 };
+
+// What a catcher of `failure` does first: after an arithmetic fault (an
+// EExternal) the floating-point unit is reset (ResetFloatUnit), so that the next
+// computation runs as on a fresh start; any other failure leaves it as it is.
+void ResetFloatUnitAfter(const Exception& failure) noexcept;
 
 // The text that reports a failure to the user (the window's box, the command
 // line's standard error): its message, with "." appended when the last byte's

@@ -17,3 +17,8 @@ QString MessageWithPeriod(const std::string& message);
 // digits; an address in no module (none at all included) counts in the
 // program's own file, less 4096. Here every message not ending in "." gets one.
 QString FatalFailureText(const char* className, const void* address, const std::string& message);
+
+// The last-resort report of the exception in flight (call only from a catch
+// block): its FatalFailureText, as one of ours (see Catching.h), after an
+// arithmetic fault with the floating-point unit reset first.
+QString FatalFailureReport() noexcept;

@@ -1,8 +1,10 @@
 #include "FailureText.h"
 
+#include "FailureInFlight.h"
+
 #include <numtext/Faults.h>
 
-#include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 
 #include <cstdint>
@@ -14,7 +16,8 @@ QString MessageWithPeriod(const std::string& message) {
 
 QString FatalFailureText(const char* className, const void* address, const std::string& message) {
     const auto where = reinterpret_cast<std::uintptr_t>(address);
-    QString module = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    // The program's own file as the system names it, so that no application object is needed.
+    QString module = QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).fileName();
     std::uintptr_t offset = where - 4096;
     Dl_info info;
     if (address && dladdr(address, &info) && info.dli_fname && *info.dli_fname) {
@@ -25,4 +28,12 @@ QString FatalFailureText(const char* className, const void* address, const std::
     return QStringLiteral("Exception %1 in Modul %2 bei %3.\n%4%5")
         .arg(QString::fromUtf8(className), module, QString::number(offset, 16).toUpper().rightJustified(8, u'0'),
              QString::fromStdString(message), period ? QStringLiteral(".") : QString());
+}
+
+QString FatalFailureReport() noexcept {
+    QString text;
+    WithFailureInFlight([&text](const numtext::Exception& failure, const void* address) {
+        text = FatalFailureText(failure.ClassName(), address, failure.Message());
+    });
+    return text;
 }

@@ -1,0 +1,46 @@
+// The catching wrapper round the program's event handlers. An exception that
+// escapes a handler is caught here, at the control that received the event, and
+// never travels through Qt's own code. It is handed to a receiver the caller
+// names, so the wrapper works, and is tested, without an application object.
+#pragma once
+
+#include <numtext/Faults.h>
+
+#include <QObject>
+
+// Where a caught failure goes: in the program, the application object.
+class FailureReceiver {
+public:
+    // `failure` ended an event handler; `sender` is the control that caught it.
+    virtual void HandleException(QObject* sender, const numtext::Exception& failure) = 0;
+
+protected:
+    ~FailureReceiver() = default;
+};
+
+// Hands the exception in flight (call only from a catch block) to `receiver` as
+// one of ours, with `sender` as the catching control: our own as it is,
+// std::bad_alloc as EOutOfMemory ("Zu wenig Arbeitsspeicher"), any other
+// standard exception by its text and anything else with an empty message. After
+// an arithmetic fault the floating-point unit is reset first.
+void ReportCaughtException(FailureReceiver& receiver, QObject* sender) noexcept;
+
+// Runs `work`; whatever escapes it ends it there and goes to `receiver`.
+template <class Work>
+void RunCatching(FailureReceiver& receiver, QObject* sender, Work&& work) noexcept {
+    try {
+        work();
+    } catch (...) {
+        ReportCaughtException(receiver, sender);
+    }
+}
+
+// A slot running form->*handler(button) for a click of `button`, by mouse, Space
+// or Enter. A failure is caught at the control the click runs in,
+// button->ClickRunsIn(): the panel, or for Enter the button itself.
+template <class Form, class Button>
+auto CatchingClick(FailureReceiver& receiver, Form* form, void (Form::*handler)(QObject*), Button* button) {
+    return [&receiver, form, handler, button] {
+        RunCatching(receiver, button->ClickRunsIn(), [&] { (form->*handler)(button); });
+    };
+}
