@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the .deb, installs it into a fresh root folder, checks what it holds
 # and that Debian provides every package it depends on, then starts the
-# installed program under Xvfb and waits for its window.
+# installed programs under Xvfb and waits for their windows: the calculator,
+# and the Eyring analysis by its desktop entry's command.
 #   deb_install_test.sh <build folder> <application id>
 set -euo pipefail
 build=$1
@@ -19,6 +20,12 @@ dpkg-deb -x "$deb" "$root"
 
 for file in usr/bin/ardelvik "usr/share/applications/$app_id.desktop" "usr/share/metainfo/$app_id.metainfo.xml" \
             "usr/share/icons/hicolor/32x32/apps/$app_id.png" "usr/share/icons/hicolor/256x256/apps/$app_id.png"; do
+    [ -e "$root/$file" ] || fail "the package lacks /$file"
+done
+analyse_id=org.ardelvik.Analyse
+for file in usr/bin/ardelvik-analyse "usr/share/applications/$analyse_id.desktop" \
+            "usr/share/metainfo/$analyse_id.metainfo.xml" "usr/share/icons/hicolor/16x16/apps/$analyse_id.png" \
+            "usr/share/icons/hicolor/256x256/apps/$analyse_id.png"; do
     [ -e "$root/$file" ] || fail "the package lacks /$file"
 done
 
@@ -41,4 +48,11 @@ window=$(WaitForWindow "Ardelvik V 1.0 von Stravenko")
 [ -n "$window" ] || fail "the installed program showed no window"
 xdotool windowactivate --sync "$window" key alt+F4
 timeout 10 tail --pid="$program_pid" -f /dev/null || fail "the installed program did not end on close"
+
+command=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/$analyse_id.desktop")
+StartProgram env PATH="$root/usr/bin:$PATH" $command
+window=$(WaitForWindow "Ardelvik Eyring-Analyse")
+[ -n "$window" ] || fail "the installed analysis ($command) showed no window"
+xdotool windowactivate --sync "$window" key alt+F4
+timeout 10 tail --pid="$program_pid" -f /dev/null || fail "the installed analysis did not end on close"
 echo "PASS: $(basename "$deb")"

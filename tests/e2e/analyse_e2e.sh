@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# End to end: the Eyring analysis started by its desktop entry's command, a
+# published data set pasted from the clipboard by real keys, its results copied
+# back as a user would, then every edit undone and the program closed through
+# the window manager (nothing unsaved, so it asks nothing).
+#   analyse_e2e.sh <folder of ardelvik-analyse> <desktop entry>
+set -euo pipefail
+program_dir=$1
+entry=$2
+source "$(dirname "$0")/X11Session.sh"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
+has_line() { grep -qxF -- "$2" <<<"$1" || fail "no line '$2' in:"$'\n'"$1"; }
+
+StartX11Session
+command=$(sed -n 's/^Exec=//p' "$entry")
+[ -n "$command" ] || fail "no Exec line in $entry"
+StartProgram env PATH="$program_dir:$PATH" $command
+window=$(WaitForWindow "Ardelvik Eyring-Analyse")
+[ -n "$window" ] || fail "'$command' showed no window titled Ardelvik Eyring-Analyse"
+xdotool windowactivate --sync "$window"
+
+# Lente, Fábián and Poë, New J. Chem. 2005, 29, 759: cells as a German spreadsheet copies them.
+printf '50,0\t9,54E-07\n55,0\t1,91E-06\n60,0\t3,76E-06\n65,0\t7,33E-06\n70,0\t1,38E-05\n75,0\t2,56E-05\n80,0\t4,71E-05\n85,0\t8,43E-05\n90,0\t1,47E-04\n' |
+    xclip -i -selection clipboard
+xdotool key ctrl+v  # the table has the focus at start
+sleep 0.3
+xdotool key ctrl+shift+c
+sleep 0.2
+results=$(clipboard)
+has_line "$results" "9 Messpunkte im Fit"
+has_line "$results" "Verfahren relative – k, Gewichte 1/k²"
+has_line "$results" "ΔH‡ = 120,27 ± 0,15 kJ/mol    95 %: 119,91 bis 120,63"
+has_line "$results" "ΔS‡ = 11,33 ± 0,45 J/(mol·K)    95 %: 10,27 bis 12,38"
+grep -q '^eyring  *120,27 ± 0,15  *11,33 ± 0,45 ' <<<"$results" || fail "no eyring row in:"$'\n'"$results"
+
+xdotool key ctrl+z  # the paste undone: the table is as saved (empty), so closing asks nothing
+sleep 0.2
+xdotool key ctrl+shift+c
+sleep 0.2
+has_line "$(clipboard)" "0 Messpunkte im Fit"
+xdotool key alt+F4
+status=0
+timeout 10 tail --pid="$program_pid" -f /dev/null || fail "the program did not end on the close request"
+wait "$program_pid" || status=$?
+[ "$status" = 0 ] || fail "exit code $status"
+echo "PASS"
