@@ -3,9 +3,11 @@
 #include <numtext/NumberText.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 namespace numtext {
 namespace {
@@ -35,13 +37,24 @@ Kind Classify(Extended value, bool& negative) {
 }
 
 // |value| rounded to 18 significant digits, ties to even (exact: the C library's
-// conversion), and the power of ten of the first digit.
+// conversion), and the power of ten of the first digit. A value that is a Number
+// (every result of the panels) takes std::to_chars, which rounds the same way
+// exactly, in integers, at a tenth of the cost.
 int EighteenDigits(Extended value, char (&digits)[StageOneDigits]) {
     char text[48];
-    NearestRoundingScope nearest;  // the C library rounds as the unit is set
-    const locale_t previous = uselocale(CLocale());
-    std::snprintf(text, sizeof text, "%.*Le", StageOneDigits - 1, value < 0 ? -value : value);
-    uselocale(previous);
+    const Extended magnitude = value < 0 ? -value : value;
+    const bool isNumber = magnitude <= std::numeric_limits<Number>::max() &&
+                          static_cast<Number>(magnitude) == magnitude;  // no overflow to raise
+    if (isNumber) {
+        *std::to_chars(text, text + sizeof text - 1, static_cast<Number>(magnitude), std::chars_format::scientific,
+                       StageOneDigits - 1)
+             .ptr = '\0';
+    } else {
+        NearestRoundingScope nearest;  // the C library rounds as the unit is set
+        const locale_t previous = uselocale(CLocale());
+        std::snprintf(text, sizeof text, "%.*Le", StageOneDigits - 1, magnitude);
+        uselocale(previous);
+    }
     // text is "d.ddddddddddddddddde±x"
     digits[0] = text[0];
     std::memcpy(digits + 1, text + 2, StageOneDigits - 1);

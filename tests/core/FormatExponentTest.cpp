@@ -6,7 +6,10 @@
 
 #include <cfenv>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <limits>
+#include <vector>
 
 using numtext::FormatExponent;
 
@@ -106,6 +109,22 @@ TEST(FormatExponent, RoundsToNearestWhateverTheCallersRoundingMode) {
         EXPECT_EQ(std::fegetround(), mode) << "the caller's mode is kept";
     }
     std::fesetround(FE_TONEAREST);
+}
+
+// A Number takes a path of its own to the 18 digits: it must round as the C
+// library does for the extended value, ties to even included (m / 2^k, m odd and
+// near 2^53, lies exactly halfway at the 19th digit for small k).
+TEST(FormatExponent, NumbersRoundToEighteenDigitsAsTheCLibraryDoes) {
+    std::vector<double> values = {1.0585, 0.1, 1.0 / 3, 4.9406564584124654e-324, 2.2250738585072014e-308,
+                                  1.7976931348623157e308};
+    for (int k = 1; k <= 8; ++k)
+        for (std::uint64_t m = (std::uint64_t{1} << 53) - 99; m < (std::uint64_t{1} << 53); m += 2)
+            values.push_back(std::ldexp(static_cast<double>(m), -k));
+    for (double value : values) {
+        char expected[48];
+        std::snprintf(expected, sizeof expected, "%.17LE", static_cast<long double>(value));
+        EXPECT_EQ(FormatExponent(value, 18, 2, '.'), expected) << Bits(value);
+    }
 }
 
 TEST(FormatExponent, UsesTheGivenSeparatorWhateverTheProcessLocale) {
