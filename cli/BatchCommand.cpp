@@ -55,7 +55,7 @@ int BatchCommand::Run() {
     LineReader in(path_);
     Output out;
     std::vector<std::string_view> columns;
-    calc::FieldTexts fields;
+    RowFields fields;
     bool anyFailed = false;
     std::string_view line;
     while (in.Next(line)) {

@@ -26,7 +26,6 @@ void UseGermanHelpFlag(CLI::App& command) {
 
 std::string GermanParseError(const CLI::ParseError& error) {
     static const std::pair<std::regex, const char*> translations[] = {
-        {std::regex("The following arguments? (?:was|were) not expected: (.*)"), "Unerwartete Angabe: $1"},
         {std::regex("A subcommand is required"), "Befehl fehlt oder ist unbekannt"},
         {std::regex("(.*) is required"), "$1 fehlt"},
         {std::regex("(.*): [0-9]+ required .* missing"), "$1 braucht einen Wert"},

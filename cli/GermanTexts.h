@@ -17,7 +17,6 @@ void UseGermanTexts(CLI::App& program);
 void UseGermanHelpFlag(CLI::App& command);
 
 // The parser's error in German, naming the options it is about:
-//   "The following argument was not expected: 5"   → "Unerwartete Angabe: 5"
 //   "--panel is required"                          → "--panel fehlt"
 //   "--dH: 1 required TEXT missing"                → "--dH braucht einen Wert"
 //   "--dH: At Most 1 required but received 2"      → "--dH ist mehrfach angegeben"

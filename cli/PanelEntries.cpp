@@ -65,11 +65,21 @@ std::string PanelSummary(const calc::Panel& panel) {
     return text;
 }
 
-std::string ComputePanel(const calc::Panel& panel, std::span<const std::string_view> texts,
-                         calc::FieldTexts& fields) {
-    for (std::size_t i = 0; i < panel.inputs.size(); ++i) fields.SetText(panel.inputs[i].field, texts[i]);
+std::string RowFields::Text(calc::Field field) const {
+    return field == result_ ? resultText_ : std::string(inputs_[static_cast<int>(field) - 1]);
+}
+
+void RowFields::SetText(calc::Field field, std::string_view text) {
+    if (field == result_) resultText_.assign(text);  // the only field a compute writes
+}
+
+const std::string& ComputePanel(const calc::Panel& panel, std::span<const std::string_view> texts,
+                                RowFields& fields) {
+    for (std::size_t i = 0; i < panel.inputs.size(); ++i)
+        fields.inputs_[static_cast<int>(panel.inputs[i].field) - 1] = texts[i];
+    fields.result_ = panel.result.field;
     panel.compute.run(fields);
-    return fields.Text(panel.result.field);
+    return fields.resultText_;
 }
 
 }  // namespace cli

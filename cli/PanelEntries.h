@@ -12,6 +12,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -48,10 +49,24 @@ int PanelNumber(const calc::Panel& panel);
 // "Rechnung 2 (k aus Aktivierungsentropie): --k1 --T1 --dS --T2"
 std::string PanelSummary(const calc::Panel& panel);
 
+// The fields of one compute: the input texts as given, not copied, and the
+// result field's text, whose storage a long run reuses from row to row.
+class RowFields final : public calc::FieldStore {
+public:
+    std::string Text(calc::Field field) const override;
+    void SetText(calc::Field field, std::string_view text) override;
+
+private:
+    friend const std::string& ComputePanel(const calc::Panel&, std::span<const std::string_view>, RowFields&);
+    std::array<std::string_view, calc::FieldCount> inputs_;
+    calc::Field result_{};
+    std::string resultText_;
+};
+
 // The text the panel's result field shows after its compute on `texts`, given in
-// reading order; throws the compute's failure. `fields` is the caller's, reused
-// from call to call so that a long run allocates nothing.
-std::string ComputePanel(const calc::Panel& panel, std::span<const std::string_view> texts,
-                         calc::FieldTexts& fields);
+// reading order, valid until the next compute on `fields`; throws the compute's
+// failure.
+const std::string& ComputePanel(const calc::Panel& panel, std::span<const std::string_view> texts,
+                                RowFields& fields);
 
 }  // namespace cli

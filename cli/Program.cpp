@@ -95,6 +95,10 @@ int RunProgram(std::vector<std::string> arguments, FitRunner runFit) {
     } catch (const CLI::CallForVersion&) {
         std::cout << program.version() << '\n';
         return 0;
+    } catch (const CLI::ExtrasError&) {
+        std::string extras;  // in their order, which CLI11's message turns round
+        for (const std::string& extra : program.remaining(true)) extras += " " + extra;
+        return UsageFailure("Unerwartete Angabe:" + extras, program);
     } catch (const CLI::ParseError& error) {
         return UsageFailure(GermanParseError(error), program);
     } catch (const UsageError& error) {

@@ -19,7 +19,7 @@ int RateCommand::Run() {
     const calc::Panel& panel = entries_.ChosenPanel();
     std::vector<std::string_view> texts;
     for (const calc::PanelField& input : panel.inputs) texts.push_back(entries_.Text(input.key));
-    calc::FieldTexts fields;
+    RowFields fields;
     Output out;
     out << ComputePanel(panel, texts, fields) << '\n';
     out.Flush();

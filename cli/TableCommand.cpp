@@ -59,7 +59,7 @@ int TableCommand::Run() {
     const char separator = OutputColumnSeparator(csv_, numtext::DecimalSeparator());
     Output out;
     out << ColumnTitle(panel.inputs[*rangeInput]) << separator << ColumnTitle(panel.result) << '\n';
-    calc::FieldTexts fields;
+    RowFields fields;
     bool anyFailed = false;
     for (std::size_t row = 0; row < range->Count(); ++row) {
         const std::string temperature = range->CelsiusText(row);
