@@ -3,20 +3,41 @@
 #include "AccessibleNames.h"
 #include "Application.h"
 #include "Catching.h"
+#include "ui_Unit1.h"
 
-#include <array>
+#include <map>
 
 TForm1* Form1 = nullptr;
 
+namespace {
+
+// The form's event handlers by the names the panel table gives them.
+auto HandlerNamed(std::string_view name) {
+    static const std::map<std::string_view, void (TForm1::*)(TObject*)> handlers = {
+        {"Button1Click", &TForm1::Button1Click}, {"Button2Click", &TForm1::Button2Click},
+        {"Button3Click", &TForm1::Button3Click}, {"Button4Click", &TForm1::Button4Click},
+        {"Button5Click", &TForm1::Button5Click}, {"Button6Click", &TForm1::Button6Click},
+    };
+    return handlers.at(name);
+}
+
+}  // namespace
+
 TForm1::TForm1(QWidget* parent) : TForm(parent) {
-    ui.setupUi(this);
-    for (QWidget* panel : {ui.GroupBox1, ui.GroupBox2, ui.GroupBox3}) NameFieldsByTheirRows(panel);
-    connect(ui.Button1, &TButton::clicked, this, CatchingClick(*Application, this, &TForm1::Button1Click, ui.Button1));
-    connect(ui.Button2, &TButton::clicked, this, CatchingClick(*Application, this, &TForm1::Button2Click, ui.Button2));
-    connect(ui.Button3, &TButton::clicked, this, CatchingClick(*Application, this, &TForm1::Button3Click, ui.Button3));
-    connect(ui.Button4, &TButton::clicked, this, CatchingClick(*Application, this, &TForm1::Button4Click, ui.Button4));
-    connect(ui.Button5, &TButton::clicked, this, CatchingClick(*Application, this, &TForm1::Button5Click, ui.Button5));
-    connect(ui.Button6, &TButton::clicked, this, CatchingClick(*Application, this, &TForm1::Button6Click, ui.Button6));
+    Ui::TForm1().setupUi(this);
+    for (int f = 1; f <= calc::FieldCount; ++f)
+        edits_[f - 1] = findChild<TEdit*>(QString::fromStdString(calc::FieldName(calc::Field(f))));
+    for (const calc::Panel& panel : calc::Panels) {
+        for (const calc::PanelField& input : panel.inputs) Edit(input.field)->setAccessibleName(InputName(input));
+        Edit(panel.result.field)->setAccessibleName(ResultName(panel.result));
+        BindClick(panel.compute);
+        BindClick(panel.reset);
+    }
+}
+
+void TForm1::BindClick(const calc::Handler& handler) {
+    auto* button = findChild<TButton*>(QString::fromUtf8(handler.button));
+    connect(button, &TButton::clicked, this, CatchingClick(*Application, this, HandlerNamed(handler.name), button));
 }
 
 void TForm1::Button2Click(TObject*) { calc::Button2Click(*this); }
@@ -25,15 +46,6 @@ void TForm1::Button1Click(TObject*) { calc::Button1Click(*this); }
 void TForm1::Button4Click(TObject*) { calc::Button4Click(*this); }
 void TForm1::Button5Click(TObject*) { calc::Button5Click(*this); }
 void TForm1::Button6Click(TObject*) { calc::Button6Click(*this); }
-
-TEdit* TForm1::Edit(calc::Field field) const {
-    static constexpr std::array<TEdit* Ui::TForm1::*, calc::FieldCount> edits = {
-        &Ui::TForm1::Edit1,  &Ui::TForm1::Edit2,  &Ui::TForm1::Edit3,  &Ui::TForm1::Edit4,  &Ui::TForm1::Edit5,
-        &Ui::TForm1::Edit6,  &Ui::TForm1::Edit7,  &Ui::TForm1::Edit8,  &Ui::TForm1::Edit9,  &Ui::TForm1::Edit10,
-        &Ui::TForm1::Edit11, &Ui::TForm1::Edit12, &Ui::TForm1::Edit13, &Ui::TForm1::Edit14,
-    };
-    return ui.*edits[static_cast<int>(field) - 1];
-}
 
 std::string TForm1::Text(calc::Field field) const { return Edit(field)->text().toStdString(); }
 

@@ -1,12 +1,17 @@
 // The main window: three calculation panels, each a group box with its input
 // fields, a read-only result field and the buttons "Rechnen" and "Rücksetzen".
-// Built from Unit1.ui; the buttons run the panel operations on its fields.
+// Built from Unit1.ui; calc::Panels binds each button to its handler by the
+// handler's name and names the fields for screen readers.
 #pragma once
 
 #include "Form.h"
-#include "ui_Unit1.h"
 
 #include <calc/Panels.h>
+
+#include <array>
+
+class TEdit;
+using TObject = QObject;
 
 class TForm1 : public TForm, public calc::FieldStore {
     Q_OBJECT
@@ -24,9 +29,10 @@ public:
     void SetText(calc::Field field, std::string_view text) override;
 
 private:
-    TEdit* Edit(calc::Field field) const;
+    TEdit* Edit(calc::Field field) const { return edits_[static_cast<int>(field) - 1]; }
+    void BindClick(const calc::Handler& handler);
 
-    Ui::TForm1 ui;
+    std::array<TEdit*, calc::FieldCount> edits_;  // by calc::Field
 };
 
 extern TForm1* Form1;
