@@ -15,34 +15,25 @@
 class WindowBench : public FormTest {
     Q_OBJECT
 
-    void SetTexts(const QStringList& fields, const QStringList& texts) {
-        for (int i = 0; i < texts.size(); ++i) Edit(fields[i])->setText(texts[i]);
-    }
-
 private slots:
     void init() { QVERIFY(ShowNewForm()); }
     void cleanup() { form.reset(); }
 
     void clickToResult_data() {
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<QStringList>("inputs");  // the result field last
-        QTest::addColumn<QStringList>("texts");
-        QTest::newRow("panel 1") << "Button2" << QStringList{"Edit1", "Edit2", "Edit3", "Edit4"}
-                                 << QStringList{"80", "-50", "25"};
-        QTest::newRow("panel 2") << "Button3" << QStringList{"Edit5", "Edit6", "Edit7", "Edit8", "Edit9"}
-                                 << QStringList{"1,466E-4", "25", "-50", "35"};
-        QTest::newRow("panel 3") << "Button5" << QStringList{"Edit10", "Edit11", "Edit12", "Edit13", "Edit14"}
-                                 << QStringList{"1,466E-4", "25", "80", "35"};
+        QTest::addColumn<int>("panel");  // 1, 2, 3
+        QTest::addColumn<QStringList>("inputs");
+        QTest::newRow("panel 1") << 1 << QStringList{"80", "-50", "25"};
+        QTest::newRow("panel 2") << 2 << QStringList{"1,466E-4", "25", "-50", "35"};
+        QTest::newRow("panel 3") << 3 << QStringList{"1,466E-4", "25", "80", "35"};
     }
     // The mouse press and release, the computation, and the result field
     // repainted with its new text.
     void clickToResult() {
-        QFETCH(QString, button);
+        QFETCH(int, panel);
         QFETCH(QStringList, inputs);
-        QFETCH(QStringList, texts);
-        SetTexts(inputs, texts);
-        QWidget* compute = Control(button);
-        TEdit* result = Edit(inputs.last());
+        SetInputs(calc::Panels[panel - 1], inputs);
+        QWidget* compute = Button(calc::Panels[panel - 1].compute);
+        TEdit* result = Edit(calc::Panels[panel - 1].result.field);
         QBENCHMARK {
             result->clear();
             QTest::mouseClick(compute, Qt::LeftButton);
@@ -67,9 +58,9 @@ private slots:
     void hugeEntryClickToBoxOrResult() {
         QFETCH(QString, entry);
         QFETCH(bool, again);
-        Edit("Edit1")->setText(entry);
-        Edit("Edit2")->setText("-50");
-        Edit("Edit3")->setText("25");
+        const calc::Panel& panel = calc::Panels[0];
+        SetInputs(panel, {entry, "-50", "25"});
+        TEdit* result = Edit(panel.result.field);
         QTest::qWait(0);  // drawn, as after a paste
         BoxWatcher watcher;
         QElapsedTimer clock;
@@ -81,14 +72,14 @@ private slots:
         std::vector<qint64> times;
         for (int i = 0; i < (again ? 6 : 1); ++i) {
             watcher.Expect();
-            Edit("Edit4")->clear();
+            result->clear();
             shownAfter = -1;
             clock.start();
-            QTest::mouseClick(Control("Button2"), Qt::LeftButton);
+            QTest::mouseClick(Button(panel.compute), Qt::LeftButton);
             if (shownAfter < 0) {  // no box: the entry converted
-                Edit("Edit4")->repaint();
+                result->repaint();
                 shownAfter = clock.nsecsElapsed();
-                QVERIFY(!Edit("Edit4")->text().isEmpty());
+                QVERIFY(!result->text().isEmpty());
             }
             times.push_back(shownAfter);
         }

@@ -1,5 +1,6 @@
-# Sourced after tests/e2e/X11Session.sh and StartX11Session: measures one
-# desktop program at a time on the session's display.
+# Sourced after the build's bench/window/BuiltTree.sh (for map_watch),
+# tests/e2e/X11Session.sh and StartX11Session: measures one desktop program at
+# a time on the session's display.
 #   MeasureRun <label> <window title> <command...>
 # starts the program, then appends one row to $results:
 #   label, start to viewable window (ms), processor time of all its threads until
@@ -22,9 +23,6 @@ results=$measure_dir/results
 # between runs.
 export HOME=$measure_dir/home
 mkdir -p "$HOME/.config" "$HOME/.cache"
-# An X event watcher: the moment the window became viewable, to the microsecond.
-map_watch=$measure_dir/MapWatch
-g++ -O2 -o "$map_watch" "$(dirname "${BASH_SOURCE[0]}")/MapWatch.cpp" -lxcb
 
 microseconds() { echo $((${EPOCHREALTIME/./})); }
 # Per thread "id processor-ns context-switches", so that a thread which starts

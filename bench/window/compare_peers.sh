@@ -6,14 +6,14 @@
 # and the ratios ours/peer. Installs the peers when they are missing. An empty
 # Qt window runs alongside as the floor that no Qt program here can go below.
 # Run it under dbus-run-session to measure as on a desktop with a session bus.
-# Usage: compare_peers.sh <path to ardelvik> [runs, default 10]
+# Usage: compare_peers.sh <build folder> [runs, default 10]
 set -euo pipefail
-program=$1
+source "$1/bench/window/BuiltTree.sh"  # program, caption, map_watch, empty_qt_window
 runs=${2:-10}
 here=$(dirname "$0")
 
 missing=()
-for peer in galculator speedcrunch pkg-config; do command -v "$peer" >/dev/null || missing+=("$peer"); done
+for peer in galculator speedcrunch; do command -v "$peer" >/dev/null || missing+=("$peer"); done
 if [ ${#missing[@]} -gt 0 ]; then
     as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
     as_root apt-get update -qq
@@ -23,15 +23,11 @@ fi
 source "$here/../../tests/e2e/X11Session.sh"
 StartX11Session
 source "$here/Measure.sh"
-# The toolkit's floor: an empty Qt window, built like MapWatch.
-empty_qt=$measure_dir/EmptyQtWindow
-g++ -O2 -fPIC -o "$empty_qt" "$here/EmptyQtWindow.cpp" $(pkg-config --cflags --libs Qt6Widgets)
-
 labels=(ardelvik galculator speedcrunch empty-qt-window)
-declare -A titles=([ardelvik]="Ardelvik V 1.0 von Stravenko" [galculator]=galculator [speedcrunch]=SpeedCrunch
+declare -A titles=([ardelvik]=$caption [galculator]=galculator [speedcrunch]=SpeedCrunch
                    [empty-qt-window]="Leeres Qt-Fenster")
 declare -A commands=([ardelvik]=$program [galculator]=galculator [speedcrunch]=speedcrunch
-                     [empty-qt-window]=$empty_qt)
+                     [empty-qt-window]=$empty_qt_window)  # the toolkit's floor
 
 # The first start of each writes its settings and warms the caches: not counted.
 for label in "${labels[@]}"; do MeasureStart "$label" "${titles[$label]}" "${commands[$label]}"; done

@@ -2,15 +2,14 @@
 # Measures the real program under Xvfb and openbox: the time from start to the
 # main window being viewable and the PSS once shown (every run), and processor
 # time and wake-ups over 5 s idle and again after 10 s idle (the last run).
-# Usage: startup_idle.sh <path to ardelvik> [runs, default 10]
+# Usage: startup_idle.sh <build folder> [runs, default 10]
 set -euo pipefail
-program=$1
+source "$1/bench/window/BuiltTree.sh"  # program, caption, map_watch
 runs=${2:-10}
 here=$(dirname "$0")
 source "$here/../../tests/e2e/X11Session.sh"
 StartX11Session
 source "$here/Measure.sh"
-caption="Ardelvik V 1.0 von Stravenko"
 
 MeasureStart warm-up "$caption" "$program"
 : >"$results"

@@ -2,14 +2,47 @@
 // accessibility interface hands out for the controls of the main window.
 #include "FormTest.h"
 #include "GuiTestMain.h"
+#include "ProgramIdentity.h"
 
 #include <QAccessible>
+
+#include <algorithm>
 
 class AccessibilityTest : public FormTest {
     Q_OBJECT
 
     QAccessibleInterface* Accessible(const QString& name) const {
         return QAccessible::queryAccessibleInterface(Control(name));
+    }
+
+    // The field's name, then what a sighted user reads around it in its row (the
+    // labels whose top lies within the field's height): the labels left of it
+    // since the previous field's unit, joined, "=" dropped; and the first label
+    // right of it.
+    static QStringList LabelAndUnitOf(const TEdit* field) {
+        QList<const QWidget*> row;
+        for (const QWidget* control : field->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const int top = control->geometry().top();
+            if (qobject_cast<const TEdit*>(control) ? top == field->y()
+                : qobject_cast<const TLabel*>(control) && top >= field->y() && top <= field->geometry().bottom())
+                row << control;
+        }
+        std::sort(row.begin(), row.end(), [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
+        QString label;
+        bool unitNext = false;  // the first label after a field is that field's unit
+        for (qsizetype i = 0; i < row.indexOf(field); ++i) {
+            const auto* text = qobject_cast<const TLabel*>(row[i]);
+            if (!text) label.clear();
+            else if (!unitNext) label += text->text();
+            unitNext = !text;
+        }
+        const qsizetype after = row.indexOf(field) + 1;
+        const auto* unit = after < row.size() ? qobject_cast<const TLabel*>(row[after]) : nullptr;
+        return {field->objectName(), label.remove(u'=').simplified(), unit ? unit->text().simplified() : QString()};
+    }
+    static QStringList LabelAndUnitOf(const calc::PanelField& field) {
+        return {QString::fromStdString(calc::FieldName(field.field)), QString::fromUtf8(field.label),
+                QString::fromUtf8(field.unit)};
     }
 
 private slots:
@@ -47,6 +80,25 @@ private slots:
         QVERIFY(accessible->state().focusable);
     }
 
+    // The names come from the panel table; the window description must show the
+    // same: each panel's title and buttons, each field's label and unit.
+    void formShowsWhatThePanelTableSays() {
+        for (const calc::Panel& panel : calc::Panels) {
+            const QString where = QString::fromUtf8(panel.groupBox);
+            QCOMPARE(Control<TGroupBox>(where)->title(), QString::fromUtf8(panel.title));
+            QCOMPARE(Button(panel.compute)->parentWidget(), Control(where));
+            QCOMPARE(Button(panel.compute)->text(), QString("Rechnen"));
+            QCOMPARE(Button(panel.reset)->parentWidget(), Control(where));
+            QCOMPARE(Button(panel.reset)->text(), QString("Rücksetzen"));
+            for (const calc::PanelField& input : panel.inputs) {
+                QCOMPARE(Edit(input.field)->parentWidget(), Control(where));
+                QCOMPARE(LabelAndUnitOf(Edit(input.field)), LabelAndUnitOf(input));
+            }
+            QCOMPARE(Edit(panel.result.field)->parentWidget(), Control(where));
+            QCOMPARE(LabelAndUnitOf(Edit(panel.result.field)), LabelAndUnitOf(panel.result));
+        }
+    }
+
     void buttonsAndPanelsAreNamedByTheirCaptions() {
         for (const char* compute : {"Button2", "Button3", "Button5"}) {
             QCOMPARE(Accessible(compute)->text(QAccessible::Name), QString("Rechnen"));
@@ -58,7 +110,7 @@ private slots:
         QCOMPARE(Accessible("GroupBox2")->text(QAccessible::Name), QString("k aus Aktivierungsentropie"));
         QCOMPARE(Accessible("GroupBox2")->role(), QAccessible::Grouping);
         QCOMPARE(QAccessible::queryAccessibleInterface(form.get())->text(QAccessible::Name),
-                 QString("Ardelvik V 1.0 von Stravenko"));
+                 QString(WindowCaption));
     }
 };
 

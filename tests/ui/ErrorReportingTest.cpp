@@ -1,3 +1,4 @@
+#include "Application.h"
 #include "BoxWatcher.h"
 #include "Catching.h"
 #include "FailureText.h"
@@ -9,25 +10,69 @@
 #include <numtext/Faults.h>
 
 #include <QClipboard>
+#include <QEventLoop>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QScreen>
+#include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <new>
+
+namespace {
+
+// A field whose key, paint or focus-in handling fails once as if memory ran out,
+// before it does anything else.
+class TFailingEdit : public TEdit {
+public:
+    enum Handler { Key, Paint, FocusIn };
+    TFailingEdit(QWidget* panel, Handler failing) : TEdit(panel), failing_(failing) {}
+    void Arm() { armed_ = true; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        FailIf(Key);
+        TEdit::keyPressEvent(event);
+    }
+    void paintEvent(QPaintEvent* event) override {
+        FailIf(Paint);
+        TEdit::paintEvent(event);
+    }
+    void focusInEvent(QFocusEvent* event) override {
+        FailIf(FocusIn);
+        TEdit::focusInEvent(event);
+    }
+
+private:
+    void FailIf(Handler handler) {
+        if (handler != failing_ || !armed_) return;
+        armed_ = false;
+        throw std::bad_alloc();
+    }
+    Handler failing_;
+    bool armed_ = false;
+};
+
+// Runs an event loop until `done` or five seconds have passed.
+void RunLoopUntil(const std::function<bool()>& done) {
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done()) loop.quit();
+    });
+    poll.start(10);
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+}  // namespace
 
 class ErrorReportingTest : public FormTest {
     Q_OBJECT
 
     std::unique_ptr<BoxWatcher> watcher;
 
-    QStringList Texts(const QStringList& fields) const {
-        QStringList texts;
-        for (const QString& field : fields) texts << Edit(field)->text();
-        return texts;
-    }
-    void SetTexts(const QStringList& fields, const QStringList& texts) {
-        for (int i = 0; i < fields.size(); ++i) Edit(fields[i])->setText(texts.value(i));
-    }
     // The text of the one box shown since the last call.
     QString OnlyBoxText() {
         if (watcher->boxes.size() != 1) return QString("%1 boxes").arg(watcher->boxes.size());
@@ -37,6 +82,42 @@ class ErrorReportingTest : public FormTest {
         watcher->Expect();
         Application->ShowException(numtext::Exception(message));
         return OnlyBoxText();
+    }
+    QStringList FieldTexts() const {
+        QStringList texts;
+        for (const TEdit* field : form->findChildren<TEdit*>()) texts << field->text();
+        return texts;
+    }
+
+    // A shown failing field in panel 1, armed; its handler's failure comes out of
+    // the event loop's delivery: a posted key, a repaint, a queued focus change.
+    TFailingEdit* FailingField(TFailingEdit::Handler handler) {
+        auto* field = new TFailingEdit(Control("GroupBox1"), handler);
+        field->setGeometry(300, 80, 60, 21);
+        field->setText("7");
+        field->show();
+        QCoreApplication::processEvents();  // its first paint
+        field->Arm();
+        return field;
+    }
+    static void Trigger(TFailingEdit* field, TFailingEdit::Handler handler) {
+        switch (handler) {
+        case TFailingEdit::Key:
+            QCoreApplication::postEvent(field, new QKeyEvent(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, "5"));
+            break;
+        case TFailingEdit::Paint:
+            field->update();
+            break;
+        case TFailingEdit::FocusIn:
+            QMetaObject::invokeMethod(field, [field] { field->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
+            break;
+        }
+    }
+    static void AddFailingHandlerRows() {
+        QTest::addColumn<int>("handler");
+        QTest::newRow("key") << int(TFailingEdit::Key);
+        QTest::newRow("paint") << int(TFailingEdit::Paint);
+        QTest::newRow("focus in") << int(TFailingEdit::FocusIn);
     }
 
 private slots:
@@ -52,49 +133,42 @@ private slots:
     }
 
     void failedClickShowsItsMessageAndChangesNothing_data() {
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<int>("panel");  // 1, 2, 3
         QTest::addColumn<QStringList>("failing");
         QTest::addColumn<QString>("text");
-        const QStringList panel1{"Edit1", "Edit2", "Edit3", "Edit4"};
-        const QStringList panel2{"Edit5", "Edit6", "Edit7", "Edit8", "Edit9"};
-        const QStringList panel3{"Edit10", "Edit11", "Edit12", "Edit13", "Edit14"};
-        QTest::newRow("abc") << "Button2" << panel1 << QStringList{"abc", "-50", "25"}
-                             << "'abc' ist kein gültiger Gleitkommawert.";
-        QTest::newRow("empty") << "Button2" << panel1 << QStringList{"", "", ""}
-                               << "'' ist kein gültiger Gleitkommawert.";
-        QTest::newRow("topmost bad field") << "Button2" << panel1 << QStringList{"80", "1.5", "x"}
+        QTest::newRow("abc") << 1 << QStringList{"abc", "-50", "25"} << "'abc' ist kein gültiger Gleitkommawert.";
+        QTest::newRow("empty") << 1 << QStringList{"", "", ""} << "'' ist kein gültiger Gleitkommawert.";
+        QTest::newRow("topmost bad field") << 1 << QStringList{"80", "1.5", "x"}
                                            << "'1.5' ist kein gültiger Gleitkommawert.";
-        QTest::newRow("overflow of the formula") << "Button2" << panel1 << QStringList{"-1687", "0", "25"}
-                                                 << "Gleitkommaüberlauf.";
-        QTest::newRow("overflow of an entry") << "Button2" << panel1 << QStringList{"1e400", "abc", "25"}
-                                              << "Gleitkommaüberlauf.";
-        QTest::newRow("division by zero, panel 2") << "Button3" << panel2 << QStringList{"0", "25", "-50", "35"}
+        QTest::newRow("overflow of the formula") << 1 << QStringList{"-1687", "0", "25"} << "Gleitkommaüberlauf.";
+        QTest::newRow("overflow of an entry") << 1 << QStringList{"1e400", "abc", "25"} << "Gleitkommaüberlauf.";
+        QTest::newRow("division by zero, panel 2") << 2 << QStringList{"0", "25", "-50", "35"}
                                                    << "Gleitkommadivision durch Null.";
-        QTest::newRow("invalid operation, panel 2") << "Button3" << panel2 << QStringList{"0", "25", "-50", "-300"}
+        QTest::newRow("invalid operation, panel 2") << 2 << QStringList{"0", "25", "-50", "-300"}
                                                     << "Ungültige Gleitkommaoperation.";
-        QTest::newRow("division by zero, panel 3") << "Button5" << panel3 << QStringList{"0", "25", "80", "35"}
+        QTest::newRow("division by zero, panel 3") << 3 << QStringList{"0", "25", "80", "35"}
                                                    << "Gleitkommadivision durch Null.";
-        QTest::newRow("invalid operation, panel 3") << "Button5" << panel3 << QStringList{"-1", "25", "80", "35"}
+        QTest::newRow("invalid operation, panel 3") << 3 << QStringList{"-1", "25", "80", "35"}
                                                     << "Ungültige Gleitkommaoperation.";
     }
     void failedClickShowsItsMessageAndChangesNothing() {
-        QFETCH(QString, button);
-        QFETCH(QStringList, inputs);
+        QFETCH(int, panel);
         QFETCH(QStringList, failing);
         QFETCH(QString, text);
-        const QStringList valid = button == "Button2" ? QStringList{"80", "-50", "35"}
-                                : button == "Button3" ? QStringList{"1,466E-4", "25", "-50", "35"}
-                                                      : QStringList{"1,466E-4", "25", "80", "35"};
-        SetTexts(inputs, valid);
-        QTest::mouseClick(Control(button), Qt::LeftButton);
-        const QString earlier = Edit(inputs.last())->text();
+        const calc::Panel& inPanel = calc::Panels[panel - 1];
+        TButton* compute = Button(inPanel.compute);
+        const QStringList valid = panel == 1 ? QStringList{"80", "-50", "35"}
+                                : panel == 2 ? QStringList{"1,466E-4", "25", "-50", "35"}
+                                             : QStringList{"1,466E-4", "25", "80", "35"};
+        SetInputs(inPanel, valid);
+        QTest::mouseClick(compute, Qt::LeftButton);
+        const QString earlier = Edit(inPanel.result.field)->text();
         QCOMPARE(earlier, QString("4,318E-04"));
 
-        SetTexts(inputs, failing);
-        const QStringList before = Texts(inputs);
+        SetInputs(inPanel, failing);
+        const QStringList before = Texts(inPanel);
         watcher->Expect();
-        QTest::mouseClick(Control(button), Qt::LeftButton);
+        QTest::mouseClick(compute, Qt::LeftButton);
         QCOMPARE(watcher->boxes.size(), 1);
         const BoxWatcher::Box box = watcher->boxes.takeFirst();
         QCOMPARE(box.text, text);
@@ -102,14 +176,14 @@ private slots:
         QCOMPARE(box.icon, QMessageBox::Critical);
         QCOMPARE(box.buttons, QStringList{"OK"});
         QVERIFY(box.modal);
-        QCOMPARE(Texts(inputs), before);  // the earlier result included
+        QCOMPARE(Texts(inPanel), before);  // the earlier result included
         QTRY_COMPARE(QApplication::activeWindow(), form.get());
-        QCOMPARE(QApplication::focusWidget(), Control(button));
+        QCOMPARE(QApplication::focusWidget(), compute);
 
         // The floating-point unit is as on a fresh start.
-        SetTexts(inputs, valid);
-        QTest::mouseClick(Control(button), Qt::LeftButton);
-        QCOMPARE(Edit(inputs.last())->text(), earlier);
+        SetInputs(inPanel, valid);
+        QTest::mouseClick(compute, Qt::LeftButton);
+        QCOMPARE(Edit(inPanel.result.field)->text(), earlier);
     }
 
     // A mouse click and Space run the click in the panel, which the button
@@ -135,10 +209,10 @@ private slots:
     }
 
     void underflowNeverShowsABox() {
-        SetTexts({"Edit1", "Edit2", "Edit3"}, {"2000", "0", "25"});
+        SetInputs(calc::Panels[0], {"2000", "0", "25"});
         QTest::mouseClick(Control("Button2"), Qt::LeftButton);
         QCOMPARE(Edit("Edit4")->text(), QString("0,000E+00"));
-        SetTexts({"Edit1", "Edit2", "Edit3"}, {"1e-400", "0", "25"});
+        SetInputs(calc::Panels[0], {"1e-400", "0", "25"});
         QTest::mouseClick(Control("Button2"), Qt::LeftButton);
         QCOMPARE(Edit("Edit4")->text(), QString("6,212E+12"));
         QVERIFY(watcher->boxes.isEmpty());
@@ -220,17 +294,18 @@ private slots:
     }
     void hugeEntryIsComputedOrShownInABoxThatFitsTheScreen() {
         QFETCH(QString, entry);
+        const calc::Panel& panel = calc::Panels[0];
+        const QStringList inputs{entry, "-50", "25"};
         calc::FieldTexts core;
-        core.SetText(calc::Field::Edit1, entry.toStdString());
-        core.SetText(calc::Field::Edit2, "-50");
-        core.SetText(calc::Field::Edit3, "25");
+        for (std::size_t i = 0; i < panel.inputs.size(); ++i)
+            core.SetText(panel.inputs[i].field, inputs[qsizetype(i)].toStdString());
         QString message;
         try {
-            calc::Button2Click(core);
+            panel.compute.run(core);
         } catch (const numtext::Exception& failure) {
             message = MessageWithPeriod(failure.Message());
         }
-        SetTexts({"Edit1", "Edit2", "Edit3"}, {entry, "-50", "25"});
+        SetInputs(panel, inputs);
         QRect boxFrame;
         watcher->WhileOpen = [&](QMessageBox& box) {
             boxFrame = box.frameGeometry();
@@ -238,9 +313,9 @@ private slots:
         };
         if (!message.isEmpty()) watcher->Expect();
         QTest::mouseClick(Control("Button2"), Qt::LeftButton);
-        QCOMPARE(Texts({"Edit1", "Edit2", "Edit3"}), QStringList({entry, "-50", "25"}));
+        QVERIFY(Texts(panel).first(inputs.size()) == inputs);  // QCOMPARE would print a megabyte
         if (message.isEmpty()) {
-            QCOMPARE(Edit("Edit4")->text().toStdString(), core.Text(calc::Field::Edit4));
+            QCOMPARE(Edit(panel.result.field)->text().toStdString(), core.Text(panel.result.field));
             return;
         }
         QCOMPARE(watcher->boxes.size(), 1);
@@ -283,6 +358,38 @@ private slots:
         QCOMPARE(watcher->boxes[1].text, QString("Anderer Fehler."));
         RunCatching(*Application, form.get(), [] { throw EAbort("still"); });
         QCOMPARE(watcher->boxes.size(), 2);
+    }
+
+    void failingHandlerOfAnyControlShowsTheBoxAndTheLoopGoesOn_data() { AddFailingHandlerRows(); }
+    void failingHandlerOfAnyControlShowsTheBoxAndTheLoopGoesOn() {
+        QFETCH(int, handler);
+        Edit("Edit1")->setText("80");
+        Edit("Edit2")->setText("-50");
+        Edit("Edit3")->setText("25");
+        TFailingEdit* field = FailingField(TFailingEdit::Handler(handler));
+        const QStringList before = FieldTexts();
+        watcher->Expect();
+        Trigger(field, TFailingEdit::Handler(handler));
+        RunLoopUntil([&] { return !watcher->boxes.isEmpty() && QApplication::activeWindow() == form.get(); });
+        QCOMPARE(watcher->boxes.size(), 1);
+        QCOMPARE(watcher->boxes[0].text, QString("Zu wenig Arbeitsspeicher."));
+        QCOMPARE(watcher->boxes[0].caption, Application->Title());
+        QCOMPARE(FieldTexts(), before);
+        // The next click computes.
+        QTest::mouseClick(Control("Button2"), Qt::LeftButton);
+        QCOMPARE(Edit("Edit4")->text(), QString("1,466E-04"));
+    }
+
+    void failingHandlerIsCaughtAtItsControl_data() { AddFailingHandlerRows(); }
+    void failingHandlerIsCaughtAtItsControl() {
+        QFETCH(int, handler);
+        TFailingEdit* field = FailingField(TFailingEdit::Handler(handler));
+        QObject* sender = nullptr;
+        Application->OnException = [&](TObject* catching, const numtext::Exception&) { sender = catching; };
+        Trigger(field, TFailingEdit::Handler(handler));
+        RunLoopUntil([&] { return sender != nullptr; });
+        Application->OnException = nullptr;
+        QCOMPARE(sender, field);
     }
 
     void onlyAnArithmeticFaultResetsTheFloatingPointUnit() {

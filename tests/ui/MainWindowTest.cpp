@@ -1,5 +1,6 @@
 #include "FormTest.h"
 #include "GuiTestMain.h"
+#include "ProgramIdentity.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -15,12 +16,13 @@ const QStringList TabSequence = {
     "Button3", "Button4", "Edit9", "Edit10", "Edit11",  "Edit12", "Edit13", "Edit14", "Button5", "Button6",
 };
 
-// Inputs that every compute accepts, and the results they give with ",".
-const QMap<QString, QString> ValidInputs = {
-    {"Edit1", "80"},       {"Edit2", "-50"}, {"Edit3", "25"},                       // panel 1
-    {"Edit5", "1,466E-4"}, {"Edit6", "25"},  {"Edit7", "-50"}, {"Edit8", "35"},   // panel 2
-    {"Edit10", "1,466E-4"}, {"Edit11", "25"}, {"Edit12", "80"}, {"Edit13", "35"},  // panel 3
+// Per entry of calc::Panels: inputs its compute accepts, and the result they give with ",".
+const QStringList ValidInputs[] = {
+    {"80", "-50", "25"},
+    {"1,466E-4", "25", "-50", "35"},
+    {"1,466E-4", "25", "80", "35"},
 };
+const QString ValidResults[] = {"1,466E-04", "4,318E-04", "4,318E-04"};
 
 }  // namespace
 
@@ -33,8 +35,10 @@ class MainWindowTest : public FormTest {
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     }
     void FillAllFields() {
-        for (auto it = ValidInputs.begin(); it != ValidInputs.end(); ++it) Edit(it.key())->setText(it.value());
-        for (const char* result : {"Edit4", "Edit9", "Edit14"}) Edit(result)->setText("old");
+        for (std::size_t i = 0; i < calc::Panels.size(); ++i) {
+            SetInputs(calc::Panels[i], ValidInputs[i]);
+            Edit(calc::Panels[i].result.field)->setText("old");
+        }
     }
     QMap<QString, QString> AllTexts() const {
         QMap<QString, QString> texts;
@@ -49,7 +53,7 @@ private slots:
     void cleanup() { form.reset(); }
 
     void windowHasCaptionFixedSizeAndIsCentred() {
-        QCOMPARE(form->windowTitle(), QString("Ardelvik V 1.0 von Stravenko"));
+        QCOMPARE(form->windowTitle(), QString(WindowCaption));
         QCOMPARE(form->size(), QSize(425, 417));
         QCOMPARE(form->minimumSize(), form->maximumSize());
         QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -78,9 +82,9 @@ private slots:
     }
 
     void onlyTheResultFieldsAreReadOnly() {
-        for (TEdit* edit : form->findChildren<TEdit*>()) {
-            const bool result = QStringList{"Edit4", "Edit9", "Edit14"}.contains(edit->objectName());
-            QCOMPARE(edit->isReadOnly(), result);
+        for (const calc::Panel& panel : calc::Panels) {
+            for (const calc::PanelField& input : panel.inputs) QVERIFY(!Edit(input.field)->isReadOnly());
+            QVERIFY(Edit(panel.result.field)->isReadOnly());
         }
     }
 
@@ -180,14 +184,18 @@ private slots:
     void everyButtonRunsItsOwnPanelOnly_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QStringList>("changed");  // field=text after the click
-        QTest::newRow("Button1 resets panel 1") << "Button1" << QStringList{"Edit1=", "Edit2=", "Edit3=", "Edit4="};
-        QTest::newRow("Button2 computes panel 1") << "Button2" << QStringList{"Edit4=1,466E-04"};
-        QTest::newRow("Button3 computes panel 2") << "Button3" << QStringList{"Edit9=4,318E-04"};
-        QTest::newRow("Button4 resets panel 2")
-            << "Button4" << QStringList{"Edit5=", "Edit6=", "Edit7=", "Edit8=", "Edit9="};
-        QTest::newRow("Button5 computes panel 3") << "Button5" << QStringList{"Edit14=4,318E-04"};
-        QTest::newRow("Button6 resets panel 3")
-            << "Button6" << QStringList{"Edit10=", "Edit11=", "Edit12=", "Edit13=", "Edit14="};
+        for (std::size_t i = 0; i < calc::Panels.size(); ++i) {
+            const calc::Panel& panel = calc::Panels[i];
+            const QString result = QString::fromStdString(calc::FieldName(panel.result.field));
+            QStringList emptied;
+            for (const calc::PanelField& input : panel.inputs)
+                emptied << QString::fromStdString(calc::FieldName(input.field)) + "=";
+            const QString compute = QString::fromUtf8(panel.compute.button);
+            const QString reset = QString::fromUtf8(panel.reset.button);
+            QTest::addRow("%s computes panel %zu", qPrintable(compute), i + 1)
+                << compute << QStringList{result + "=" + ValidResults[i]};
+            QTest::addRow("%s resets panel %zu", qPrintable(reset), i + 1) << reset << emptied + QStringList{result + "="};
+        }
     }
     void everyButtonRunsItsOwnPanelOnly() {
         QFETCH(QString, button);

@@ -22,14 +22,20 @@ namespace {
 
 struct Operation {
     QString button;
-    void (*run)(calc::FieldStore&);
+    calc::Operation run;
     bool computes;
 };
-const QList<Operation> Operations = {
-    {"Button1", calc::Button1Click, false}, {"Button2", calc::Button2Click, true},
-    {"Button3", calc::Button3Click, true},  {"Button4", calc::Button4Click, false},
-    {"Button5", calc::Button5Click, true},  {"Button6", calc::Button6Click, false},
-};
+// Every button of the window with the core's operation its click runs: the
+// computes first, then the resets.
+const QList<Operation> Operations = [] {
+    QList<Operation> computes;
+    QList<Operation> resets;
+    for (const calc::Panel& panel : calc::Panels) {
+        computes.append({QString::fromUtf8(panel.compute.button), panel.compute.run, true});
+        resets.append({QString::fromUtf8(panel.reset.button), panel.reset.run, false});
+    }
+    return computes + resets;
+}();
 
 calc::Field FieldOf(const QWidget* edit) { return calc::Field(edit->objectName().mid(4).toInt()); }
 
@@ -130,8 +136,9 @@ class MonkeyTest : public FormTest {
         }
         keysTo = nullptr;
         if (kind < 85) {
-            const QString button = Pick<QString>({"Button2", "Button3", "Button5", "Button2", "Button3", "Button5",
-                                                  "Button2", "Button3", "Button5", "Button1", "Button4", "Button6"});
+            const int computes = int(calc::Panels.size());
+            const int pick = Below(4 * computes);  // a compute three times as often as a reset
+            const QString button = Operations[pick % computes + (pick < 3 * computes ? 0 : computes)].button;
             QTest::mouseClick(Control(button), Qt::LeftButton);
             return "click " + button;
         }
