@@ -28,6 +28,10 @@ for file in usr/bin/ardelvik-analyse "usr/share/applications/$analyse_id.desktop
             "usr/share/icons/hicolor/256x256/apps/$analyse_id.png"; do
     [ -e "$root/$file" ] || fail "the package lacks /$file"
 done
+head -1 "$root/usr/share/doc/ardelvik/copyright" |
+    grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+    fail "the package has no machine-readable /usr/share/doc/ardelvik/copyright"
+[ ! -e "$root/usr/include" ] && [ -z "$(find "$root" -name '*.a')" ] || fail "the package holds development files"
 
 # Every dependency must be a Debian package installed here, or one that an
 # installed package provides; none may tie the package to one exact Qt release.
