@@ -19,8 +19,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFormLayout>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -104,7 +104,8 @@ AnalyseForm::AnalyseForm(QWidget* parent) : TForm(parent), table_(*Application, 
     auto* dataLayout = new QVBoxLayout(data);
     dataLayout->setContentsMargins(6, 6, 0, 0);
     dataLayout->addWidget(LabelFor(QStringLiteral("&Messwerte"), tableView_));
-    dataLayout->addWidget(tableView_);
+    dataLayout->addWidget(tableView_, 1);
+    dataLayout->addWidget(controls);
     auto* plotAndResults = new QSplitter(Qt::Vertical);
     plotAndResults->addWidget(plot_);
     plotAndResults->addWidget(resultTabs_);
@@ -113,7 +114,6 @@ AnalyseForm::AnalyseForm(QWidget* parent) : TForm(parent), table_(*Application, 
     auto* analysis = new QWidget;
     auto* analysisLayout = new QVBoxLayout(analysis);
     analysisLayout->setContentsMargins(0, 6, 6, 0);
-    analysisLayout->addWidget(controls);
     analysisLayout->addWidget(plotAndResults, 1);
     auto* split = new QSplitter(Qt::Horizontal);
     split->addWidget(data);
@@ -151,23 +151,16 @@ QWidget* AnalyseForm::BuildControls() {
     constants_->addItem(QStringLiteral("ardelvik – des Rechners"));
     constants_->addItem(QStringLiteral("codata2018 – CODATA 2018"));
     gibbsCelsius_ = new QLineEdit;
-    gibbsCelsius_->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("Mitte: -273,15")) + 12);
     connect(method_, &QComboBox::currentIndexChanged, this, Catching(&AnalyseForm::Fit));
     connect(constants_, &QComboBox::currentIndexChanged, this, Catching(&AnalyseForm::Fit));
     connect(gibbsCelsius_, &QLineEdit::textChanged, this, Catching(&AnalyseForm::Fit));
 
     auto* controls = new QWidget;
-    auto* row = new QHBoxLayout(controls);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(LabelFor(QStringLiteral("&Verfahren:"), method_));
-    row->addWidget(method_);
-    row->addSpacing(12);
-    row->addWidget(LabelFor(QStringLiteral("&Konstanten:"), constants_));
-    row->addWidget(constants_);
-    row->addSpacing(12);
-    row->addWidget(LabelFor(QStringLiteral("ΔG‡ bei &T in °C:"), gibbsCelsius_));
-    row->addWidget(gibbsCelsius_);
-    row->addStretch(1);
+    auto* form = new QFormLayout(controls);
+    form->setContentsMargins(0, 0, 0, 0);
+    form->addRow(LabelFor(QStringLiteral("&Verfahren:"), method_), method_);
+    form->addRow(LabelFor(QStringLiteral("&Konstanten:"), constants_), constants_);
+    form->addRow(LabelFor(QStringLiteral("ΔG‡ bei &T in °C:"), gibbsCelsius_), gibbsCelsius_);
     return controls;
 }
 

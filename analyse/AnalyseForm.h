@@ -1,7 +1,8 @@
-// The window of the Eyring analysis: the measurement table on the left; on the
-// right the choice of method, constants and the temperature of ΔG‡, the Eyring
-// plot with its residuals, and the results of the chosen method and of all
-// methods side by side. Every change of the table or a choice fits again.
+// The window of the Eyring analysis: on the left the measurement table and
+// below it the choice of method, constants and the temperature of ΔG‡; on the
+// right the Eyring plot with its residuals, and the results of the chosen
+// method and of all methods side by side. Every change of the table or of a
+// choice fits again.
 //
 // Keyboard: Tab goes table → method → constants → ΔG‡ temperature → plot →
 // results; arrow keys move in the table, typing or F2 edits a cell, Space ticks
