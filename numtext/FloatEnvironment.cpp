@@ -55,12 +55,14 @@ MaskedFloatScope::MaskedFloatScope() noexcept
     if ((mxcsr_ & ~SseFlags) != SseDefault) LoadMxcsr(SseDefault | (mxcsr_ & SseFlags));
 }
 
+// Loads only what differs from the caller's: loading a setting costs more than
+// reading it, and most callers already run as the scope does.
 MaskedFloatScope::~MaskedFloatScope() {
     std::uint16_t status;
     asm volatile("fnstsw %0" : "=a"(status));
     if (status & AllConditions) ClearFloatFlags();
-    LoadControlWord(controlWord_);
-    LoadMxcsr(mxcsr_ & ~SseFlags);
+    if (CurrentControlWord() != controlWord_) LoadControlWord(controlWord_);
+    if (ReadMxcsr() != (mxcsr_ & ~SseFlags)) LoadMxcsr(mxcsr_ & ~SseFlags);
 }
 
 NearestRoundingScope::NearestRoundingScope() noexcept : controlWord_(CurrentControlWord()) {
