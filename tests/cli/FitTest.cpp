@@ -1,0 +1,156 @@
+// ardelvik-cli fit: its JSON in the shape scripts rely on, with the library's
+// values to the last bit; the column and text reports; bad input; the plot.
+#include "RunCli.h"
+
+#include <analysis/Fit.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// Rate constants of dithionate's decomposition, 50 to 90 °C (tests/analysis/PublishedFitTest.cpp).
+const std::vector<analysis::Point> dithionate = {
+    {50.0, 9.54e-7}, {55.0, 1.91e-6}, {60.0, 3.76e-6}, {65.0, 7.33e-6}, {70.0, 1.38e-5},
+    {75.0, 2.56e-5}, {80.0, 4.71e-5}, {85.0, 8.43e-5}, {90.0, 1.47e-4},
+};
+
+const std::string dithionateText =
+    "T (°C);k (L/(mol s))\n50;9,54e-7\n55;1,91e-6\n60;3,76e-6\n65;7,33e-6\n70;1,38e-5\n"
+    "75;2,56e-5\n80;4,71e-5\n85;8,43e-5\n90;1,47e-4\n";
+
+std::string Bits(double value) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    char text[64];
+    std::snprintf(text, sizeof text, "%016llX (%.17g)", static_cast<unsigned long long>(bits), value);
+    return text;
+}
+
+QJsonObject JsonOf(const std::string& text) {
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(text), &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString() << "\n" << text;
+    return document.object();
+}
+
+void ExpectEstimate(const QJsonObject& json, const analysis::Estimate& estimate) {
+    EXPECT_EQ(json.keys(), (QStringList{"ci95", "se", "value"}));
+    EXPECT_EQ(Bits(json["value"].toDouble()), Bits(estimate.value));
+    ASSERT_EQ(json["se"].isNull(), !estimate.se);
+    if (estimate.se) {
+        EXPECT_EQ(Bits(json["se"].toDouble()), Bits(*estimate.se));
+    }
+    ASSERT_EQ(json["ci95"].isNull(), !estimate.ci95);
+    if (estimate.ci95) {
+        EXPECT_EQ(json["ci95"].toArray().size(), 2);
+        EXPECT_EQ(Bits(json["ci95"][0].toDouble()), Bits(estimate.ci95->low));
+        EXPECT_EQ(Bits(json["ci95"][1].toDouble()), Bits(estimate.ci95->high));
+    }
+}
+
+TEST(FitTest, JsonHasTheDocumentedShapeAndTheLibrarysValuesToTheBit) {
+    const CliRun run = RunCli({"fit", "--format", "json", "--at", "25"}, dithionateText);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const QJsonObject json = JsonOf(run.out);
+    EXPECT_EQ(json.keys(), (QStringList{"constants", "fits", "n"}));
+    EXPECT_EQ(json["constants"].toString(), "ardelvik");
+    EXPECT_EQ(json["n"].toInt(), 9);
+    const std::vector<analysis::FitResult> fits = analysis::FitAll(dithionate, {.gibbsCelsius = 25});
+    const QJsonArray entries = json["fits"].toArray();
+    ASSERT_EQ(entries.size(), static_cast<qsizetype>(fits.size()));
+    for (std::size_t i = 0; i < fits.size(); ++i) {
+        const analysis::FitResult& fit = fits[i];
+        const QJsonObject entry = entries[static_cast<qsizetype>(i)].toObject();
+        const QString method = QString::fromUtf8(analysis::MethodName(fit.method).data());
+        SCOPED_TRACE(method.toStdString());
+        EXPECT_EQ(entry["method"].toString(), method);
+        const bool arrhenius = fit.method == analysis::Method::Arrhenius;
+        const QStringList parameters = arrhenius ? QStringList{"Ea", "lnA"} : QStringList{"dH", "dS"};
+        EXPECT_EQ(entry.keys().size(), 7) << "method, two parameters, correlation, dG, r2, residuals";
+        for (int p = 0; p < 2; ++p) ExpectEstimate(entry[parameters[p]].toObject(), fit.parameters[p]);
+        EXPECT_EQ(Bits(entry["correlation"].toDouble()), Bits(*fit.correlation));
+        const QJsonObject dG = entry["dG"].toObject();
+        EXPECT_EQ(dG.keys(), (QStringList{"T", "se", "value"}));
+        EXPECT_EQ(dG["T"].toDouble(), 25);
+        EXPECT_EQ(Bits(dG["value"].toDouble()), Bits(fit.dG.estimate.value));
+        EXPECT_EQ(Bits(dG["se"].toDouble()), Bits(*fit.dG.estimate.se));
+        EXPECT_EQ(Bits(entry["r2"].toDouble()), Bits(fit.r2));
+        const QJsonArray residuals = entry["residuals"].toArray();
+        ASSERT_EQ(residuals.size(), 9);
+        for (int r = 0; r < 9; ++r) EXPECT_EQ(Bits(residuals[r].toDouble()), Bits(fit.residuals[r]));
+    }
+}
+
+TEST(FitTest, TwoPointsGiveNullErrorsAndTheConstantsAreNamed) {
+    const CliRun run = RunCli({"fit", "--method", "eyring", "--format", "json", "--constants", "codata2018"},
+                              "25;1,4658153e-4\n35;4,3175088e-4\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const QJsonObject json = JsonOf(run.out);
+    EXPECT_EQ(json["constants"].toString(), "codata2018");
+    const QJsonObject eyring = json["fits"][0].toObject();
+    EXPECT_TRUE(eyring["dH"]["se"].isNull());
+    EXPECT_TRUE(eyring["dS"]["ci95"].isNull());
+    EXPECT_TRUE(eyring["correlation"].isNull());
+    EXPECT_TRUE(eyring["dG"]["se"].isNull());
+}
+
+TEST(FitTest, ColumnsAreOneRowPerMethodWithTheSeparatorsOfTheLocale) {
+    const CliRun tsv = RunCli({"fit", "--format", "tsv"}, dithionateText);
+    const CliRun csv = RunCli({"fit", "--csv"}, dithionateText);
+    ASSERT_EQ(tsv.exitCode, 0) << tsv.err;
+    std::string semicolons = tsv.out;
+    std::replace(semicolons.begin(), semicolons.end(), '\t', ';');
+    EXPECT_EQ(csv.out, semicolons) << "--csv is tsv with ';' under a comma locale";
+    EXPECT_EQ(std::count(tsv.out.begin(), tsv.out.end(), '\n'), 6) << "a header and five methods";
+    EXPECT_EQ(tsv.out.rfind("Methode\tKonstanten\tn\tΔH‡ (kJ/mol)\t", 0), 0u) << tsv.out;
+    EXPECT_NE(tsv.out.find("\neyring\tardelvik\t9\t120,2"), std::string::npos) << tsv.out;
+
+    std::string pointText = dithionateText;
+    std::replace(pointText.begin(), pointText.end(), ',', '.');
+    const CliRun point = RunCli({"fit", "--csv"}, pointText, "C");
+    EXPECT_NE(point.out.find("\neyring,ardelvik,9,120.2"), std::string::npos) << "',' under a '.' locale";
+}
+
+TEST(FitTest, TextShowsTheMethodsSideBySide) {
+    const CliRun run = RunCli({"fit"}, dithionateText);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("Konstanten: ardelvik (R = 8,31441 J/(mol·K), ln(kB/h) = 23,759971)"), std::string::npos);
+    const std::size_t header = run.out.find("eyring");
+    ASSERT_NE(header, std::string::npos);
+    const std::string line = run.out.substr(header, run.out.find('\n', header) - header);
+    for (const char* method : {"gibbs", "nonlinear", "relative", "arrhenius"})
+        EXPECT_NE(line.find(method), std::string::npos) << line;
+    EXPECT_NE(run.out.find("ΔH‡ (kJ/mol)             120,27 ± 0,15"), std::string::npos) << run.out;
+}
+
+TEST(FitTest, ABadLineFailsTheFitNamingFileLineAndColumn) {
+    const std::string path = TemporaryPath("bad.csv");
+    WriteFile(path, "T;k\n50;9,54e-7\n55;0\n");
+    const CliRun run = RunCli({"fit", path});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, path + ": Zeile 3, Spalte 2: '0' ist kein gültiges k: k muss größer als 0 sein.\n");
+    const CliRun at = RunCli({"fit", "--at", "-300"}, dithionateText);
+    EXPECT_EQ(at.exitCode, 1);
+    EXPECT_EQ(at.err.substr(0, 13), "--at: '-300' ");
+}
+
+TEST(FitTest, PlotIsWrittenWithoutADisplayAsPngOrSvg) {
+    const std::string png = TemporaryPath("eyring.png"), svg = TemporaryPath("eyring.svg");
+    EXPECT_EQ(RunCli({"fit", "--method", "relative", "--plot", png}, dithionateText).exitCode, 0);
+    EXPECT_EQ(ReadFile(png).substr(0, 8), "\x89PNG\r\n\x1a\n");
+    EXPECT_EQ(RunCli({"fit", "--plot", svg}, dithionateText).exitCode, 0);
+    EXPECT_NE(ReadFile(svg).find("<svg"), std::string::npos);
+    const CliRun jpeg = RunCli({"fit", "--plot", TemporaryPath("eyring.jpg")}, dithionateText);
+    EXPECT_EQ(jpeg.exitCode, 1);
+    EXPECT_NE(jpeg.err.find("Unbekanntes Bildformat"), std::string::npos) << jpeg.err;
+}
+
+}  // namespace
