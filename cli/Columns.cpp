@@ -2,10 +2,6 @@
 
 namespace cli {
 
-bool IsColumnSeparator(char c, char decimalSeparator) noexcept {
-    return c == '\t' || c == ';' || (c == ',' && decimalSeparator == '.');
-}
-
 void SplitColumns(std::string_view line, char decimalSeparator, std::vector<std::string_view>& columns) {
     columns.clear();
     std::size_t start = 0;

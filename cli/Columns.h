@@ -17,7 +17,9 @@
 
 namespace cli {
 
-bool IsColumnSeparator(char c, char decimalSeparator) noexcept;
+inline bool IsColumnSeparator(char c, char decimalSeparator) noexcept {
+    return c == '\t' || c == ';' || (c == ',' && decimalSeparator == '.');
+}
 
 // The columns of `line`, into `columns` (emptied first; its storage is reused, so
 // a loop over many lines allocates nothing once it has seen the widest).
