@@ -27,11 +27,13 @@ char** OnlyProgramName(char* argv0) {
 
 }  // namespace
 
-TApplication::TApplication(char* argv0) : QApplication(argumentCount, OnlyProgramName(argv0)) {
+TApplication::TApplication(char* argv0)
+    : QApplication(argumentCount, OnlyProgramName(argv0)), title_(ApplicationTitle(applicationFilePath())) {
     Application = this;
     // The title names the program to the desktop: it becomes the window class,
-    // by which taskbars and docks label the program's entry.
-    setApplicationName(ApplicationTitle(applicationFilePath()));
+    // by which taskbars and docks label the program's entry. Qt would put the
+    // executable's name in place of an empty one, so that is left to Qt.
+    if (!title_.isEmpty()) setApplicationName(title_);
     setWindowIcon(MainIcon());
     InstallGermanQtTexts(this);
     // The classic look: group box captions set into the frame, sunken edit fields.
@@ -59,7 +61,7 @@ void TApplication::DestroyForms() {
     while (!forms_.empty()) forms_.pop_back();
 }
 
-QString TApplication::Title() const { return applicationName(); }
+QString TApplication::Title() const { return title_; }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
     if (!receiver->isWidgetType()) return QApplication::notify(receiver, event);

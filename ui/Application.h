@@ -41,7 +41,8 @@ public:
     // Shows the main form and runs the event loop until the main form is closed.
     void Run();
 
-    // Formed from the executable's file name when the object is created.
+    // Formed from the executable's file name when the object is created (see
+    // ApplicationTitle.h); the caption of the boxes. It may be empty.
     QString Title() const;
 
     // Reports a failure that ended an event handler; `sender` is the control that
@@ -74,6 +75,7 @@ private:
     void AddForm(std::unique_ptr<TForm> form);
     void DestroyForms();
 
+    const QString title_;
     std::vector<std::unique_ptr<TForm>> forms_;
 };
 

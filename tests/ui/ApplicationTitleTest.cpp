@@ -1,5 +1,11 @@
+#include "Application.h"
 #include "ApplicationTitle.h"
+#include "BoxWatcher.h"
+#include "GuiTestMain.h"
 
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 class ApplicationTitleTest : public QObject {
@@ -24,7 +30,39 @@ private slots:
         QFETCH(QString, title);
         QCOMPARE(ApplicationTitle(path), title);
     }
+
+    void boxCaptionIsTheTitleOfTheExecutable() {
+        BoxWatcher watcher;
+        watcher.Expect();
+        Application->ShowException(numtext::Exception("Fehler"));
+        QCOMPARE(watcher.boxes.size(), 1);
+        QCOMPARE(watcher.boxes[0].caption, ApplicationTitle(QCoreApplication::applicationFilePath()));
+    }
+
+    // This test program copied to another name runs the test above. Qt holds the
+    // executable's name in place of an empty application name, so a title kept
+    // there would caption the boxes of ".rates" with ".rates".
+    void boxCaptionIsTheTitleUnderAnyExecutableName_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("hidden file") << ".rates" << "";
+        QTest::newRow("upper case, extension") << "RATES.EXE" << "Rates";
+    }
+    void boxCaptionIsTheTitleUnderAnyExecutableName() {
+        QFETCH(QString, name);
+        QFETCH(QString, title);
+        const QString self = QCoreApplication::applicationFilePath();
+        QTemporaryDir folder(QCoreApplication::applicationDirPath() + "/title-XXXXXX");
+        const QString copy = folder.filePath(name);
+        QVERIFY(QFile::copy(self, copy) && QFile::setPermissions(copy, QFile::permissions(self)));
+        QCOMPARE(ApplicationTitle(copy), title);
+        QProcess program;
+        program.start(copy, {"boxCaptionIsTheTitleOfTheExecutable"});
+        QVERIFY(program.waitForFinished(20000));
+        QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0,
+                 program.readAllStandardOutput().constData());
+    }
 };
 
-QTEST_APPLESS_MAIN(ApplicationTitleTest)
+ARDELVIK_GUI_TEST_MAIN(ApplicationTitleTest)
 #include "ApplicationTitleTest.moc"
