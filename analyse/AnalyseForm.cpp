@@ -416,7 +416,8 @@ void AnalyseForm::closeEvent(QCloseEvent* event) {
             this, Title, QStringLiteral("Die Messwerte sind geändert und nicht gespeichert. Speichern?"),
             QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
         if (answer == QMessageBox::Save) Catching(&AnalyseForm::Save)();
-        if (answer == QMessageBox::Cancel || (answer == QMessageBox::Save && !table_.UndoStack().isClean())) {
+        // Only a save that succeeded, or the user's word, lets the data go.
+        if (answer == QMessageBox::Save ? !table_.UndoStack().isClean() : answer != QMessageBox::Discard) {
             event->ignore();
             return;
         }

@@ -11,6 +11,7 @@
 #include <chart/EyringPlotView.h>
 #include <chart/FitText.h>
 
+#include <QAction>
 #include <QChartView>
 #include <QClipboard>
 #include <QComboBox>
@@ -392,6 +393,24 @@ private slots:
         for (const char* name : {"Messwerte", "Ergebnis", "Alle Verfahren"}) QVERIFY(Child<QWidget>(name));
         QVERIFY(Child<QChartView>(QStringLiteral("Eyring-Diagramm")));
         QVERIFY(Child<QChartView>(QStringLiteral("Residuen")));
+    }
+
+    void closingWithUnsavedDataAsksInGerman() {
+        Paste(PublishedCells);
+        QStringList undo;
+        for (QAction* action : form->actions())
+            if (action->shortcut() == QKeySequence::Undo) undo << action->text();
+        QCOMPARE(undo, QStringList{"&Rückgängig: Einfügen"});
+        watcher->Expect();
+        QVERIFY(!form->close());  // the watcher's answer is none of the three: the window stays
+        QCOMPARE(watcher->boxes.size(), 1);
+        QCOMPARE(watcher->boxes[0].caption, QStringLiteral("Ardelvik Eyring-Analyse"));
+        QCOMPARE(watcher->boxes[0].text, QStringLiteral("Die Messwerte sind geändert und nicht gespeichert. Speichern?"));
+        QStringList buttons = watcher->boxes[0].buttons;
+        buttons.sort();  // their order is the platform's
+        QCOMPARE(buttons, QStringList({"Abbrechen", "Speichern", "Verwerfen"}));
+        QVERIFY(form->isVisible());
+        QCOMPARE(form->Table().Rows().size(), std::size_t(9));
     }
 
     void failureInAHandlerShowsABoxAndLosesNothing() {
