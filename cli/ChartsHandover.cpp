@@ -20,7 +20,7 @@ void RunChartsProgramInstead(const std::vector<std::string>& arguments) {
 
     const std::filesystem::path here = std::filesystem::read_symlink("/proc/self/exe").parent_path();
     int failure = ENOENT;
-    for (const std::filesystem::path& program : {here / Name, here / "../libexec/ardelvik" / Name}) {
+    for (const std::filesystem::path& program : {here / Name, here / ARDELVIK_CLI_CHARTS_FROM_BIN / Name}) {
         execv(program.c_str(), pointers.data());
         if (errno != ENOENT) failure = errno;
     }

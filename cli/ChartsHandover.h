@@ -1,7 +1,7 @@
 // ardelvik-cli links no Qt, so that rate, table and batch start in a few
 // milliseconds; a command that needs the chart library (fit) runs in
 // ardelvik-cli-charts, the same program with it, found beside ardelvik-cli (the
-// build folder) or in ../libexec/ardelvik/ (installed).
+// build folder) or where it is installed (../libexec/ardelvik/ from ardelvik-cli).
 #pragma once
 
 #include <string>
