@@ -47,6 +47,15 @@ for name in $(tr ',|' '\n\n' <<<"$depends" | sed 's/(.*)//; s/:any//' | tr -d ' 
         grep -qx "$name" <<<"$provided" || fail "dependency $name is not installed"
 done
 
+# The command-line program, and fit in the program it hands fit to.
+for file in usr/bin/ardelvik-cli usr/libexec/ardelvik/ardelvik-cli-charts usr/share/man/man1/ardelvik-cli.1; do
+    [ -e "$root/$file" ] || fail "the package lacks /$file"
+done
+[ "$(LC_ALL=C "$root/usr/bin/ardelvik-cli" rate --dH 80 --dS -50 --T 25)" = 1.466E-04 ] ||
+    fail "the installed ardelvik-cli rate"
+printf '25;1.4658153e-4\n35;4.3175088e-4\n' | LC_ALL=C "$root/usr/bin/ardelvik-cli" fit --format json |
+    grep -q '"method": "eyring"' || fail "the installed ardelvik-cli fit"
+
 StartProgram "$root/usr/bin/ardelvik"
 window=$(WaitForWindow "Ardelvik V 1.0 von Stravenko")
 [ -n "$window" ] || fail "the installed program showed no window"
