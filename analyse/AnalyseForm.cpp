@@ -13,6 +13,7 @@
 #include <numtext/Faults.h>
 #include <numtext/NumberText.h>
 
+#include <QChartView>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -90,7 +91,6 @@ AnalyseForm::AnalyseForm(QWidget* parent) : TForm(parent), table_(*Application, 
     // Wide enough for the three columns and the row numbers.
     tableView_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("000 T in °C k in L/(mol·s) Im Fit")) + 90);
     QWidget* controls = BuildControls();
-    plot_ = new chart::EyringPlotView;
     result_ = NewResultView(QStringLiteral("Ergebnis"));
     comparison_ = NewResultView(QStringLiteral("Alle Verfahren"));
     resultTabs_ = new QTabWidget;
@@ -106,23 +106,23 @@ AnalyseForm::AnalyseForm(QWidget* parent) : TForm(parent), table_(*Application, 
     dataLayout->addWidget(LabelFor(QStringLiteral("&Messwerte"), tableView_));
     dataLayout->addWidget(tableView_, 1);
     dataLayout->addWidget(controls);
-    auto* plotAndResults = new QSplitter(Qt::Vertical);
-    plotAndResults->addWidget(plot_);
-    plotAndResults->addWidget(resultTabs_);
-    plotAndResults->setStretchFactor(0, 3);
-    plotAndResults->setStretchFactor(1, 2);
+    plotAndResults_ = new QSplitter(Qt::Vertical);
+    plotAndResults_->addWidget(new QWidget);  // the plot's place, see BuildPlot
+    plotAndResults_->addWidget(resultTabs_);
+    plotAndResults_->setStretchFactor(0, 3);
+    plotAndResults_->setStretchFactor(1, 2);
     auto* analysis = new QWidget;
     auto* analysisLayout = new QVBoxLayout(analysis);
     analysisLayout->setContentsMargins(0, 6, 6, 0);
-    analysisLayout->addWidget(plotAndResults, 1);
+    analysisLayout->addWidget(plotAndResults_, 1);
     auto* split = new QSplitter(Qt::Horizontal);
     split->addWidget(data);
     split->addWidget(analysis);
     split->setStretchFactor(1, 1);
     split->setChildrenCollapsible(false);
     split->setSizes({330, 670});
-    plotAndResults->setChildrenCollapsible(false);
-    plotAndResults->setSizes({460, 200});
+    plotAndResults_->setChildrenCollapsible(false);
+    plotAndResults_->setSizes({460, 200});
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -135,10 +135,25 @@ AnalyseForm::AnalyseForm(QWidget* parent) : TForm(parent), table_(*Application, 
     connect(&table_.UndoStack(), &QUndoStack::cleanChanged, this, Catching(&AnalyseForm::ShowTitle));
     connect(tableView_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             Catching(&AnalyseForm::ShowStatus));
-    connect(plot_, &chart::EyringPlotView::PointClicked, this,
-            [this](int index) { RunCatching(*Application, plot_, [&] { ToggleExcludedOfPoint(index); }); });
     Fit();
     ShowTitle();
+    // The charts are built in the first turn of the event loop, once the window
+    // has been asked to show: it appears without waiting for them.
+    QMetaObject::invokeMethod(this, Catching(&AnalyseForm::BuildPlot), Qt::QueuedConnection);
+}
+
+void AnalyseForm::BuildPlot() {
+    plot_ = new chart::EyringPlotView;
+    delete plotAndResults_->replaceWidget(0, plot_);
+    connect(plot_, &chart::EyringPlotView::PointClicked, this,
+            [this](int index) { RunCatching(*Application, plot_, [&] { ToggleExcludedOfPoint(index); }); });
+    // In the Tab order after the temperature of ΔG‡, before the results.
+    QWidget* previous = gibbsCelsius_;
+    for (QChartView* view : plot_->findChildren<QChartView*>()) {
+        setTabOrder(previous, view);
+        previous = view;
+    }
+    plot_->SetData(plotData_);
 }
 
 QWidget* AnalyseForm::BuildControls() {
@@ -227,7 +242,8 @@ void AnalyseForm::Fit() {
     summary_->setText(PointsSummary(points_));
     result_->setPlainText(MethodResultText(fits_, ChosenMethod(), separator));
     comparison_->setPlainText(ComparisonText(fits_, separator));
-    plot_->SetData(chart::EyringPlotOf(points_.plotted, chosen.result ? &*chosen.result : nullptr, separator));
+    plotData_ = chart::EyringPlotOf(points_.plotted, chosen.result ? &*chosen.result : nullptr, separator);
+    if (plot_) plot_->SetData(plotData_);
     gibbsCelsius_->setPlaceholderText(chosen.result ? QStringLiteral("Mitte: ")
                                                           + chart::ShortText(chosen.result->dG.celsius, separator)
                                                     : QString());
@@ -313,7 +329,7 @@ void AnalyseForm::SavePlotAs() {
     if (!path.isEmpty()) SavePlot(path);
 }
 
-void AnalyseForm::SavePlot(const QString& path) { chart::SaveEyringPlot(plot_->Data(), path, QSize(1200, 1000)); }
+void AnalyseForm::SavePlot(const QString& path) { chart::SaveEyringPlot(plotData_, path, QSize(1200, 1000)); }
 
 void AnalyseForm::Copy() {
     const QRect cells = SelectedCells(*tableView_, static_cast<int>(table_.Rows().size()));

@@ -15,6 +15,8 @@
 #include "MeasurementTable.h"
 #include "TableFit.h"
 
+#include <chart/EyringPlot.h>
+
 #include <Form.h>
 
 #include <functional>
@@ -26,13 +28,14 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
+class QSplitter;
 class QStatusBar;
 class QTableView;
 class QTabWidget;
 
 namespace chart {
 class EyringPlotView;
-}
+}  // namespace chart
 
 class AnalyseForm : public TForm {
     Q_OBJECT
@@ -64,6 +67,7 @@ private:
     std::function<void()> Catching(void (AnalyseForm::*handler)());
 
     // Handlers.
+    void BuildPlot();
     void Fit();
     // The status line: a bad ΔG‡ temperature, else the current cell's message.
     void ShowStatus();
@@ -98,7 +102,9 @@ private:
     QComboBox* method_;
     QComboBox* constants_;
     QLineEdit* gibbsCelsius_;
-    chart::EyringPlotView* plot_;
+    QSplitter* plotAndResults_;
+    chart::EyringPlotView* plot_ = nullptr;  // from the first turn of the event loop on
+    chart::EyringPlotData plotData_;
     QTabWidget* resultTabs_;
     QPlainTextEdit* result_;
     QPlainTextEdit* comparison_;

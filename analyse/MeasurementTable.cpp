@@ -70,8 +70,9 @@ QVariant MeasurementTable::data(const QModelIndex& index, int role) const {
         if (IsBad(row, column)) return QBrush(BadCellColour);
         return {};
     case Qt::DecorationRole:
-        if (IsBad(row, column)) return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
-        return {};
+        if (!IsBad(row, column)) return {};
+        if (warning_.isNull()) warning_ = QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+        return warning_;
     case Qt::ForegroundRole:
         if (measurement.excluded) return QApplication::palette().brush(QPalette::Disabled, QPalette::Text);
         return {};

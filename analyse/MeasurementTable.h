@@ -18,6 +18,7 @@
 #include <analysis/FitInput.h>
 
 #include <QAbstractTableModel>
+#include <QIcon>
 #include <QUndoStack>
 
 class FailureReceiver;
@@ -78,4 +79,5 @@ private:
     std::vector<RowCheck> checks_;
     QUndoStack undo_;
     FailureReceiver& failures_;
+    mutable QIcon warning_;  // the mark of a bad cell, loaded when first shown
 };
