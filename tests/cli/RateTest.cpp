@@ -2,7 +2,7 @@
 // command line's rules: both option forms, separators, usage errors, help.
 #include "RunCli.h"
 
-#include "../core/PanelCases.h"
+#include "PanelCases.h"
 
 #include <calc/Panels.h>
 #include <numtext/Faults.h>
