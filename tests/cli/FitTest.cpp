@@ -1,5 +1,6 @@
 // ardelvik-cli fit: its JSON in the shape scripts rely on, with the library's
 // values to the last bit; the column and text reports; bad input; the plot.
+#include "Bits.h"
 #include "RunCli.h"
 
 #include <analysis/Fit.h>
@@ -10,8 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstring>
+#include <algorithm>
 
 namespace {
 
@@ -24,14 +24,6 @@ const std::vector<analysis::Point> dithionate = {
 const std::string dithionateText =
     "T (°C);k (L/(mol s))\n50;9,54e-7\n55;1,91e-6\n60;3,76e-6\n65;7,33e-6\n70;1,38e-5\n"
     "75;2,56e-5\n80;4,71e-5\n85;8,43e-5\n90;1,47e-4\n";
-
-std::string Bits(double value) {
-    std::uint64_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    char text[64];
-    std::snprintf(text, sizeof text, "%016llX (%.17g)", static_cast<unsigned long long>(bits), value);
-    return text;
-}
 
 QJsonObject JsonOf(const std::string& text) {
     QJsonParseError error;
