@@ -63,13 +63,6 @@ void TApplication::DestroyForms() {
 
 QString TApplication::Title() const { return title_; }
 
-bool TApplication::notify(QObject* receiver, QEvent* event) {
-    if (!receiver->isWidgetType()) return QApplication::notify(receiver, event);
-    bool handled = false;
-    RunCatching(*this, receiver, [&] { handled = QApplication::notify(receiver, event); });
-    return handled;
-}
-
 bool TApplication::event(QEvent* event) {
     if (event->type() == QEvent::LocaleChange) RunCatching(*this, this, numtext::ReadDecimalSeparator);
     return QApplication::event(event);

@@ -63,11 +63,6 @@ public:
     // process's exit code, 1.
     int ReportFatalException() noexcept;
 
-    // Delivers `event` inside the catching wrapper when `receiver` is a control
-    // (any widget): whatever escapes one of its handlers (a key, a paint, a focus
-    // change) is reported with the control as sender, and the loop goes on.
-    bool notify(QObject* receiver, QEvent* event) override;
-
 protected:
     bool event(QEvent* event) override;
 

@@ -1,5 +1,7 @@
 #include "Controls.h"
 
+#include "Application.h"
+
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
@@ -7,6 +9,10 @@
 #include <limits>
 
 TGroupBox::TGroupBox(QWidget* parent) : QGroupBox(parent) {}
+
+bool TGroupBox::event(QEvent* event) {
+    return CatchingEvent(*Application, this, [&] { return QGroupBox::event(event); });
+}
 
 TLabel::TLabel(QWidget* parent) : QLabel(parent) {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -16,7 +22,7 @@ bool TLabel::event(QEvent* event) {
     // Polish comes once the text and font are final, before the first showing.
     if (event->type() == QEvent::Polish || event->type() == QEvent::FontChange)
         resize(sizeHint().width(), height());
-    return QLabel::event(event);
+    return CatchingEvent(*Application, parentWidget(), [&] { return QLabel::event(event); });
 }
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
@@ -27,6 +33,10 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
     colours.setColor(QPalette::Inactive, QPalette::Highlight, colours.color(QPalette::Active, QPalette::Base));
     colours.setColor(QPalette::Inactive, QPalette::HighlightedText, colours.color(QPalette::Active, QPalette::Text));
     setPalette(colours);
+}
+
+bool TEdit::event(QEvent* event) {
+    return CatchingEvent(*Application, this, [&] { return QLineEdit::event(event); });
 }
 
 void TEdit::focusInEvent(QFocusEvent* event) {
@@ -47,6 +57,10 @@ TButton::TButton(QWidget* parent) : QPushButton(parent) {
     // Outside a dialog this only draws the default-button frame on the focused
     // button; Enter itself is handled below.
     setAutoDefault(true);
+}
+
+bool TButton::event(QEvent* event) {
+    return CatchingEvent(*Application, this, [&] { return QPushButton::event(event); });
 }
 
 void TButton::keyPressEvent(QKeyEvent* event) {

@@ -1,5 +1,9 @@
 // The standard controls of our windows: thin layers on Qt widgets that add the
 // keyboard and focus behaviour our forms promise (see Unit1.ui for their use).
+// Each control's event handling runs inside the catching wrapper (Catching.h):
+// a failure in any of its handlers (a key, a paint, a focus change) ends that
+// handler only and is reported to the application with the control as sender;
+// a label, which has no window of its own, reports through its panel.
 #pragma once
 
 #include <QGroupBox>
@@ -14,6 +18,9 @@ class TGroupBox : public QGroupBox {
     Q_OBJECT
 public:
     explicit TGroupBox(QWidget* parent = nullptr);
+
+protected:
+    bool event(QEvent* event) override;
 };
 
 // One line of text, top-left aligned, as wide as its text: the width the window
@@ -35,6 +42,7 @@ public:
     explicit TEdit(QWidget* parent = nullptr);
 
 protected:
+    bool event(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
 };
 
@@ -52,6 +60,7 @@ public:
     QWidget* ClickRunsIn();
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

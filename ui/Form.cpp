@@ -26,6 +26,10 @@ TForm::TForm(QWidget* parent)
     setWindowIconText(Application->Title());
 }
 
+bool TForm::event(QEvent* event) {
+    return CatchingEvent(*Application, this, [&] { return QWidget::event(event); });
+}
+
 void TForm::showEvent(QShowEvent* event) {
     // Sent before the window is mapped, so the user never sees it elsewhere.
     if (!shownBefore_ && !event->spontaneous()) {

@@ -12,6 +12,8 @@ public:
     explicit TForm(QWidget* parent = nullptr);
 
 protected:
+    // Inside the catching wrapper, as every control's (see Controls.h).
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -35,6 +35,17 @@ void RunCatching(FailureReceiver& receiver, QObject* sender, Work&& work) noexce
     }
 }
 
+// A control's own event handling, `deliver` (its base class's event()), run
+// inside the wrapper with `control` as sender: gives what `deliver` gave, or
+// false when a failure ended it. Caught right there, a failure unwinds through
+// no Qt code but the base class's dispatch to the handler.
+template <class Deliver>
+bool CatchingEvent(FailureReceiver& receiver, QObject* control, Deliver&& deliver) noexcept {
+    bool handled = false;
+    RunCatching(receiver, control, [&] { handled = deliver(); });
+    return handled;
+}
+
 // A slot running form->*handler(button) for a click of `button`, by mouse, Space
 // or Enter. A failure is caught at the control the click runs in,
 // button->ClickRunsIn(): the panel, or for Enter the button itself.
