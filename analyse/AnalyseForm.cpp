@@ -401,6 +401,7 @@ void AnalyseForm::RemoveRows() {
 
 void AnalyseForm::ToggleExcluded() {
     const std::vector<int> rows = SelectedRows();
+    if (rows.empty()) return;
     const bool exclude = std::any_of(rows.begin(), rows.end(), [this](int row) { return !table_.Rows()[row].excluded; });
     table_.UndoStack().beginMacro(exclude ? QStringLiteral("Punkte auslassen") : QStringLiteral("Punkte aufnehmen"));
     for (int row : rows) table_.SetExcluded(row, exclude);

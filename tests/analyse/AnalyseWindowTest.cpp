@@ -225,6 +225,31 @@ private slots:
                  analysis::Fit(PublishedPoints, analysis::Method::Eyring).parameters[0].value);
     }
 
+    void keysLeaveOutAndTakeBackAPoint() {
+        Paste(PublishedCells);
+        TableView()->setCurrentIndex(form->Table().index(3, MeasurementTable::TemperatureColumn));
+        QTest::keyClick(TableView(), Qt::Key_L, Qt::ControlModifier);
+        QVERIFY(form->Table().Rows()[3].excluded);
+        QTest::keyClick(TableView(), Qt::Key_L, Qt::ControlModifier);
+        QVERIFY(!form->Table().Rows()[3].excluded);
+        TableView()->setCurrentIndex(form->Table().index(3, MeasurementTable::FitColumn));
+        QTest::keyClick(TableView(), Qt::Key_Space);
+        QVERIFY(form->Table().Rows()[3].excluded);
+        QCOMPARE(Shown(analysis::Method::Relative).n, 8);
+    }
+
+    void deleteEmptiesTheSelectedCellsAsOneStep() {
+        Paste(PublishedCells);
+        TableView()->selectionModel()->select(
+            QItemSelection(form->Table().index(1, 0), form->Table().index(2, 1)), QItemSelectionModel::ClearAndSelect);
+        QTest::keyClick(TableView(), Qt::Key_Delete);
+        QVERIFY(form->Table().Rows()[1].IsBlank() && form->Table().Rows()[2].IsBlank());
+        QCOMPARE(Shown(analysis::Method::Relative).n, 7);  // blank rows are no measurements
+        QTest::keyClick(TableView(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(form->Table().Rows()[2].rate, QStringLiteral("3,76E-06"));
+        QCOMPARE(Shown(analysis::Method::Relative).n, 9);
+    }
+
     void savedAndReopenedTableIsTheSame_data() {
         QTest::addColumn<QString>("name");
         QTest::newRow("csv") << "messwerte.csv";
