@@ -69,12 +69,7 @@ int BatchCommand::Run() {
             out << numtext::MessageWithPeriod(ColumnCountMessage(panel, columns.size()));
             anyFailed = true;
         } else {
-            try {
-                out << ComputePanel(panel, columns, fields);
-            } catch (const numtext::Exception& failure) {
-                out << numtext::MessageWithPeriod(failure.Message());
-                anyFailed = true;
-            }
+            out << RowResult(panel, columns, fields, anyFailed);
         }
         out << '\n';
     }

@@ -2,6 +2,8 @@
 
 #include "UsageError.h"
 
+#include <numtext/Faults.h>
+
 #include <algorithm>
 
 namespace cli {
@@ -80,6 +82,16 @@ const std::string& ComputePanel(const calc::Panel& panel, std::span<const std::s
     fields.result_ = panel.result.field;
     panel.compute.run(fields);
     return fields.resultText_;
+}
+
+const std::string& RowResult(const calc::Panel& panel, std::span<const std::string_view> texts, RowFields& fields,
+                             bool& anyFailed) {
+    try {
+        return ComputePanel(panel, texts, fields);
+    } catch (const numtext::Exception& failure) {
+        anyFailed = true;
+        return fields.resultText_ = numtext::MessageWithPeriod(failure.Message());
+    }
 }
 
 }  // namespace cli

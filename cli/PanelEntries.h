@@ -58,6 +58,7 @@ public:
 
 private:
     friend const std::string& ComputePanel(const calc::Panel&, std::span<const std::string_view>, RowFields&);
+    friend const std::string& RowResult(const calc::Panel&, std::span<const std::string_view>, RowFields&, bool&);
     std::array<std::string_view, calc::FieldCount> inputs_;
     calc::Field result_{};
     std::string resultText_;
@@ -68,5 +69,10 @@ private:
 // failure.
 const std::string& ComputePanel(const calc::Panel& panel, std::span<const std::string_view> texts,
                                 RowFields& fields);
+
+// What a row of table or batch shows: ComputePanel's text, or the failure's
+// message as the window's box shows it, and then `anyFailed` is set.
+const std::string& RowResult(const calc::Panel& panel, std::span<const std::string_view> texts, RowFields& fields,
+                             bool& anyFailed);
 
 }  // namespace cli

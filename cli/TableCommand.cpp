@@ -64,14 +64,7 @@ int TableCommand::Run() {
     for (std::size_t row = 0; row < range->Count(); ++row) {
         const std::string temperature = range->CelsiusText(row);
         texts[*rangeInput] = temperature;
-        out << temperature << separator;
-        try {
-            out << ComputePanel(panel, texts, fields);
-        } catch (const numtext::Exception& failure) {
-            out << numtext::MessageWithPeriod(failure.Message());
-            anyFailed = true;
-        }
-        out << '\n';
+        out << temperature << separator << RowResult(panel, texts, fields, anyFailed) << '\n';
     }
     out.Flush();
     return anyFailed ? 1 : 0;
