@@ -3,10 +3,11 @@
 # and that Debian provides every package it depends on, then starts the
 # installed programs under Xvfb and waits for their windows: the calculator,
 # and the Eyring analysis by its desktop entry's command.
-#   deb_install_test.sh <build folder> <application id>
+#   deb_install_test.sh <build folder> <application id> <main window caption>
 set -euo pipefail
 build=$1
 app_id=$2
+caption=$3
 source "$(dirname "$0")/../tests/e2e/X11Session.sh"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -57,7 +58,7 @@ printf '25;1.4658153e-4\n35;4.3175088e-4\n' | LC_ALL=C "$root/usr/bin/ardelvik-c
     grep -q '"method": "eyring"' || fail "the installed ardelvik-cli fit"
 
 StartProgram "$root/usr/bin/ardelvik"
-window=$(WaitForWindow "Ardelvik V 1.0 von Stravenko")
+window=$(WaitForWindow "$caption")
 [ -n "$window" ] || fail "the installed program showed no window"
 xdotool windowactivate --sync "$window" key alt+F4
 timeout 10 tail --pid="$program_pid" -f /dev/null || fail "the installed program did not end on close"

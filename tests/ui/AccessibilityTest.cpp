@@ -2,7 +2,7 @@
 // accessibility interface hands out for the controls of the main window.
 #include "FormTest.h"
 #include "GuiTestMain.h"
-#include "ProgramIdentity.h"
+#include "WindowCaption.h"
 
 #include <QAccessible>
 

@@ -1,6 +1,6 @@
 #include "FormTest.h"
 #include "GuiTestMain.h"
-#include "ProgramIdentity.h"
+#include "WindowCaption.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
