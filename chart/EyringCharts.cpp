@@ -79,9 +79,11 @@ QPointF EyringCoordinates(const EyringPoint& point) {
 
 EyringCharts::EyringCharts() : plot(NewChart()), residuals(NewChart()) {
     // Back to front: the band, the curve, then the points on top.
-    lower_ = new QLineSeries;
-    upper_ = new QLineSeries;
-    band_ = new QAreaSeries(upper_, lower_);
+    band_ = new QAreaSeries;
+    upper_ = new QLineSeries(band_);  // an area series does not own its edges
+    lower_ = new QLineSeries(band_);
+    band_->setUpperSeries(upper_);
+    band_->setLowerSeries(lower_);
     band_->setName(QStringLiteral("95-%-Konfidenzband"));
     QColor bandColour = CurveColour;
     bandColour.setAlpha(50);
