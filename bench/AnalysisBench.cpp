@@ -35,7 +35,7 @@ void BM_Fit(benchmark::State& state) {
 }
 
 void BM_FitAll(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(analysis::FitAll(points));
+    for (auto _ : state) benchmark::DoNotOptimize(analysis::FitEach(points, analysis::ComparedMethods));
 }
 
 void BM_ReadPoints(benchmark::State& state) {

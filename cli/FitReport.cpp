@@ -1,5 +1,6 @@
 #include "FitReport.h"
 
+#include <analysis/FitText.h>
 #include <chart/FitText.h>
 #include <numtext/NumberText.h>
 
@@ -27,8 +28,8 @@ constexpr Method ParameterKinds[] = {Method::Eyring, Method::Arrhenius};
 bool HasParametersOf(const FitResult& fit, Method kind) { return IsArrhenius(fit) == (kind == Method::Arrhenius); }
 
 std::string QuantityTitle(Method kind, int index) {
-    const QString unit = chart::QuantityUnit(kind, index);
-    return Utf8(chart::QuantityName(kind, index) + (unit.isEmpty() ? QString() : " (" + unit + ")"));
+    const QString unit = chart::ParameterUnit(kind, index);
+    return Utf8(chart::ParameterSymbol(kind, index) + (unit.isEmpty() ? QString() : " (" + unit + ")"));
 }
 
 // The shortest text that reads back as the same double, with `separator`.
@@ -79,7 +80,7 @@ std::vector<std::vector<std::string>> ParameterRows(std::span<const FitResult> f
                 const bool has = HasParametersOf(fit, kind);
                 value.push_back(has ? Utf8(chart::EstimateText(estimate, separator)) : None);
                 interval.push_back(has && estimate.ci95 ? Utf8(chart::IntervalText(
-                                                              *estimate.ci95, chart::EstimateDecimals(estimate), separator))
+                                                              *estimate.ci95, analysis::EstimateDecimals(estimate), separator))
                                                         : None);
             }
             rows.push_back(std::move(value));
@@ -106,7 +107,7 @@ std::vector<std::vector<std::string>> ResidualRows(std::span<const analysis::Poi
     std::vector<std::vector<std::string>> rows{{"T (°C)", "k (L/(mol·s))"}};
     for (const FitResult& fit : fits)
         rows[0].push_back(std::string(analysis::MethodName(fit.method)) + " " +
-                          std::string(analysis::ResidualUnit(fit.method)));
+                          std::string(analysis::InfoOf(fit.method).residualUnit));
     for (std::size_t i = 0; i < points.size(); ++i) {
         std::vector<std::string> row{Utf8(chart::ShortText(points[i].celsius, separator)),
                                      numtext::FormatExponent(points[i].k, 4, 2, separator)};
@@ -161,7 +162,7 @@ std::string FitAsColumns(std::span<const FitResult> fits, char decimalSeparator,
     std::vector<std::string> header{"Methode", "Konstanten", "n"};
     for (Method kind : ParameterKinds)
         for (int index = 0; index < 2; ++index) {
-            const std::string name = Utf8(chart::QuantityName(kind, index));
+            const std::string name = Utf8(chart::ParameterSymbol(kind, index));
             header.insert(header.end(), {QuantityTitle(kind, index), name + " Standardfehler", name + " 95 % von",
                                          name + " 95 % bis"});
         }
@@ -205,7 +206,7 @@ std::string FitAsJson(std::span<const FitResult> fits) {
         json += f ? ",\n  " : "\n  ";
         json += "{\"method\": \"" + std::string(analysis::MethodName(fit.method)) + "\", ";
         for (int index = 0; index < 2; ++index) {
-            AppendJsonEstimate(json, analysis::ParameterName(fit.method, index), fit.parameters[index]);
+            AppendJsonEstimate(json, analysis::InfoOf(fit.method).parameters[index].id, fit.parameters[index]);
             json += ", ";
         }
         json += "\"correlation\": ";

@@ -25,6 +25,17 @@ std::vector<analysis::Point> ReadPointsOf(const std::string& path, char decimalS
     }
 }
 
+// The methods side by side; the first that admits no fit ends the command.
+std::vector<analysis::FitResult> EveryComparedFit(const std::vector<analysis::Point>& points,
+                                                  const analysis::FitOptions& options) {
+    std::vector<analysis::FitResult> fits;
+    for (analysis::MethodFit& fit : analysis::FitEach(points, analysis::ComparedMethods, options)) {
+        if (!fit.result) throw numtext::Exception(fit.failure);
+        fits.push_back(std::move(*fit.result));
+    }
+    return fits;
+}
+
 }  // namespace
 
 int RunFit(const FitRequest& request) {
@@ -39,7 +50,7 @@ int RunFit(const FitRequest& request) {
     const std::vector<analysis::Point> points = ReadPointsOf(request.path, decimalSeparator);
     const std::vector<analysis::FitResult> fits = request.method
                                                        ? std::vector{analysis::Fit(points, *request.method, options)}
-                                                       : analysis::FitAll(points, options);
+                                                       : EveryComparedFit(points, options);
     Output out;
     switch (request.format) {
     case FitFormat::Text: out << FitAsText(points, fits, decimalSeparator); break;

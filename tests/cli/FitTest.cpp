@@ -54,7 +54,9 @@ TEST(FitTest, JsonHasTheDocumentedShapeAndTheLibrarysValuesToTheBit) {
     EXPECT_EQ(json.keys(), (QStringList{"constants", "fits", "n"}));
     EXPECT_EQ(json["constants"].toString(), "ardelvik");
     EXPECT_EQ(json["n"].toInt(), 9);
-    const std::vector<analysis::FitResult> fits = analysis::FitAll(dithionate, {.gibbsCelsius = 25});
+    std::vector<analysis::FitResult> fits;
+    for (const analysis::MethodFit& fit : analysis::FitEach(dithionate, analysis::ComparedMethods, {.gibbsCelsius = 25}))
+        fits.push_back(fit.result.value());
     const QJsonArray entries = json["fits"].toArray();
     ASSERT_EQ(entries.size(), static_cast<qsizetype>(fits.size()));
     for (std::size_t i = 0; i < fits.size(); ++i) {

@@ -7,8 +7,10 @@
 namespace analysis {
 
 struct Point {
-    double celsius;  // T in °C, above -273.15
-    double k;        // L/(mol s), above 0
+    double celsius;   // T in °C, above -273.15
+    double k;         // 1/s or L/(mol s), above 0
+    double uK = 0;    // standard uncertainty of k in k's unit; 0 = none
+    double uT = 0;    // standard uncertainty of T in K; 0 = none
 };
 
 // 1/T in 1/K, T = celsius + 273.15: the Eyring plot's abscissa.
