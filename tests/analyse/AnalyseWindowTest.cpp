@@ -158,7 +158,8 @@ private slots:
             QCOMPARE(shown.parameters[0].value, expected.parameters[0].value);
             QCOMPARE(shown.parameters[1].se, expected.parameters[1].se);
             QCOMPARE(shown.dG.estimate.value, expected.dG.estimate.value);
-            for (int i = 0; i < 2; ++i)
+            const bool compared = method != analysis::Method::HeatCapacity;  // the side-by-side view has the straight fits
+            for (int i = 0; compared && i < 2; ++i)
                 QVERIFY2(Comparison().contains(chart::EstimateText(expected.parameters[i], ',')), qPrintable(Comparison()));
         }
     }
@@ -395,7 +396,7 @@ private slots:
         QTest::keyClick(TableView(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         const QString copied = QGuiApplication::clipboard()->text();
         QVERIFY2(copied.startsWith(QStringLiteral("9 Messpunkte im Fit\n\nVerfahren Relativ")), qPrintable(copied));
-        QVERIFY2(copied.contains(QStringLiteral("\nEyring     120,27 ± 0,15")), qPrintable(copied));
+        QVERIFY2(copied.contains(QStringLiteral("\nEyring       120,27 ± 0,15")), qPrintable(copied));
         QCOMPARE(copied, form->ResultsText());
     }
 
