@@ -46,7 +46,7 @@ analysis::Measurements ReadMeasurementsOf(const FitRequest& request, char decima
 
 int RunFit(const FitRequest& request) {
     const char decimalSeparator = numtext::DecimalSeparator();
-    analysis::FitOptions options{.constants = *request.constants};
+    analysis::FitOptions options{.constants = *request.constants, .decimalSeparator = decimalSeparator};
     if (request.at) {
         const analysis::CellValue at = analysis::ReadTemperature(*request.at, decimalSeparator);
         if (!at.value) throw numtext::Exception("--at: " + at.error);

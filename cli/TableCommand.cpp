@@ -4,7 +4,7 @@
 #include "UsageError.h"
 
 #include <analysis/MeasurementText.h>
-#include <analysis/Table.h>
+#include <analysis/TemperatureRange.h>
 #include <numtext/Faults.h>
 #include <numtext/NumberText.h>
 
