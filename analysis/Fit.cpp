@@ -6,8 +6,6 @@
 #include "LeastSquares.h"
 #include "MonteCarlo.h"
 
-#include <numtext/NumberText.h>
-
 #include <boost/math/distributions/chi_squared.hpp>
 #include <boost/math/distributions/fisher_f.hpp>
 #include <boost/math/distributions/normal.hpp>
@@ -172,6 +170,7 @@ FitResult FitWith(std::span<const Point> points, const Model& model, bool weight
     }
     if (weighted && degreesOfFreedom > 0) {
         const double chi2 = residuals.squaredNorm();
+        if (!std::isfinite(chi2)) ThrowNotFinite(model.method());  // Boost's distributions refuse it
         const boost::math::chi_squared distribution(degreesOfFreedom);
         fit.chiSquare = ChiSquare{chi2, degreesOfFreedom, chi2 / degreesOfFreedom,
                                   boost::math::cdf(boost::math::complement(distribution, chi2))};
@@ -194,7 +193,7 @@ std::optional<double> Aicc(double sumOfSquares, int n, int parameters, bool weig
 FitResult FitHeatCapacity(std::span<const Point> points, bool weighted, const FitOptions& options) {
     const double reference = options.referenceCelsius.value_or(MiddleCelsius(points));
     if (!IsValidTemperature(reference))
-        throw InputError(0, 0, "T0: " + TemperatureTooLowMessage(numtext::DecimalSeparator()));
+        throw InputError(0, 0, "T0: " + TemperatureTooLowMessage(options.decimalSeparator));
     const Model model(Method::HeatCapacity, options.constants, Kelvin(reference + CelsiusOffset));
     const Model straight(weighted ? Method::Nonlinear : Method::Relative, options.constants);
     const Minimised<2> line = MinimiseWithSums<2>(straight, points, weighted, EyringStart(points, options.constants));
@@ -212,7 +211,7 @@ FitResult FitHeatCapacity(std::span<const Point> points, bool weighted, const Fi
     // Without uncertainties the reported residuals are the weighted ones the fit minimised.
     const double curved = weighted ? fit.chiSquare->value
                                    : Eigen::Map<const Eigen::VectorXd>(fit.residuals.data(), fit.n).squaredNorm();
-    if (fit.n > 3 && curved > 0) {
+    if (fit.n > 3 && curved > 0 && std::isfinite(curved) && std::isfinite(line.sumOfSquares)) {
         const double F = std::max(0.0, (line.sumOfSquares - curved) / (curved / (fit.n - 3)));
         const boost::math::fisher_f distribution(1, fit.n - 3);
         fit.curvature = CurvatureTest{F, boost::math::cdf(boost::math::complement(distribution, F)),
@@ -256,7 +255,7 @@ std::optional<double> FitResult::EyringBand(double inverseKelvin) const {
 
 FitResult Fit(std::span<const Point> points, Method method, const FitOptions& options) {
     for (std::size_t i = 0; i < points.size(); ++i)
-        CheckPoint(points[i], "Punkt " + std::to_string(i + 1) + ": ");
+        CheckPoint(points[i], options.decimalSeparator, "Punkt " + std::to_string(i + 1) + ": ");
     const bool curved = method == Method::HeatCapacity;
     CheckEnoughPoints(points, curved ? 4 : 2, curved ? 3 : 2);
     const bool weighted = CheckUncertainties(points);

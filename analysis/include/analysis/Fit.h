@@ -153,6 +153,7 @@ struct FitOptions {
     std::optional<double> referenceCelsius = std::nullopt;  // heat-capacity's T0; default: the middle
     int monteCarloSamples = 0;                              // 0: none
     std::uint64_t monteCarloSeed = 1;
+    char decimalSeparator = '.';                            // of the numbers in messages
 };
 
 struct FitResult {
