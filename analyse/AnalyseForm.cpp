@@ -236,9 +236,9 @@ analysis::Method AnalyseForm::ChosenMethod() const { return analysis::AllMethods
 void AnalyseForm::Fit() {
     points_ = PointsOf(table_);
     const analysis::FitOptions options{*analysis::AllConstants[constants_->currentIndex()], GibbsCelsius()};
-    fits_ = FitEachMethod(points_.fitted, options);
+    fits_ = analysis::FitEach(points_.fitted, analysis::AllMethods, options);
     const char separator = Separator();
-    const MethodFit& chosen = fits_[method_->currentIndex()];
+    const analysis::MethodFit& chosen = fits_[method_->currentIndex()];
     summary_->setText(PointsSummary(points_));
     result_->setPlainText(MethodResultText(fits_, ChosenMethod(), separator));
     comparison_->setPlainText(ComparisonText(fits_, separator));

@@ -15,6 +15,7 @@
 #include "MeasurementTable.h"
 #include "TableFit.h"
 
+#include <analysis/Fit.h>
 #include <chart/EyringPlot.h>
 
 #include <Form.h>
@@ -53,7 +54,7 @@ public:
     QString ResultsText() const;
 
     MeasurementTable& Table() { return table_; }
-    const std::vector<MethodFit>& Fits() const { return fits_; }
+    const std::vector<analysis::MethodFit>& Fits() const { return fits_; }
     analysis::Method ChosenMethod() const;
 
 protected:
@@ -94,7 +95,7 @@ private:
 
     MeasurementTable table_;
     TablePoints points_;
-    std::vector<MethodFit> fits_;
+    std::vector<analysis::MethodFit> fits_;
     QString file_;
     QString gibbsCelsiusMessage_;
 

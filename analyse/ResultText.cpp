@@ -1,5 +1,6 @@
 #include "ResultText.h"
 
+#include <analysis/FitText.h>
 #include <chart/FitText.h>
 
 #include <QStringList>
@@ -9,41 +10,63 @@
 namespace {
 
 using analysis::Method;
+using chart::Utf8Text;
 
-const MethodFit& FitOf(const std::vector<MethodFit>& fits, Method method) {
-    return *std::find_if(fits.begin(), fits.end(), [method](const MethodFit& fit) { return fit.method == method; });
+const analysis::MethodFit* FitOf(const std::vector<analysis::MethodFit>& fits, Method method) {
+    const auto found = std::find_if(fits.begin(), fits.end(), [method](const auto& fit) { return fit.method == method; });
+    return found == fits.end() ? nullptr : &*found;
 }
 
-QString Name(Method method) {
-    const std::string_view name = analysis::MethodName(method);
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-}
+QString Name(Method method) { return Utf8Text(analysis::InfoOf(method).displayName); }
 
-QString GibbsTitle(const analysis::FitResult& fit, char separator) {
-    return QStringLiteral("ΔG‡ bei %1 °C").arg(chart::ShortText(fit.dG.celsius, separator));
-}
+QString Title(Method method, std::string_view description) { return Name(method) + QStringLiteral(" – ") + Utf8Text(description); }
 
-QString CorrelationText(const analysis::FitResult& fit, char separator) {
-    return fit.correlation ? chart::DecimalText(*fit.correlation, 4, separator) : QStringLiteral("–");
-}
-
-// "ΔH‡ = 120,27 ± 0,15 kJ/mol    95 %: 119,91 bis 120,62"
+// "ΔH‡ = 120,27 ± 0,15 kJ/mol    95 %: 119,91 bis 120,62    Monte Carlo 95 %: …"
 QString ParameterLine(const analysis::FitResult& fit, int index, char separator) {
     QString line = chart::ParameterText(fit, index, separator);
-    const analysis::Estimate& estimate = fit.parameters[index];
-    if (estimate.ci95)
-        line += QStringLiteral("    95 %: ")
-                + chart::IntervalText(*estimate.ci95, chart::EstimateDecimals(estimate), separator);
+    const analysis::Estimate& estimate = fit.parameters[static_cast<std::size_t>(index)];
+    const int decimals = analysis::EstimateDecimals(estimate);
+    if (estimate.ci95) line += QStringLiteral("    95 %: ") + chart::IntervalText(*estimate.ci95, decimals, separator);
+    if (!fit.monteCarlo.empty())
+        line += QStringLiteral("    Monte Carlo 95 %: ")
+                + chart::IntervalText(fit.monteCarlo[static_cast<std::size_t>(index)], decimals, separator);
     return line;
 }
 
+// "Korrelation ΔH‡, ΔS‡ = 0,9998", every pair of parameters.
+QString CorrelationLine(const analysis::FitResult& fit, char separator) {
+    QStringList pairs;
+    const int count = static_cast<int>(fit.parameters.size());
+    for (int i = 0; i < count; ++i)
+        for (int j = i + 1; j < count; ++j)
+            pairs << chart::ParameterSymbol(fit.method, i) + QStringLiteral(", ") + chart::ParameterSymbol(fit.method, j)
+                         + QStringLiteral(" = ")
+                         + Utf8Text(analysis::CorrelationText(
+                             fit.correlations ? std::optional((*fit.correlations)(i, j)) : std::nullopt, separator));
+    return QStringLiteral("Korrelation ") + pairs.join(QStringLiteral("; "));
+}
+
+// heat-capacity's reference and its ΔH‡ and ΔS‡ at the temperature of ΔG‡.
+QStringList ActivationLines(const analysis::FitResult& fit, char separator) {
+    if (!fit.referenceCelsius || !fit.activation) return {};
+    const QString at = QStringLiteral(" bei ") + chart::ShortText(fit.activation->celsius, separator) + QStringLiteral(" °C = ");
+    return {QStringLiteral("T₀ = ") + chart::ShortText(*fit.referenceCelsius, separator) + QStringLiteral(" °C"),
+            QStringLiteral("ΔH‡") + at + chart::EstimateText(fit.activation->dH, separator) + QStringLiteral(" kJ/mol"),
+            QStringLiteral("ΔS‡") + at + chart::EstimateText(fit.activation->dS, separator) + QStringLiteral(" J/(mol·K)")};
+}
+
 // The other pair of parameters, by the method that fits them.
-QString OtherParametersLine(const std::vector<MethodFit>& fits, Method method, char separator) {
+QString OtherParametersLine(const std::vector<analysis::MethodFit>& fits, Method method, char separator) {
+    if (method == Method::HeatCapacity) return {};
     const Method other = method == Method::Arrhenius ? Method::Eyring : Method::Arrhenius;
-    const MethodFit& fit = FitOf(fits, other);
-    if (!fit.result) return {};
-    return chart::ParameterText(*fit.result, 0, separator) + QStringLiteral(", ")
-           + chart::ParameterText(*fit.result, 1, separator) + QStringLiteral(" (") + Name(other) + u')';
+    const analysis::MethodFit* fit = FitOf(fits, other);
+    if (!fit || !fit->result) return {};
+    return chart::ParameterText(*fit->result, 0, separator) + QStringLiteral(", ")
+           + chart::ParameterText(*fit->result, 1, separator) + QStringLiteral(" (") + Name(other) + u')';
+}
+
+void AppendNote(QStringList& lines, const std::optional<std::string>& note) {
+    if (note) lines << Utf8Text(*note);
 }
 
 QString Padded(const QStringList& cells, const QList<qsizetype>& widths) {
@@ -53,21 +76,20 @@ QString Padded(const QStringList& cells, const QList<qsizetype>& widths) {
     return line;
 }
 
-}  // namespace
-
-QString MethodTitle(Method method) {
-    static const QString descriptions[] = {
-        QStringLiteral("ln(k/T) gegen 1/T"),
-        QStringLiteral("R·T·ln(k/T) gegen T"),
-        QStringLiteral("k, ungewichtet"),
-        QStringLiteral("k, Gewichte 1/k²"),
-        QStringLiteral("ln k gegen 1/T"),
-    };
-    return Name(method) + QStringLiteral(" – ") + descriptions[static_cast<int>(method)];
+// A parameter's cell in the comparison; named where it is not the column's quantity.
+QString ComparisonCell(const analysis::FitResult& fit, int index, char separator) {
+    const auto& parameter = analysis::InfoOf(fit.method).parameters[static_cast<std::size_t>(index)];
+    const bool columnsOwn = parameter.symbol == analysis::InfoOf(analysis::ComparedMethods[0]).parameters[static_cast<std::size_t>(index)].symbol;
+    return (columnsOwn ? QString() : Utf8Text(parameter.symbol) + u' ')
+           + chart::EstimateText(fit.parameters[static_cast<std::size_t>(index)], separator);
 }
 
+}  // namespace
+
+QString MethodTitle(Method method) { return Title(method, analysis::InfoOf(method).description); }
+
 QString ConstantsText(const analysis::Constants& constants, char separator) {
-    return QString::fromUtf8(constants.name.data(), static_cast<qsizetype>(constants.name.size()))
+    return Utf8Text(constants.name)
            + QStringLiteral(": R = %1 J/(mol·K), ln(kB/h) = %2")
                  .arg(chart::ShortText(constants.gasConstant, separator),
                       chart::ShortText(constants.lnBoltzmannOverPlanck, separator));
@@ -89,44 +111,53 @@ QString PointsSummary(const TablePoints& points) {
     return text;
 }
 
-QString MethodResultText(const std::vector<MethodFit>& fits, Method method, char separator) {
-    const MethodFit& fit = FitOf(fits, method);
-    QStringList lines{QStringLiteral("Verfahren ") + MethodTitle(method)};
-    if (!fit.result) return (lines << QStringLiteral("Keine Anpassung: ") + fit.failure).join(u'\n');
-    const analysis::FitResult& result = *fit.result;
-    lines << QStringLiteral("n = %1").arg(result.n) << ParameterLine(result, 0, separator)
-          << ParameterLine(result, 1, separator)
-          << QStringLiteral("Korrelation %1, %2 = %3")
-                 .arg(chart::QuantityName(method, 0), chart::QuantityName(method, 1), CorrelationText(result, separator))
-          << GibbsTitle(result, separator) + QStringLiteral(" = ") + chart::EstimateText(result.dG.estimate, separator)
-                 + QStringLiteral(" kJ/mol");
+QString MethodResultText(const std::vector<analysis::MethodFit>& fits, Method method, char separator) {
+    const analysis::MethodFit* fit = FitOf(fits, method);
+    if (!fit) return QStringLiteral("Verfahren ") + MethodTitle(method);
+    if (!fit->result)
+        return QStringLiteral("Verfahren ") + MethodTitle(method) + QStringLiteral("\nKeine Anpassung: ")
+               + Utf8Text(fit->failure);
+    const analysis::FitResult& result = *fit->result;
+    QStringList lines{QStringLiteral("Verfahren ") + Title(method, analysis::DescriptionOf(result)),
+                      QStringLiteral("n = %1").arg(result.n)};
+    for (int i = 0; i < static_cast<int>(result.parameters.size()); ++i) lines << ParameterLine(result, i, separator);
+    lines << CorrelationLine(result, separator) << ActivationLines(result, separator)
+          << Utf8Text(analysis::GibbsText(result, separator));
+    AppendNote(lines, analysis::GibbsRangeNote(result, separator));
     if (const QString other = OtherParametersLine(fits, method, separator); !other.isEmpty()) lines << other;
-    lines << QStringLiteral("R² = ") + chart::DecimalText(result.r2, 6, separator)
-          << QStringLiteral("Konstanten ") + ConstantsText(result.constants, separator);
+    lines << QStringLiteral("R² = ") + chart::DecimalText(result.r2, 6, separator);
+    AppendNote(lines, analysis::R2Note(method));
+    AppendNote(lines, analysis::ChiSquareText(result, separator));
+    AppendNote(lines, analysis::ChiSquareNote(result, separator));
+    AppendNote(lines, analysis::CurvatureSentence(result, separator));
+    lines << QStringLiteral("Konstanten ") + ConstantsText(result.constants, separator);
     return lines.join(u'\n');
 }
 
-QString ComparisonText(const std::vector<MethodFit>& fits, char separator) {
+QString ComparisonText(const std::vector<analysis::MethodFit>& fits, char separator) {
     QString gibbs = QStringLiteral("ΔG‡");
-    for (const MethodFit& fit : fits)
+    for (const analysis::MethodFit& fit : fits)
         if (fit.result) {
-            gibbs = GibbsTitle(*fit.result, separator);
+            gibbs = Utf8Text(analysis::GibbsTitle(fit.result->dG.celsius, separator));
             break;
         }
-    QList<QStringList> table{{QStringLiteral("Verfahren"), QStringLiteral("ΔH‡ in kJ/mol"), QStringLiteral("ΔS‡ in J/(mol·K)"),
-                              QStringLiteral("Korrelation"), gibbs + QStringLiteral(" in kJ/mol"), QStringLiteral("R²")}};
-    for (const MethodFit& fit : fits) {
-        if (!fit.result) {
-            table << QStringList{Name(fit.method), QStringLiteral("keine Anpassung: ") + fit.failure};
+    QList<QStringList> table{{QStringLiteral("Verfahren"), Utf8Text(analysis::ComparisonHeadings[0]),
+                              Utf8Text(analysis::ComparisonHeadings[1]), QStringLiteral("Korrelation"),
+                              gibbs + QStringLiteral(" in kJ/mol"), QStringLiteral("R²")}};
+    std::optional<std::string> note;
+    for (Method method : analysis::ComparedMethods) {
+        const analysis::MethodFit* fit = FitOf(fits, method);
+        if (!fit) continue;
+        if (!fit->result) {
+            table << QStringList{Name(method), QStringLiteral("keine Anpassung: ") + Utf8Text(fit->failure)};
             continue;
         }
-        const analysis::FitResult& result = *fit.result;
-        const bool arrhenius = fit.method == Method::Arrhenius;
-        table << QStringList{Name(fit.method),
-                             (arrhenius ? QStringLiteral("Ea ") : QString()) + chart::EstimateText(result.parameters[0], separator),
-                             (arrhenius ? QStringLiteral("ln A ") : QString()) + chart::EstimateText(result.parameters[1], separator),
-                             CorrelationText(result, separator), chart::EstimateText(result.dG.estimate, separator),
+        const analysis::FitResult& result = *fit->result;
+        table << QStringList{Name(method), ComparisonCell(result, 0, separator), ComparisonCell(result, 1, separator),
+                             Utf8Text(analysis::CorrelationText(result.correlation, separator)),
+                             chart::EstimateText(result.dG.estimate, separator),
                              chart::DecimalText(result.r2, 6, separator)};
+        if (!note) note = analysis::R2Note(method);
     }
     QList<qsizetype> widths(table.front().size(), 0);
     for (const QStringList& row : table)
@@ -134,5 +165,6 @@ QString ComparisonText(const std::vector<MethodFit>& fits, char separator) {
             for (qsizetype i = 0; i < row.size(); ++i) widths[i] = std::max(widths[i], row[i].size());
     QStringList lines;
     for (const QStringList& row : table) lines << Padded(row, widths);
+    AppendNote(lines, note);
     return lines.join(u'\n');
 }

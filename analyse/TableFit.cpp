@@ -2,8 +2,6 @@
 
 #include "MeasurementTable.h"
 
-#include <numtext/Faults.h>
-
 TablePoints PointsOf(const MeasurementTable& table) {
     TablePoints points;
     const std::vector<MeasurementRow>& rows = table.Rows();
@@ -21,18 +19,4 @@ TablePoints PointsOf(const MeasurementTable& table) {
         else points.fitted.push_back({*celsius, *k});
     }
     return points;
-}
-
-std::vector<MethodFit> FitEachMethod(const std::vector<analysis::Point>& points, const analysis::FitOptions& options) {
-    std::vector<MethodFit> fits;
-    for (analysis::Method method : analysis::AllMethods) {
-        MethodFit fit{method, std::nullopt, {}};
-        try {
-            fit.result = analysis::Fit(points, method, options);
-        } catch (const numtext::Exception& failure) {  // data that admit no fit: said in the results
-            fit.failure = QString::fromStdString(failure.Message());
-        }
-        fits.push_back(std::move(fit));
-    }
-    return fits;
 }

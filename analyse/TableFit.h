@@ -1,15 +1,13 @@
-// The fit of what the table holds: the rows whose cells are both good and that
-// are not left out, by each of the five methods.
+// The points of what the table holds: the rows whose cells are both good and
+// that are not left out go into the fit (analysis::FitEach), every good row onto
+// the plot.
 #pragma once
 
 #include "MeasurementRow.h"
 
-#include <analysis/Fit.h>
+#include <analysis/Point.h>
 #include <chart/EyringPlot.h>
 
-#include <QString>
-
-#include <optional>
 #include <vector>
 
 class MeasurementTable;
@@ -23,14 +21,3 @@ struct TablePoints {
 };
 
 TablePoints PointsOf(const MeasurementTable& table);
-
-// One method's fit, or why there is none (German, without a period):
-//   "Zu wenige Messpunkte: 1; …", "Die Anpassung 'nonlinear' konvergiert nicht".
-struct MethodFit {
-    analysis::Method method;
-    std::optional<analysis::FitResult> result;
-    QString failure;
-};
-
-// The five fits in the order of analysis::AllMethods; each fails on its own.
-std::vector<MethodFit> FitEachMethod(const std::vector<analysis::Point>& points, const analysis::FitOptions& options);

@@ -26,7 +26,13 @@ bool IsValidTemperature(double celsius) noexcept;  // finite and above -273.15
 // `decimalSeparator`.
 void CheckPoint(const Point& point, char decimalSeparator, const std::string& which = "");
 
-// Throws InputError(0, 0, …) for fewer than two points or all temperatures equal.
-void CheckEnoughPoints(std::span<const Point> points);
+// Throws InputError(0, 0, …) for fewer than minimum points (2, 3 or 4: the
+// German word is used) or fewer different temperatures than the parameters.
+void CheckEnoughPoints(std::span<const Point> points, int minimum = 2, int parameters = 2);
+
+// True when the points carry uncertainties; throws InputError(0, 0, "Punkt 2: …")
+// when only some do, a uK or uT is negative or not finite, or a point has a uT
+// without a uK.
+bool CheckUncertainties(std::span<const Point> points);
 
 }  // namespace analysis

@@ -42,6 +42,17 @@ analysis::Measurements ReadMeasurementsOf(const FitRequest& request, char decima
     }
 }
 
+// The methods side by side; the first that admits no fit ends the command.
+std::vector<analysis::FitResult> EveryComparedFit(const std::vector<analysis::Point>& points,
+                                                  const analysis::FitOptions& options) {
+    std::vector<analysis::FitResult> fits;
+    for (analysis::MethodFit& fit : analysis::FitEach(points, analysis::ComparedMethods, options)) {
+        if (!fit.result) throw numtext::Exception(fit.failure);
+        fits.push_back(std::move(*fit.result));
+    }
+    return fits;
+}
+
 }  // namespace
 
 int RunFit(const FitRequest& request) {
@@ -52,11 +63,18 @@ int RunFit(const FitRequest& request) {
         if (!at.value) throw numtext::Exception("--at: " + at.error);
         options.gibbsCelsius = at.value;
     }
+    if (request.referenceCelsius) {
+        const analysis::CellValue T0 = analysis::ReadTemperature(*request.referenceCelsius, decimalSeparator);
+        if (!T0.value) throw numtext::Exception("--T0: " + T0.error);
+        options.referenceCelsius = T0.value;
+    }
+    options.monteCarloSamples = request.monteCarloSamples;
+    options.monteCarloSeed = request.seed;
 
     const analysis::Measurements measured = ReadMeasurementsOf(request, decimalSeparator);
     const std::vector<analysis::FitResult> fits =
         request.method ? std::vector{analysis::Fit(measured.points, *request.method, options)}
-                       : analysis::FitAll(measured.points, options);
+                       : EveryComparedFit(measured.points, options);
     Output out;
     switch (request.format) {
     case FitFormat::Text: out << FitAsText(measured, fits, decimalSeparator); break;

@@ -65,8 +65,8 @@ class AnalyseWindowTest : public QObject {
             if (box->count() == int(analysis::AllMethods.size())) box->setCurrentIndex(MethodIndex(method));
     }
     const analysis::FitResult& Shown(analysis::Method method) const {
-        const MethodFit& fit = form->Fits()[MethodIndex(method)];
-        if (!fit.result) qFatal("no fit shown: %s", qPrintable(fit.failure));
+        const analysis::MethodFit& fit = form->Fits()[MethodIndex(method)];
+        if (!fit.result) qFatal("no fit shown: %s", fit.failure.c_str());
         return *fit.result;
     }
 
@@ -159,7 +159,8 @@ private slots:
             QCOMPARE(shown.parameters[0].value, expected.parameters[0].value);
             QCOMPARE(shown.parameters[1].se, expected.parameters[1].se);
             QCOMPARE(shown.dG.estimate.value, expected.dG.estimate.value);
-            for (int i = 0; i < 2; ++i)
+            const bool compared = method != analysis::Method::HeatCapacity;  // the side-by-side view has the straight fits
+            for (int i = 0; compared && i < 2; ++i)
                 QVERIFY2(Comparison().contains(chart::EstimateText(expected.parameters[i], ',')), qPrintable(Comparison()));
         }
     }
@@ -426,8 +427,8 @@ private slots:
         Paste(PublishedCells);
         QTest::keyClick(TableView(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         const QString copied = QGuiApplication::clipboard()->text();
-        QVERIFY2(copied.startsWith(QStringLiteral("9 Messpunkte im Fit\n\nVerfahren relative")), qPrintable(copied));
-        QVERIFY2(copied.contains(QStringLiteral("\neyring     120,27 ± 0,15")), qPrintable(copied));
+        QVERIFY2(copied.startsWith(QStringLiteral("9 Messpunkte im Fit\n\nVerfahren Relativ")), qPrintable(copied));
+        QVERIFY2(copied.contains(QStringLiteral("\nEyring       120,27 ± 0,15")), qPrintable(copied));
         QCOMPARE(copied, form->ResultsText());
     }
 

@@ -101,7 +101,7 @@ TEST(Fit, CodataConstantsFitTheirOwnExactData) {
 TEST(Fit, TwoPointsAreSolvedExactlyWithoutErrors) {
     const std::vector<Point> points{{25, 1.4658153e-4}, {35, 4.3175088e-4}};
     const Activation exact = ActivationFromTwoRates(points[0], points[1]);
-    for (Method method : AllMethods) {
+    for (Method method : ComparedMethods) {
         SCOPED_TRACE(MethodName(method));
         const FitResult fit = Fit(points, method);
         EXPECT_EQ(fit.n, 2);
@@ -161,15 +161,27 @@ TEST(Fit, EachWeightingIsTheMinimumOfItsOwnSumOfSquares) {
     EXPECT_NEAR(sum, SumOfSquares(relative, points, true), 1e-15);
 }
 
-TEST(Fit, AllFitsEveryMethodInOrder) {
-    const std::vector<FitResult> fits = FitAll(WindowRates(80, -50), {.gibbsCelsius = 25});
+TEST(Fit, EachFitsEveryMethodInOrder) {
+    const std::vector<MethodFit> fits = FitEach(WindowRates(80, -50), AllMethods, {.gibbsCelsius = 25});
     ASSERT_EQ(fits.size(), AllMethods.size());
     for (std::size_t i = 0; i < fits.size(); ++i) {
         EXPECT_EQ(fits[i].method, AllMethods[i]);
-        EXPECT_EQ(fits[i].dG.celsius, 25);
-        EXPECT_EQ(fits[i].residuals.size(), 10u);
-        EXPECT_EQ(fits[i].constants.name, "ardelvik");
+        ASSERT_TRUE(fits[i].result) << fits[i].failure;
+        EXPECT_EQ(fits[i].result->dG.celsius, 25);
+        EXPECT_EQ(fits[i].result->residuals.size(), 10u);
+        EXPECT_EQ(fits[i].result->constants.name, "ardelvik");
     }
+}
+
+TEST(Fit, EachMethodFailsAlone) {
+    // Three points: enough for the straight methods, too few for the curved one.
+    const std::vector<Point> three = {{25, 1.4658153e-4}, {35, 4.3175088e-4}, {45, 1.2e-3}};
+    const std::vector<MethodFit> fits = FitEach(three, AllMethods);
+    for (const MethodFit& fit : fits) {
+        SCOPED_TRACE(MethodName(fit.method));
+        EXPECT_EQ(fit.result.has_value(), fit.method != Method::HeatCapacity);
+    }
+    EXPECT_EQ(fits.back().failure, "Zu wenige Messpunkte: 3; diese Anpassung braucht mindestens vier");
 }
 
 TEST(Fit, RejectsWhatAdmitsNoFit) {
@@ -187,7 +199,7 @@ TEST(Fit, RejectsWhatAdmitsNoFit) {
         {{{-300, 1e-3}, {35, 1e-3}}, "Punkt 1: T muss über -273.15 °C liegen"},
     };
     for (const auto& c : cases)
-        for (Method method : AllMethods) {
+        for (Method method : ComparedMethods) {
             SCOPED_TRACE(std::string(MethodName(method)) + ": " + c.message);
             try {
                 Fit(c.points, method);
@@ -203,7 +215,7 @@ TEST(Fit, RejectsWhatAdmitsNoFit) {
 // inf or nan in it.
 TEST(Fit, ExtremeDataEndInAnErrorNotInInfinities) {
     const std::vector<Point> points{{-273.14999999, 1e-300}, {1e300, 1e300}, {25, 1}};
-    for (Method method : AllMethods) {
+    for (Method method : ComparedMethods) {
         SCOPED_TRACE(MethodName(method));
         try {
             Fit(points, method);
@@ -219,8 +231,9 @@ TEST(Fit, MethodNamesRoundTrip) {
     EXPECT_EQ(MethodName(Method::Relative), "relative");
     EXPECT_FALSE(MethodByName("all"));
     EXPECT_FALSE(MethodByName("Eyring"));
-    EXPECT_EQ(ParameterName(Method::Arrhenius, 1), "lnA");
-    EXPECT_EQ(ParameterUnit(Method::Gibbs, 1), "J/(mol K)");
+    EXPECT_EQ(InfoOf(Method::Arrhenius).parameters[1].id, "lnA");
+    EXPECT_EQ(InfoOf(Method::Gibbs).parameters[1].unit, "J/(mol K)");
+    EXPECT_EQ(MethodByName("heat-capacity"), Method::HeatCapacity);
 }
 
 TEST(Constants, LookUpByExactName) {

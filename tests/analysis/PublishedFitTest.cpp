@@ -136,11 +136,11 @@ TEST(PublishedFit, EyringAgreesWithTheStraightLineFormulas) {
     // dG = dH - TK dS / 1000 with se from the full covariance, the correlation
     // taken into account: far below the errors of its two terms.
     const double TK = 70 + CelsiusOffset;
-    const Covariance& C = *fit.covariance;
+    const ParameterMatrix& C = *fit.covariance;
     EXPECT_EQ(fit.dG.celsius, 70);
     EXPECT_NEAR(fit.dG.estimate.value, fit.parameters[0].value - TK * fit.parameters[1].value / 1000, tolerance);
     EXPECT_NEAR(*fit.dG.estimate.se,
-                std::sqrt(C[0][0] + TK * TK * C[1][1] / 1e6 - 2 * TK * C[0][1] / 1000), tolerance);
+                std::sqrt(C(0, 0) + TK * TK * C(1, 1) / 1e6 - 2 * TK * C(0, 1) / 1000), tolerance);
     EXPECT_LT(*fit.dG.estimate.se, *fit.parameters[0].se / 10);
 
     EXPECT_NEAR(fit.EyringLine(meanX), meanY, tolerance);

@@ -166,12 +166,12 @@ private slots:
     }
 
     void namesUnitsAndLegend() {
-        QCOMPARE(chart::QuantityName(analysis::Method::Arrhenius, 1), QStringLiteral("ln A"));
-        QCOMPARE(chart::QuantityUnit(analysis::Method::Arrhenius, 1), QString());
+        QCOMPARE(chart::ParameterSymbol(analysis::Method::Arrhenius, 1), QStringLiteral("ln A"));
+        QCOMPARE(chart::ParameterUnit(analysis::Method::Arrhenius, 1), QString());
         QCOMPARE(chart::IntervalText({119.906, 120.627}, 2, '.'), QStringLiteral("119.91 bis 120.63"));
         QCOMPARE(chart::ShortText(8.31446261815324, ','), QStringLiteral("8,314462618"));
         const QString legend = chart::FitLegend(fit, ',');
-        QVERIFY2(legend.startsWith(QStringLiteral("eyring: ΔH‡ = ")) && legend.contains(QStringLiteral(" kJ/mol, ΔS‡ = "))
+        QVERIFY2(legend.startsWith(QStringLiteral("Eyring: ΔH‡ = ")) && legend.contains(QStringLiteral(" kJ/mol, ΔS‡ = "))
                      && legend.endsWith(QStringLiteral(" J/(mol·K)")),
                  qPrintable(legend));
     }

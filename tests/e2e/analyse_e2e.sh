@@ -30,10 +30,10 @@ xdotool key ctrl+shift+c
 sleep 0.2
 results=$(clipboard)
 has_line "$results" "9 Messpunkte im Fit"
-has_line "$results" "Verfahren relative – k, Gewichte 1/k²"
+has_line "$results" "Verfahren Relativ – k, Gewichte 1/k²"
 has_line "$results" "ΔH‡ = 120,27 ± 0,15 kJ/mol    95 %: 119,91 bis 120,63"
 has_line "$results" "ΔS‡ = 11,33 ± 0,45 J/(mol·K)    95 %: 10,27 bis 12,38"
-grep -q '^eyring  *120,27 ± 0,15  *11,33 ± 0,45 ' <<<"$results" || fail "no eyring row in:"$'\n'"$results"
+grep -q '^Eyring  *120,27 ± 0,15  *11,33 ± 0,45 ' <<<"$results" || fail "no eyring row in:"$'\n'"$results"
 
 xdotool key ctrl+z  # the paste undone: the table is as saved (empty), so closing asks nothing
 sleep 0.2
