@@ -294,7 +294,8 @@ private slots:
             QCOMPARE(read.points[i].celsius, shown[i].celsius);
             QCOMPARE(read.points[i].k, shown[i].k);
         }
-        for (const MethodFit& fit : form->Fits()) {
+        for (const analysis::MethodFit& fit : form->Fits()) {
+            QVERIFY(fit.result);
             const analysis::FitResult library = analysis::Fit(read.points, fit.method);
             QCOMPARE(library.parameters[0].value, fit.result->parameters[0].value);
             QCOMPARE(library.parameters[1].value, fit.result->parameters[1].value);
