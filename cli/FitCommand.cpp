@@ -64,6 +64,14 @@ FitCommand::FitCommand(CLI::App& program, FitRunner runFit)
         ->type_name("NAME")
         ->capture_default_str();
     parser_->add_option("--at", at_, "ΔG‡ bei dieser Temperatur in °C (sonst: Mitte der Messwerte)")->type_name("T");
+    parser_->add_option("--T0", referenceCelsius_, "Bezugstemperatur von heat-capacity in °C (sonst: Mitte der Messwerte)")
+        ->type_name("T");
+    parser_->add_option("--monte-carlo", monteCarloSamples_,
+                        "Intervalle auch aus N Ziehungen innerhalb der Unsicherheiten (braucht eine Spalte u(k))")
+        ->type_name("N");
+    parser_->add_option("--seed", seed_, "Startwert der Ziehungen, für wiederholbare Intervalle")
+        ->type_name("ZAHL")
+        ->capture_default_str();
     parser_->add_option("--T-unit", temperatureUnit_, "Einheit von T, wo die Kopfzeile keine nennt: C oder K (sonst C)")
         ->type_name("C|K");
     parser_->add_option("--k-unit", rateUnit_,
@@ -83,10 +91,14 @@ FitCommand::FitCommand(CLI::App& program, FitRunner runFit)
 }
 
 int FitCommand::Run() {
+    if (monteCarloSamples_ < 0) throw UsageError("--monte-carlo: die Zahl der Ziehungen muss 0 oder mehr sein");
     const FitRequest request{
         .path = path_,
         .method = ChosenMethod(method_),
         .at = parser_->count("--at") ? std::optional(at_) : std::nullopt,
+        .referenceCelsius = parser_->count("--T0") ? std::optional(referenceCelsius_) : std::nullopt,
+        .monteCarloSamples = monteCarloSamples_,
+        .seed = seed_,
         .temperatureUnit = ChosenTemperatureUnit(temperatureUnit_),
         .rateUnit = ChosenRateUnit(rateUnit_),
         .constants = ChosenConstants(constants_),

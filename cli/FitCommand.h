@@ -7,6 +7,8 @@
 //   --at T             ΔG‡ at T °C (default: the middle of the data's range)
 //   --T-unit C|K       T's unit for a file whose header names none (default °C)
 //   --k-unit UNIT      k's likewise ("1/min", "M^-1 s^-1", …; default L/(mol·s))
+//   --T0 T             heat-capacity's reference temperature in °C (default: the middle)
+//   --monte-carlo N    N resamplings within the uncertainties; --seed S makes them repeatable
 //   --constants ardelvik|codata2018
 //   --format text|tsv|json, --csv (tsv with ';', or ',' where "." is the separator)
 //   --plot FILE.svg|FILE.png   the Eyring plot of the method (of eyring for all)
@@ -20,6 +22,7 @@
 #include <analysis/Fit.h>
 #include <analysis/Units.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -31,6 +34,9 @@ struct FitRequest {
     std::string path;                       // "-": standard input
     std::optional<analysis::Method> method;  // empty: all
     std::optional<std::string> at;           // the --at text, read as a field
+    std::optional<std::string> referenceCelsius;  // the --T0 text, likewise
+    int monteCarloSamples;                   // 0: none
+    std::uint64_t seed;
     std::optional<analysis::TemperatureUnit> temperatureUnit;  // --T-unit
     std::optional<analysis::RateUnit> rateUnit;                // --k-unit
     const analysis::Constants* constants;
@@ -53,6 +59,9 @@ private:
     std::string path_ = "-";
     std::string method_ = "all";
     std::string at_;
+    std::string referenceCelsius_;
+    int monteCarloSamples_ = 0;
+    std::uint64_t seed_ = 1;
     std::string temperatureUnit_;
     std::string rateUnit_;
     std::string constants_ = "ardelvik";

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <functional>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -83,6 +84,58 @@ std::vector<FitResult> InUnitRead(std::span<const FitResult> fits, const analysi
     return shown;
 }
 
+// One row of a value only some fits have; none when no fit has it.
+void AppendRowWhereAny(std::vector<std::vector<std::string>>& rows, std::string title, std::span<const FitResult> fits,
+                       const std::function<std::optional<std::string>(const FitResult&)>& cell) {
+    std::vector<std::string> row{std::move(title)};
+    bool any = false;
+    for (const FitResult& fit : fits) {
+        const std::optional<std::string> text = cell(fit);
+        any |= text.has_value();
+        row.push_back(text.value_or(None));
+    }
+    if (any) rows.push_back(std::move(row));
+}
+
+// heat-capacity's ΔCp‡ and T0, the tests of its curvature, χ² of weighted fits
+// and the Monte Carlo intervals, each where a fit has them.
+void AppendOptionalRows(std::vector<std::vector<std::string>>& rows, std::span<const FitResult> fits, char separator) {
+    const auto decimal = [separator](double value, int decimals) {
+        return Utf8(chart::DecimalText(value, decimals, separator));
+    };
+    const analysis::ParameterInfo& dCp = analysis::InfoOf(Method::HeatCapacity).parameters[2];
+    AppendRowWhereAny(rows, std::string(dCp.symbol) + " (" + std::string(dCp.displayUnit) + ")", fits,
+                      [&](const FitResult& fit) -> std::optional<std::string> {
+                          if (fit.parameters.size() < 3) return std::nullopt;
+                          return Utf8(chart::EstimateText(fit.parameters[2], separator));
+                      });
+    AppendRowWhereAny(rows, "T0 (°C)", fits, [&](const FitResult& fit) -> std::optional<std::string> {
+        if (!fit.referenceCelsius) return std::nullopt;
+        return Utf8(chart::ShortText(*fit.referenceCelsius, separator));
+    });
+    AppendRowWhereAny(rows, "F-Test der Krümmung, p", fits, [&](const FitResult& fit) -> std::optional<std::string> {
+        if (!fit.curvature) return std::nullopt;
+        return decimal(fit.curvature->F, 3) + ", p = " + decimal(fit.curvature->p, 4);
+    });
+    AppendRowWhereAny(rows, "χ²/(n − p), p", fits, [&](const FitResult& fit) -> std::optional<std::string> {
+        if (!fit.chiSquare) return std::nullopt;
+        return decimal(fit.chiSquare->reduced, 3) + ", p = " + decimal(fit.chiSquare->p, 4);
+    });
+    for (std::size_t index = 0; index < 3; ++index) {
+        const auto sampled = std::find_if(fits.begin(), fits.end(),
+                                          [index](const FitResult& fit) { return fit.monteCarlo.size() > index; });
+        if (sampled == fits.end()) continue;
+        AppendRowWhereAny(rows, std::string(analysis::InfoOf(sampled->method).parameters[index].symbol) +
+                                    " Monte-Carlo-95-%-Intervall", fits,
+                          [&](const FitResult& fit) -> std::optional<std::string> {
+                              if (fit.monteCarlo.size() <= index) return std::nullopt;
+                              return Utf8(chart::IntervalText(fit.monteCarlo[index],
+                                                              analysis::EstimateDecimals(fit.parameters[index]),
+                                                              separator));
+                          });
+    }
+}
+
 std::vector<std::vector<std::string>> ParameterRows(std::span<const FitResult> fits, const analysis::RateUnit& rateUnit,
                                                     char separator) {
     std::vector<std::vector<std::string>> rows{{""}};
@@ -104,6 +157,7 @@ std::vector<std::vector<std::string>> ParameterRows(std::span<const FitResult> f
             rows.push_back(std::move(interval));
         }
     }
+    AppendOptionalRows(rows, fits, separator);
     std::vector<std::string> correlation{"Korrelation"}, gibbs{"ΔG‡ bei " +
                                                                 Utf8(chart::ShortText(fits[0].dG.celsius, separator)) +
                                                                 " °C (kJ/mol)"},
@@ -155,6 +209,43 @@ void AppendJsonEstimate(std::string& json, std::string_view name, const analysis
         json += "null";
     }
     json += "}";
+}
+
+// What only some fits have: T0 and the curvature's tests (heat-capacity), χ²
+// (with uncertainties), the Monte Carlo intervals (when asked). Each ends in ", ".
+void AppendJsonExtras(std::string& json, const FitResult& fit) {
+    const auto number = [&json](std::string_view key, std::optional<double> value) {
+        json += "\"" + std::string(key) + "\": ";
+        AppendJsonNumber(json, value);
+        json += ", ";
+    };
+    if (fit.referenceCelsius) number("T0", fit.referenceCelsius);
+    if (fit.chiSquare) {
+        number("chi2", fit.chiSquare->value);
+        number("chi2Reduced", fit.chiSquare->reduced);
+        number("chi2P", fit.chiSquare->p);
+    }
+    if (fit.curvature) {
+        json += "\"fTest\": {\"F\": ";
+        AppendJsonNumber(json, fit.curvature->F);
+        json += ", \"p\": ";
+        AppendJsonNumber(json, fit.curvature->p);
+        json += "}, ";
+        number("aicc", fit.curvature->aicc);
+        number("aiccStraight", fit.curvature->aiccStraight);
+    }
+    if (!fit.monteCarlo.empty()) {
+        json += "\"monteCarlo\": {";
+        const auto parameters = analysis::InfoOf(fit.method).parameters;
+        for (std::size_t index = 0; index < fit.monteCarlo.size(); ++index) {
+            json += (index ? ", \"" : "\"") + std::string(parameters[index].id) + "\": [";
+            AppendJsonNumber(json, fit.monteCarlo[index].low);
+            json += ", ";
+            AppendJsonNumber(json, fit.monteCarlo[index].high);
+            json += "]";
+        }
+        json += "}, ";
+    }
 }
 
 }  // namespace
@@ -240,10 +331,12 @@ std::string FitAsJson(const analysis::Measurements& measured, std::span<const Fi
         const FitResult& fit = fits[f];
         json += f ? ",\n  " : "\n  ";
         json += "{\"method\": \"" + std::string(analysis::MethodName(fit.method)) + "\", ";
-        for (int index = 0; index < 2; ++index) {
-            AppendJsonEstimate(json, analysis::InfoOf(fit.method).parameters[index].id, fit.parameters[index]);
+        const auto parameters = analysis::InfoOf(fit.method).parameters;
+        for (std::size_t index = 0; index < fit.parameters.size(); ++index) {
+            AppendJsonEstimate(json, parameters[index].id, fit.parameters[index]);
             json += ", ";
         }
+        AppendJsonExtras(json, fit);
         json += "\"correlation\": ";
         AppendJsonNumber(json, fit.correlation);
         json += ", \"dG\": {\"T\": ";

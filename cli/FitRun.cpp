@@ -63,6 +63,13 @@ int RunFit(const FitRequest& request) {
         if (!at.value) throw numtext::Exception("--at: " + at.error);
         options.gibbsCelsius = at.value;
     }
+    if (request.referenceCelsius) {
+        const analysis::CellValue T0 = analysis::ReadTemperature(*request.referenceCelsius, decimalSeparator);
+        if (!T0.value) throw numtext::Exception("--T0: " + T0.error);
+        options.referenceCelsius = T0.value;
+    }
+    options.monteCarloSamples = request.monteCarloSamples;
+    options.monteCarloSeed = request.seed;
 
     const analysis::Measurements measured = ReadMeasurementsOf(request, decimalSeparator);
     const std::vector<analysis::FitResult> fits =

@@ -4,6 +4,7 @@
 #include "RunCli.h"
 
 #include <analysis/Fit.h>
+#include <analysis/FitInput.h>
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -209,6 +210,48 @@ TEST(FitTest, UnitsReadAreConvertedAndStated) {
     const CliRun second = RunCli({"fit", "--method", "eyring", "--k-unit", "M^-1 s^-1"}, dithionateText);
     EXPECT_NE(second.out.find("Einheiten: T in °C, k in L/(mol·s)\nStandardzustand: 1 mol/L\n"), std::string::npos)
         << second.out;
+}
+
+// heat-capacity's and the weighted fits' extra values, as the library gives
+// them; a seeded Monte Carlo run gives the same intervals each time.
+TEST(FitTest, JsonCarriesCurvatureChiSquareAndMonteCarloWhereTheyApply) {
+    const CliRun curved = RunCli({"fit", "--method", "heat-capacity", "--T0", "70", "--format", "json"}, dithionateText);
+    ASSERT_EQ(curved.exitCode, 0) << curved.err;
+    const QJsonObject hc = JsonOf(curved.out)["fits"][0].toObject();
+    analysis::FitOptions options;
+    options.referenceCelsius = 70;
+    const analysis::FitResult expected = analysis::Fit(dithionate, analysis::Method::HeatCapacity, options);
+    ExpectEstimate(hc["dCp"].toObject(), expected.parameters[2]);
+    EXPECT_EQ(hc["T0"].toDouble(), 70);
+    EXPECT_EQ(Bits(hc["fTest"]["F"].toDouble()), Bits(expected.curvature->F));
+    EXPECT_EQ(Bits(hc["fTest"]["p"].toDouble()), Bits(expected.curvature->p));
+    EXPECT_EQ(Bits(hc["aicc"].toDouble()), Bits(*expected.curvature->aicc));
+    EXPECT_FALSE(hc.contains("chi2")) << "no uncertainties, no χ²";
+
+    std::string withUncertainties = "T in °C;k in L/(mol·s);u(k) in %\n";
+    for (const analysis::Point& p : dithionate)
+        withUncertainties += Shortest(p.celsius) + ";" + Shortest(p.k) + ";5\n";
+    std::replace(withUncertainties.begin(), withUncertainties.end(), '.', ',');
+    const std::vector<std::string> arguments{"fit", "--method", "eyring", "--format", "json", "--monte-carlo", "200",
+                                             "--seed", "7"};
+    const CliRun weighted = RunCli(arguments, withUncertainties);
+    ASSERT_EQ(weighted.exitCode, 0) << weighted.err;
+    EXPECT_EQ(RunCli(arguments, withUncertainties).out, weighted.out) << "the seed repeats the draws";
+    const QJsonObject eyring = JsonOf(weighted.out)["fits"][0].toObject();
+    std::vector<analysis::Point> uncertain = dithionate;
+    for (analysis::Point& p : uncertain) p.uK = p.k * 5 / 100;
+    analysis::FitOptions sampled;
+    sampled.monteCarloSamples = 200;
+    sampled.monteCarloSeed = 7;
+    const analysis::FitResult library = analysis::Fit(analysis::ReadMeasurements(withUncertainties, analysis::ReadOptions(',')).points,
+                                                      analysis::Method::Eyring, sampled);
+    EXPECT_EQ(Bits(eyring["chi2"].toDouble()), Bits(library.chiSquare->value));
+    EXPECT_EQ(Bits(eyring["chi2Reduced"].toDouble()), Bits(library.chiSquare->reduced));
+    EXPECT_EQ(Bits(eyring["chi2P"].toDouble()), Bits(library.chiSquare->p));
+    EXPECT_EQ(Bits(eyring["monteCarlo"]["dH"][0].toDouble()), Bits(library.monteCarlo[0].low));
+    EXPECT_EQ(Bits(eyring["monteCarlo"]["dS"][1].toDouble()), Bits(library.monteCarlo[1].high));
+    EXPECT_NEAR(analysis::Fit(uncertain, analysis::Method::Eyring).parameters[0].value, library.parameters[0].value,
+                1e-9);
 }
 
 const struct {
