@@ -1,6 +1,7 @@
 #include "AnalyseForm.h"
 
 #include "AnalyseIcon.h"
+#include "FileNameCommand.h"
 #include "ResultText.h"
 #include "TableText.h"
 
@@ -145,6 +146,7 @@ AnalyseForm::AnalyseForm(QWidget* parent) : TForm(parent), table_(*Application, 
 void AnalyseForm::BuildPlot() {
     plot_ = new chart::EyringPlotView;
     delete plotAndResults_->replaceWidget(0, plot_);
+    // Queued by the view: the refit below replaces the charts' data.
     connect(plot_, &chart::EyringPlotView::PointClicked, this,
             [this](int index) { RunCatching(*Application, plot_, [&] { ToggleExcludedOfPoint(index); }); });
     // In the Tab order after the temperature of ΔG‡, before the results.
@@ -153,7 +155,7 @@ void AnalyseForm::BuildPlot() {
         setTabOrder(previous, view);
         previous = view;
     }
-    plot_->SetData(plotData_);
+    plot_->SetData(plotData_, Separator());
 }
 
 QWidget* AnalyseForm::BuildControls() {
@@ -243,7 +245,7 @@ void AnalyseForm::Fit() {
     result_->setPlainText(MethodResultText(fits_, ChosenMethod(), separator));
     comparison_->setPlainText(ComparisonText(fits_, separator));
     plotData_ = chart::EyringPlotOf(points_.plotted, chosen.result ? &*chosen.result : nullptr, separator);
-    if (plot_) plot_->SetData(plotData_);
+    if (plot_) plot_->SetData(plotData_, separator);
     gibbsCelsius_->setPlaceholderText(chosen.result ? QStringLiteral("Mitte: ")
                                                           + chart::ShortText(chosen.result->dG.celsius, separator)
                                                     : QString());
@@ -274,6 +276,7 @@ void AnalyseForm::ToggleExcludedOfPoint(int plotted) {
 }
 
 void AnalyseForm::Open() {
+    if (!MayDropChanges()) return;
     const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Messwerte öffnen"), QFileInfo(file_).path(),
                                                       QStringLiteral("Messwerte (*.csv *.tsv *.txt);;Alle Dateien (*)"));
     if (!path.isEmpty()) OpenFile(path);
@@ -294,10 +297,12 @@ void AnalyseForm::OpenFile(const QString& path) {
     } catch (const numtext::Exception& failure) {
         Fail(QStringLiteral("„%1“ lässt sich nicht lesen: %2").arg(path, QString::fromStdString(failure.Message())));
     }
-    table_.SetAllRows(std::move(rows), QStringLiteral("Datei öffnen"));
-    file_ = path;
+    const QString what = QStringLiteral("Datei öffnen");
+    table_.UndoStack().beginMacro(what);
+    table_.UndoStack().push(new FileNameCommand(file_, path, [this] { ShowTitle(); }));
+    table_.SetAllRows(std::move(rows), what);
+    table_.UndoStack().endMacro();
     table_.UndoStack().setClean();
-    ShowTitle();
 }
 
 void AnalyseForm::Save() {
@@ -424,20 +429,23 @@ void AnalyseForm::ShowTitle() {
     setWindowModified(!table_.UndoStack().isClean());
 }
 
-void AnalyseForm::closeEvent(QCloseEvent* event) {
+bool AnalyseForm::MayDropChanges() {
     const bool unsaved = !table_.UndoStack().isClean()
                          && std::any_of(table_.Rows().begin(), table_.Rows().end(),
                                         [](const MeasurementRow& row) { return !row.IsBlank(); });
-    if (unsaved) {
-        const auto answer = QMessageBox::question(
-            this, Title, QStringLiteral("Die Messwerte sind geändert und nicht gespeichert. Speichern?"),
-            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
-        if (answer == QMessageBox::Save) Catching(&AnalyseForm::Save)();
-        // Only a save that succeeded, or the user's word, lets the data go.
-        if (answer == QMessageBox::Save ? !table_.UndoStack().isClean() : answer != QMessageBox::Discard) {
-            event->ignore();
-            return;
-        }
+    if (!unsaved) return true;
+    const auto answer = QMessageBox::question(
+        this, Title, QStringLiteral("Die Messwerte sind geändert und nicht gespeichert. Speichern?"),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Save) Catching(&AnalyseForm::Save)();
+    // Only a save that succeeded, or the user's word, lets the data go.
+    return answer == QMessageBox::Save ? table_.UndoStack().isClean() : answer == QMessageBox::Discard;
+}
+
+void AnalyseForm::closeEvent(QCloseEvent* event) {
+    if (!MayDropChanges()) {
+        event->ignore();
+        return;
     }
     TForm::closeEvent(event);
 }

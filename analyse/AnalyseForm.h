@@ -86,6 +86,10 @@ private:
     void CloseWindow();
     void ShowTitle();
 
+    // Asks, when the table holds changes not saved, whether to save them first;
+    // true once they are saved or the user lets them go.
+    bool MayDropChanges();
+
     // The temperature typed for ΔG‡; empty (the middle of the range) when the
     // field is blank or bad, and then gibbsCelsiusMessage_ says why.
     std::optional<double> GibbsCelsius();

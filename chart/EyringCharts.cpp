@@ -44,7 +44,7 @@ QScatterSeries* AddPoints(QChart* chart, const QString& name, bool hollow) {
     auto* series = new QScatterSeries;
     series->setName(name);
     series->setMarkerShape(QScatterSeries::MarkerShapeCircle);
-    series->setMarkerSize(10);
+    series->setMarkerSize(MarkerSize);
     series->setPen(QPen(PointColour, 1.5));
     series->setBrush(hollow ? QBrush(Qt::white) : QBrush(PointColour));
     chart->addSeries(series);
@@ -165,23 +165,21 @@ void EyringCharts::Show(const EyringPlotData& shown) {
     zero_->replace(QList<QPointF>{{residualX_->min(), 0}, {residualX_->max(), 0}});
 }
 
-int EyringCharts::NearestPoint(const QScatterSeries* series, QPointF position) const {
+int EyringCharts::PointNear(const QChart* chart, QPointF position, double radius) const {
+    int nearest = -1;
+    double nearestDistance = radius * radius;
     for (const PointSeries& candidate : points) {
-        if (candidate.series != series || candidate.indices.empty()) continue;
-        QChart* chart = series->chart();
-        int nearest = -1;
-        double distance = 0;
-        for (int i = 0; i < series->count(); ++i) {
-            const QPointF offset = chart->mapToPosition(series->at(i), candidate.series) - position;
-            const double d = QPointF::dotProduct(offset, offset);
-            if (nearest < 0 || d < distance) {
-                nearest = i;
-                distance = d;
+        if (candidate.series->chart() != chart) continue;
+        for (int i = 0; i < candidate.series->count(); ++i) {
+            const QPointF offset = candidate.series->chart()->mapToPosition(candidate.series->at(i), candidate.series) - position;
+            const double distance = QPointF::dotProduct(offset, offset);
+            if (distance <= nearestDistance) {
+                nearest = candidate.indices[i];
+                nearestDistance = distance;
             }
         }
-        return candidate.indices[nearest];
     }
-    return -1;
+    return nearest;
 }
 
 }  // namespace chart

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -90,10 +91,35 @@ class AnalyseWindowTest : public QObject {
         QTest::keyClick(editor, Qt::Key_Return);
         QTRY_VERIFY(!editor || !editor->isVisible());  // the view takes the text from its event loop
     }
-    void ClickPoint(int index) {
+    using Chart = chart::EyringPlotView::Chart;
+    QWidget* Viewport(Chart chart) const {
+        return Child<QChartView>(chart == Chart::Plot ? QStringLiteral("Eyring-Diagramm") : QStringLiteral("Residuen"))
+            ->viewport();
+    }
+    // Where point `index` is drawn in `chart`, in its viewport's coordinates.
+    QPoint PointAt(int index, Chart chart = Chart::Plot) const {
         auto* plot = Child<chart::EyringPlotView>();
-        QWidget* viewport = Child<QChartView>(QStringLiteral("Eyring-Diagramm"))->viewport();
-        QTest::mouseClick(viewport, Qt::LeftButton, {}, viewport->mapFrom(plot, plot->PointPosition(index)));
+        return Viewport(chart)->mapFrom(plot, plot->PointPosition(index, chart));
+    }
+    // A click on a point, and the refit it asks for, which the plot reports
+    // from the event loop.
+    void ClickPoint(int index, Chart chart = Chart::Plot) {
+        QSignalSpy clicked(Child<chart::EyringPlotView>(), &chart::EyringPlotView::PointClicked);
+        QTest::mouseClick(Viewport(chart), Qt::LeftButton, {}, PointAt(index, chart));
+        QTRY_COMPARE(clicked.count(), 1);
+    }
+    std::vector<bool> Excluded() const {
+        std::vector<bool> excluded;
+        for (const MeasurementRow& row : form->Table().Rows()) excluded.push_back(row.excluded);
+        return excluded;
+    }
+    void WriteFile(const QString& path, const QByteArray& content) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+    }
+    QByteArray FileContent(const QString& path) const {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     QString Path(const QString& name) const { return folder.filePath(name); }
 
@@ -225,6 +251,50 @@ private slots:
                  analysis::Fit(PublishedPoints, analysis::Method::Eyring).parameters[0].value);
     }
 
+    // The marker of the last row was deleted by the refit while its own mouse
+    // handler still ran: a series that shrinks loses its last marker.
+    void clickingTheLastRowsPointAgainAndAgainKeepsTheWindowWhole_data() {
+        QTest::addColumn<int>("chart");
+        QTest::newRow("in the plot") << int(Chart::Plot);
+        QTest::newRow("in the residuals") << int(Chart::Residuals);
+    }
+    void clickingTheLastRowsPointAgainAndAgainKeepsTheWindowWhole() {
+        QFETCH(int, chart);
+        Paste(PublishedCells);
+        for (int click = 1; click <= 6; ++click) {
+            ClickPoint(8, Chart(chart));
+            QCOMPARE(form->Table().Rows()[8].excluded, click % 2 == 1);
+            QCOMPARE(Shown(analysis::Method::Relative).n, click % 2 == 1 ? 8 : 9);
+            QCOMPARE(Child<chart::EyringPlotView>()->Data().points[8].excluded, click % 2 == 1);
+        }
+    }
+
+    void pressOnAPointThenUndoThenReleaseTogglesNoOtherRow() {
+        Paste(PublishedCells);
+        TableView()->setCurrentIndex(form->Table().index(3, MeasurementTable::TemperatureColumn));
+        QTest::keyClick(TableView(), Qt::Key_L, Qt::ControlModifier);  // T = 65 left out
+        QSignalSpy clicked(Child<chart::EyringPlotView>(), &chart::EyringPlotView::PointClicked);
+        const QPoint on80 = PointAt(6);
+        QTest::mousePress(Viewport(Chart::Plot), Qt::LeftButton, {}, on80);
+        QTest::keyClick(TableView(), Qt::Key_Z, Qt::ControlModifier);  // T = 65 back in: the points move
+        const bool stillOn80 = (PointAt(6) - on80).manhattanLength() <= 5;
+        QTest::mouseRelease(Viewport(Chart::Plot), Qt::LeftButton, {}, on80);
+        QTest::qWait(50);  // the click, if any, comes from the event loop
+        std::vector<bool> expected(9, false);
+        expected[6] = stillOn80;  // the point under the release, as now drawn, or none
+        QCOMPARE(Excluded(), expected);
+        QCOMPARE(clicked.count(), stillOn80 ? 1 : 0);
+    }
+
+    void pressReleasedFarFromThePointTogglesNothing() {
+        Paste(PublishedCells);
+        const QPoint on80 = PointAt(6);
+        QTest::mousePress(Viewport(Chart::Plot), Qt::LeftButton, {}, on80);
+        QTest::mouseRelease(Viewport(Chart::Plot), Qt::LeftButton, {}, on80 + QPoint(60, 0));
+        QTest::qWait(50);
+        QCOMPARE(Excluded(), std::vector<bool>(9, false));
+    }
+
     void keysLeaveOutAndTakeBackAPoint() {
         Paste(PublishedCells);
         TableView()->setCurrentIndex(form->Table().index(3, MeasurementTable::TemperatureColumn));
@@ -318,6 +388,37 @@ private slots:
         QTest::keyClick(TableView(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(form->Table().Rows().size(), std::size_t(9));
         QVERIFY(form->isWindowModified());
+    }
+
+    void openingWithUnsavedChangesAsksFirst() {
+        Paste(PublishedCells);
+        watcher->Expect();
+        QTest::keyClick(TableView(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(watcher->boxes.size(), 1);
+        QCOMPARE(watcher->boxes[0].text, QStringLiteral("Die Messwerte sind geändert und nicht gespeichert. Speichern?"));
+        QCOMPARE(form->Table().Rows().size(), std::size_t(9));  // no answer: nothing opened
+        QVERIFY(form->isWindowModified());
+    }
+
+    // Undoing an open gave back the earlier rows under the opened file's name,
+    // and Ctrl+S wrote them over it.
+    void saveAfterUndoingAnOpenLeavesTheOpenedFileAlone() {
+        Paste(PublishedCells);
+        form->SaveFile(Path("erste.csv"));
+        Type(0, 0, QStringLiteral("49"));  // not saved
+        const QByteArray opened("25;1e-4\n35;4e-4\n");
+        WriteFile(Path("zweite.csv"), opened);
+        form->OpenFile(Path("zweite.csv"));
+        QCOMPARE(form->windowHandle()->title(), QStringLiteral("Ardelvik Eyring-Analyse – zweite.csv"));
+        QTest::keyClick(TableView(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(form->Table().Rows()[0].temperature, QStringLiteral("49"));
+        QCOMPARE(form->windowHandle()->title(), QStringLiteral("Ardelvik Eyring-Analyse – erste.csv*"));
+        QTest::keyClick(TableView(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(FileContent(Path("zweite.csv")), opened);
+        QVERIFY(FileContent(Path("erste.csv")).contains("\n49;9,54E-07\n"));
+        QTest::keyClick(TableView(), Qt::Key_Y, Qt::ControlModifier);  // the open again, with its name
+        QCOMPARE(form->Table().Rows().size(), std::size_t(2));
+        QCOMPARE(form->windowHandle()->title(), QStringLiteral("Ardelvik Eyring-Analyse – zweite.csv*"));
     }
 
     void failedSaveKeepsTheOldFile() {

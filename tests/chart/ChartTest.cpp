@@ -127,7 +127,7 @@ private slots:
     void hoveringAPointShowsItsTemperatureAndRate() {
         chart::EyringPlotView view;
         view.resize(700, 600);
-        view.SetData(chart::EyringPlotOf(PlotPoints(), &fit, ','));
+        view.SetData(chart::EyringPlotOf(PlotPoints(), &fit, ','), ',');
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         QWidget* viewport = nullptr;
@@ -140,7 +140,7 @@ private slots:
 
         QSignalSpy clicked(&view, &chart::EyringPlotView::PointClicked);
         QTest::mouseClick(viewport, Qt::LeftButton, {}, viewport->mapFrom(&view, view.PointPosition(3)));
-        QCOMPARE(clicked.count(), 1);
+        QTRY_COMPARE(clicked.count(), 1);  // from the event loop, after the click
         QCOMPARE(clicked[0][0].toInt(), 3);
     }
 
