@@ -5,8 +5,8 @@
 #include "ResultText.h"
 #include "TableText.h"
 
-#include <Application.h>
-#include <Catching.h>
+#include <CatchingWidget.h>
+#include <Placement.h>
 
 #include <chart/EyringPlotOfFit.h>
 #include <chart/EyringPlotView.h>
@@ -29,6 +29,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QSaveFile>
 #include <QSplitter>
 #include <QStatusBar>
@@ -48,13 +49,13 @@ char Separator() { return numtext::DecimalSeparator(); }
 [[noreturn]] void Fail(const QString& message) { throw numtext::Exception(message.toStdString()); }
 
 QLabel* LabelFor(const QString& text, QWidget* buddy) {
-    auto* label = new QLabel(text);
+    auto* label = new CatchingWidget<QLabel>(text);
     label->setBuddy(buddy);
     return label;
 }
 
 QPlainTextEdit* NewResultView(const QString& name) {
-    auto* view = new QPlainTextEdit;
+    auto* view = new CatchingScrollArea<QPlainTextEdit>;
     view->setReadOnly(true);
     view->setLineWrapMode(QPlainTextEdit::NoWrap);
     view->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
@@ -76,12 +77,11 @@ QRect SelectedCells(const QTableView& view, int dataRows) {
 
 }  // namespace
 
-AnalyseForm::AnalyseForm(QWidget* parent) : TForm(parent), table_(*Application, this) {
-    setWindowFlag(Qt::WindowMaximizeButtonHint);
+AnalyseForm::AnalyseForm(QWidget* parent) : TWindow(parent), table_(Failures(), this) {
     setWindowIcon(AnalyseIcon());
 
     // Created in the order Tab goes through them.
-    tableView_ = new QTableView;
+    tableView_ = new CatchingScrollArea<QTableView>;
     tableView_->setModel(&table_);
     tableView_->setAccessibleName(QStringLiteral("Messwerte"));
     tableView_->setTabKeyNavigation(false);  // Tab leaves the table; the arrow keys move in it
@@ -94,29 +94,29 @@ AnalyseForm::AnalyseForm(QWidget* parent) : TForm(parent), table_(*Application, 
     QWidget* controls = BuildControls();
     result_ = NewResultView(QStringLiteral("Ergebnis"));
     comparison_ = NewResultView(QStringLiteral("Alle Verfahren"));
-    resultTabs_ = new QTabWidget;
+    resultTabs_ = new CatchingWidget<QTabWidget>;
     resultTabs_->addTab(result_, QStringLiteral("E&rgebnis"));
     resultTabs_->addTab(comparison_, QStringLiteral("&Alle Verfahren"));
-    statusBar_ = new QStatusBar;
-    summary_ = new QLabel;
+    statusBar_ = new CatchingWidget<QStatusBar>;
+    summary_ = new CatchingWidget<QLabel>;
     statusBar_->addPermanentWidget(summary_);
 
-    auto* data = new QWidget;
+    auto* data = new CatchingWidget<QWidget>;
     auto* dataLayout = new QVBoxLayout(data);
     dataLayout->setContentsMargins(6, 6, 0, 0);
     dataLayout->addWidget(LabelFor(QStringLiteral("&Messwerte"), tableView_));
     dataLayout->addWidget(tableView_, 1);
     dataLayout->addWidget(controls);
-    plotAndResults_ = new QSplitter(Qt::Vertical);
-    plotAndResults_->addWidget(new QWidget);  // the plot's place, see BuildPlot
+    plotAndResults_ = new CatchingWidget<QSplitter>(Qt::Vertical);
+    plotAndResults_->addWidget(new CatchingWidget<QWidget>);  // the plot's place, see BuildPlot
     plotAndResults_->addWidget(resultTabs_);
     plotAndResults_->setStretchFactor(0, 3);
     plotAndResults_->setStretchFactor(1, 2);
-    auto* analysis = new QWidget;
+    auto* analysis = new CatchingWidget<QWidget>;
     auto* analysisLayout = new QVBoxLayout(analysis);
     analysisLayout->setContentsMargins(0, 6, 6, 0);
     analysisLayout->addWidget(plotAndResults_, 1);
-    auto* split = new QSplitter(Qt::Horizontal);
+    auto* split = new CatchingWidget<QSplitter>(Qt::Horizontal);
     split->addWidget(data);
     split->addWidget(analysis);
     split->setStretchFactor(1, 1);
@@ -148,7 +148,7 @@ void AnalyseForm::BuildPlot() {
     delete plotAndResults_->replaceWidget(0, plot_);
     // Queued by the view: the refit below replaces the charts' data.
     connect(plot_, &chart::EyringPlotView::PointClicked, this,
-            [this](int index) { RunCatching(*Application, plot_, [&] { ToggleExcludedOfPoint(index); }); });
+            [this](int index) { RunCatching(Failures(), plot_, [&] { ToggleExcludedOfPoint(index); }); });
     // In the Tab order after the temperature of ΔG‡, before the results.
     QWidget* previous = gibbsCelsius_;
     for (QChartView* view : plot_->findChildren<QChartView*>()) {
@@ -159,20 +159,20 @@ void AnalyseForm::BuildPlot() {
 }
 
 QWidget* AnalyseForm::BuildControls() {
-    method_ = new QComboBox;
+    method_ = new CatchingWidget<QComboBox>;
     for (analysis::Method method : analysis::AllMethods) method_->addItem(MethodTitle(method));
     // Rate constants are measured with errors that grow with k, so weights 1/k²
     // fit them as measured; the published comparisons of the methods agree.
     method_->setCurrentIndex(static_cast<int>(analysis::Method::Relative));
-    constants_ = new QComboBox;
+    constants_ = new CatchingWidget<QComboBox>;
     constants_->addItem(QStringLiteral("ardelvik – des Rechners"));
     constants_->addItem(QStringLiteral("codata2018 – CODATA 2018"));
-    gibbsCelsius_ = new QLineEdit;
+    gibbsCelsius_ = new CatchingWidget<QLineEdit>;
     connect(method_, &QComboBox::currentIndexChanged, this, Catching(&AnalyseForm::Fit));
     connect(constants_, &QComboBox::currentIndexChanged, this, Catching(&AnalyseForm::Fit));
     connect(gibbsCelsius_, &QLineEdit::textChanged, this, Catching(&AnalyseForm::Fit));
 
-    auto* controls = new QWidget;
+    auto* controls = new CatchingWidget<QWidget>;
     auto* form = new QFormLayout(controls);
     form->setContentsMargins(0, 0, 0, 0);
     form->addRow(LabelFor(QStringLiteral("&Verfahren:"), method_), method_);
@@ -182,7 +182,7 @@ QWidget* AnalyseForm::BuildControls() {
 }
 
 void AnalyseForm::BuildMenus() {
-    auto* bar = new QMenuBar;
+    auto* bar = new CatchingWidget<QMenuBar>;
     QMenu* file = bar->addMenu(QStringLiteral("&Datei"));
     AddAction(file, QStringLiteral("Ö&ffnen …"), QKeySequence::Open, &AnalyseForm::Open);
     AddAction(file, QStringLiteral("&Speichern"), QKeySequence::Save, &AnalyseForm::Save);
@@ -230,7 +230,7 @@ QAction* AnalyseForm::AddAction(QMenu* menu, const QString& text, const QKeySequ
 }
 
 std::function<void()> AnalyseForm::Catching(void (AnalyseForm::*handler)()) {
-    return [this, handler] { RunCatching(*Application, this, [&] { (this->*handler)(); }); };
+    return [this, handler] { RunCatching(Failures(), this, [&] { (this->*handler)(); }); };
 }
 
 analysis::Method AnalyseForm::ChosenMethod() const { return analysis::AllMethods[method_->currentIndex()]; }
@@ -423,6 +423,11 @@ void AnalyseForm::CopyResults() { QGuiApplication::clipboard()->setText(ResultsT
 
 void AnalyseForm::CloseWindow() { close(); }
 
+void AnalyseForm::PlaceBeforeFirstShowing() {
+    // On a small or highly scaled screen the window shrinks to fit, status line included.
+    CentreIn(*this, screen()->availableGeometry(), true);
+}
+
 void AnalyseForm::ShowTitle() {
     setWindowTitle(file_.isEmpty() ? Title + QStringLiteral("[*]")
                                    : Title + QStringLiteral(" – ") + QFileInfo(file_).fileName() + QStringLiteral("[*]"));
@@ -447,5 +452,5 @@ void AnalyseForm::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    TForm::closeEvent(event);
+    TWindow::closeEvent(event);
 }

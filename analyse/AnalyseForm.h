@@ -8,8 +8,10 @@
 // results; arrow keys move in the table, typing or F2 edits a cell, Space ticks
 // "Im Fit". Menus "&Datei" and "&Bearbeiten" hold every command with its key.
 //
-// Every handler runs through the catching wrapper: a failure shows the
-// program's box and leaves table, choices and file as they were.
+// Every handler runs through the catching wrapper, and so does the event
+// handling of every widget of the window (CatchingWidget.h): a failure shows
+// the program's box and leaves table, choices and file as they were. It opens
+// in the middle of the screen's available area, shrunk to fit there.
 #pragma once
 
 #include "MeasurementTable.h"
@@ -17,7 +19,7 @@
 
 #include <chart/EyringPlot.h>
 
-#include <Form.h>
+#include <Window.h>
 
 #include <functional>
 #include <optional>
@@ -37,7 +39,7 @@ namespace chart {
 class EyringPlotView;
 }  // namespace chart
 
-class AnalyseForm : public TForm {
+class AnalyseForm : public TWindow {
     Q_OBJECT
 public:
     explicit AnalyseForm(QWidget* parent = nullptr);
@@ -58,6 +60,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void PlaceBeforeFirstShowing() override;
 
 private:
     QWidget* BuildControls();

@@ -4,6 +4,8 @@
 
 #include <chart/FitText.h>
 
+#include <CatchingWidget.h>
+
 #include <numtext/NumberText.h>
 
 #include <QApplication>
@@ -36,10 +38,10 @@ QString PointText(const EyringPoint& point, char separator) {
 // Qt Charts report their own clicks from inside their mouse handlers, and a
 // caller that shows new data there deletes the marker whose handler is still
 // running; here the markers never see the left button at all.
-class ClickableChartView : public QChartView {
+class ClickableChartView : public CatchingScrollArea<QChartView> {
 public:
     ClickableChartView(QChart* chart, std::function<void(QPointF inChart)> clicked)
-        : QChartView(chart), clicked_(std::move(clicked)) {}
+        : CatchingScrollArea<QChartView>(chart), clicked_(std::move(clicked)) {}
 
 protected:
     void mousePressEvent(QMouseEvent* event) override {
@@ -85,6 +87,10 @@ EyringPlotView::EyringPlotView(QWidget* parent) : QWidget(parent), charts_(std::
 }
 
 EyringPlotView::~EyringPlotView() = default;
+
+bool EyringPlotView::event(QEvent* event) {
+    return CatchingEvent(Failures(), this, [&] { return QWidget::event(event); });
+}
 
 QChartView* EyringPlotView::NewView(QChart* chart, const QString& name) {
     auto* view = new ClickableChartView(chart, [this, chart](QPointF inChart) { Clicked(chart, inChart); });

@@ -6,6 +6,7 @@
 
 #include <Application.h>
 #include <Catching.h>
+#include <CatchingWidget.h>
 
 #include <analysis/Fit.h>
 #include <chart/EyringPlotView.h>
@@ -15,16 +16,21 @@
 #include <QChartView>
 #include <QClipboard>
 #include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+#include <new>
+#include <type_traits>
 
 namespace {
 
@@ -40,6 +46,56 @@ const std::vector<analysis::Point> PublishedPoints{{50, 9.54e-7}, {55, 1.91e-6},
                                                    {80, 4.71e-5}, {85, 8.43e-5}, {90, 1.47e-4}};
 
 int MethodIndex(analysis::Method method) { return static_cast<int>(method); }
+
+enum Handler { Key, Paint, FocusIn };
+
+// A caught widget of a kind the window uses, whose key, paint or focus-in
+// handling fails once as if memory ran out, before it does anything else.
+template <class Caught>
+class Failing : public Caught {
+public:
+    explicit Failing(Handler failing) : failing_(failing) {}
+    void Arm() { armed_ = true; }
+    // Gets the failing handler called from the event loop: a posted key, a
+    // repaint (of the viewport, where a scroll area paints), a queued focus change.
+    void Trigger() {
+        switch (failing_) {
+        case Key:
+            QCoreApplication::postEvent(this, new QKeyEvent(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, "5"));
+            break;
+        case Paint:
+            if constexpr (std::is_base_of_v<QAbstractScrollArea, Caught>) this->viewport()->update();
+            else this->update();
+            break;
+        case FocusIn:
+            QMetaObject::invokeMethod(this, [this] { this->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
+            break;
+        }
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        FailIf(Key);
+        Caught::keyPressEvent(event);
+    }
+    void paintEvent(QPaintEvent* event) override {
+        FailIf(Paint);
+        Caught::paintEvent(event);
+    }
+    void focusInEvent(QFocusEvent* event) override {
+        FailIf(FocusIn);
+        Caught::focusInEvent(event);
+    }
+
+private:
+    void FailIf(Handler handler) {
+        if (handler != failing_ || !armed_) return;
+        armed_ = false;
+        throw std::bad_alloc();
+    }
+    Handler failing_;
+    bool armed_ = false;
+};
 
 }  // namespace
 
@@ -537,6 +593,60 @@ private slots:
         QCOMPARE(buttons, QStringList({"Abbrechen", "Speichern", "Verwerfen"}));
         QVERIFY(form->isVisible());
         QCOMPARE(form->Table().Rows().size(), std::size_t(9));
+    }
+
+    // Every widget of these kinds in the window handles its events inside the
+    // catching wrapper; the next test shows what that wrapper does for each kind.
+    void everyWidgetOfTheWindowIsCaught() {
+        QStringList uncaught;
+        const auto check = [&]<class Kind>(Kind*) {
+            for (Kind* widget : form->findChildren<Kind*>())
+                if (!dynamic_cast<CatchingWidget<Kind>*>(widget)) uncaught << widget->metaObject()->className();
+        };
+        check(static_cast<QTableView*>(nullptr));
+        check(static_cast<QComboBox*>(nullptr));
+        check(static_cast<QLineEdit*>(nullptr));
+        check(static_cast<QChartView*>(nullptr));
+        check(static_cast<QPlainTextEdit*>(nullptr));
+        check(static_cast<QTabWidget*>(nullptr));
+        check(static_cast<QLabel*>(nullptr));
+        QCOMPARE(uncaught, QStringList());
+    }
+
+    void failingHandlerOfAWidgetShowsTheBoxAndChangesNothing_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("handler");
+        for (const char* kind : {"table", "combo box", "line edit", "chart view"}) {
+            QTest::addRow("%s, key", kind) << kind << int(Key);
+            QTest::addRow("%s, paint", kind) << kind << int(Paint);
+            QTest::addRow("%s, focus in", kind) << kind << int(FocusIn);
+        }
+    }
+    void failingHandlerOfAWidgetShowsTheBoxAndChangesNothing() {
+        QFETCH(QString, kind);
+        QFETCH(int, handler);
+        Paste(PublishedCells);
+        const std::vector<MeasurementRow> rows = form->Table().Rows();
+        const QString result = Result();
+        watcher->Expect();
+        const auto run = [&](auto* widget) {
+            widget->setParent(form.get());
+            widget->setGeometry(10, 10, 120, 60);
+            widget->show();
+            QCoreApplication::processEvents();  // its first paint
+            widget->Arm();
+            widget->Trigger();
+            QTRY_COMPARE(watcher->boxes.size(), 1);
+            delete widget;
+        };
+        const auto failing = Handler(handler);
+        if (kind == "table") run(new Failing<CatchingScrollArea<QTableView>>(failing));
+        else if (kind == "combo box") run(new Failing<CatchingWidget<QComboBox>>(failing));
+        else if (kind == "line edit") run(new Failing<CatchingWidget<QLineEdit>>(failing));
+        else run(new Failing<CatchingScrollArea<QChartView>>(failing));
+        QCOMPARE(watcher->boxes[0].text, QStringLiteral("Zu wenig Arbeitsspeicher."));
+        QVERIFY(form->Table().Rows() == rows);
+        QCOMPARE(Result(), result);
     }
 
     void failureInAHandlerShowsABoxAndLosesNothing() {

@@ -3,7 +3,9 @@
 // L/(mol·s)"); clicking a point, in either chart, reports its index so that the
 // caller can leave it out of the fit or take it back and show the new data.
 // Screen readers hear the charts as "Eyring-Diagramm", described by the curve's
-// legend, and "Residuen".
+// legend, and "Residuen". A failure in the event handling of the widget or its
+// charts ends that handler and goes to the program's failure receiver
+// (Failures.h): in a window, its box.
 //
 // A click is a left press and release less than the drag distance apart, its
 // point the one drawn nearest to the release, within a point's diameter of it;
@@ -41,6 +43,9 @@ public:
     // widget's coordinates. Throws std::out_of_range when it is not drawn there
     // (a point without a residual).
     QPoint PointPosition(int index, Chart which = Chart::Plot) const;
+
+protected:
+    bool event(QEvent* event) override;
 
 signals:
     // A click on point `index` of the data shown.
