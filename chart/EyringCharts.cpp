@@ -24,6 +24,13 @@ std::pair<double, double> PaddedRange(const std::vector<double>& values, double 
     return {*low - margin * span, *high + margin * span};
 }
 
+// What rounding leaves of a difference of values of the size of `values`.
+double RoundingLevel(const std::vector<double>& values) {
+    double largest = 1;
+    for (double value : values) largest = std::max(largest, std::abs(value));
+    return 1e-9 * largest;
+}
+
 // Nice ticks, labelled with as many decimals as their step needs.
 void SetRange(QValueAxis* axis, std::pair<double, double> range) {
     axis->setRange(range.first, range.second);
@@ -159,7 +166,10 @@ void EyringCharts::Show(const EyringPlotData& shown) {
     SetRange(plotY_, PaddedRange(ys, 0.08));
     SetRange(residualX_, xRange);
     const double residualSize = residualSizes.empty() ? 0 : *std::max_element(residualSizes.begin(), residualSizes.end());
-    const double halfHeight = residualSize > 0 ? 1.25 * residualSize : 1;
+    // Residuals at the level of rounding, as an exact fit through two points
+    // leaves them, are zero: an axis scaled to them breaks Qt's nice numbers
+    // (points off their values, the axis off the zero line).
+    const double halfHeight = residualSize > RoundingLevel(ys) ? 1.25 * residualSize : 1;
     SetRange(residualY_, {-halfHeight, halfHeight});
     // The zero line across the whole width, nice numbers included.
     zero_->replace(QList<QPointF>{{residualX_->min(), 0}, {residualX_->max(), 0}});
