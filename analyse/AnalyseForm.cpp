@@ -218,6 +218,11 @@ void AnalyseForm::BuildMenus() {
     AddAction(edit, QStringLiteral("Er&gebnisse kopieren"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
               &AnalyseForm::CopyResults);
     static_cast<QVBoxLayout*>(layout())->setMenuBar(bar);
+    // The table's context menu is the edit menu.
+    tableView_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(tableView_, &QWidget::customContextMenuRequested, this, [this, edit](QPoint at) {
+        RunCatching(Failures(), tableView_, [&] { edit->popup(tableView_->viewport()->mapToGlobal(at)); });
+    });
 }
 
 QAction* AnalyseForm::AddAction(QMenu* menu, const QString& text, const QKeySequence& key,

@@ -18,7 +18,9 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QSignalSpy>
@@ -268,6 +270,9 @@ private slots:
         QCOMPARE(cell.data(Qt::EditRole).toString(), text);  // kept as typed
         QCOMPARE(cell.data(Qt::ToolTipRole).toString(), message);
         QVERIFY(cell.data(Qt::BackgroundRole).isValid());
+        const QModelIndex inFit = form->Table().index(2, MeasurementTable::FitColumn);
+        QCOMPARE(inFit.data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Unchecked);  // it is not in the fit
+        QCOMPARE(inFit.data(Qt::ToolTipRole).toString(), QStringLiteral("ungültig, nicht im Fit"));
         QTableView* view = TableView();
         view->setCurrentIndex(cell);
         QCOMPARE(Status(), QStringLiteral("Zeile 3, Spalte %1: %2").arg(column + 1).arg(message));
@@ -281,6 +286,7 @@ private slots:
 
         Type(2, column, column == 0 ? good.temperature : good.rate);
         QVERIFY(!cell.data(Qt::ToolTipRole).isValid());
+        QCOMPARE(inFit.data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Checked);
         QVERIFY(Status().isEmpty());
         QCOMPARE(Shown(analysis::Method::Relative).parameters[0].value,
                  analysis::Fit(PublishedPoints, analysis::Method::Relative).parameters[0].value);
@@ -362,6 +368,49 @@ private slots:
         QTest::keyClick(TableView(), Qt::Key_Space);
         QVERIFY(form->Table().Rows()[3].excluded);
         QCOMPARE(Shown(analysis::Method::Relative).n, 8);
+    }
+
+    // The first value typed into the row to type into made a new row, and the
+    // current cell moved on with the row to type into: k landed a row lower.
+    void typingANewRowByHandTabStaysInTheRow() {
+        TableView()->setFocus();
+        TableView()->setCurrentIndex(form->Table().index(0, MeasurementTable::TemperatureColumn));
+        QTest::keyClick(TableView(), '5');  // a key starts the editor, which takes the rest
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("0"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("9,54E-7"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE(form->Table().Rows().back().rate, QStringLiteral("9,54E-7"));  // taken from the event loop
+        QCOMPARE(form->Table().Rows().size(), std::size_t(1));
+        QCOMPARE(form->Table().Rows()[0], (MeasurementRow{QStringLiteral("50"), QStringLiteral("9,54E-7")}));
+        QCOMPARE(TableView()->currentIndex(), form->Table().index(0, MeasurementTable::RateColumn));
+    }
+
+    void hugeCellIsShownShortAndKeptWhole() {
+        const QString huge = QStringLiteral("1,") + QString(1 << 20, u'5');
+        Paste(QStringLiteral("50\t") + huge + u'\n');
+        const QModelIndex cell = form->Table().index(0, MeasurementTable::RateColumn);
+        QCOMPARE(cell.data(Qt::EditRole).toString(), huge);
+        QVERIFY(cell.data(Qt::DisplayRole).toString().size() <= 20);
+        QVERIFY(cell.data(Qt::ToolTipRole).toString().size() < 1000);
+        QTableView* view = TableView();
+        QVERIFY(view->horizontalHeader()->sectionViewportPosition(MeasurementTable::FitColumn) < view->viewport()->width());
+        form->SaveFile(Path("gross.csv"));
+        QVERIFY(FileContent(Path("gross.csv")).contains(huge.toUtf8()));
+    }
+
+    void tableHasTheEditMenuAsContextMenu() {
+        Paste(PublishedCells);
+        emit TableView()->customContextMenuRequested(QPoint(10, 10));
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QStringList texts;
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator()) texts << action->text();
+        for (const char* text : {"&Kopieren", "&Einfügen", "Zellen &leeren", "Zeilen lö&schen", "Punkt &auslassen oder aufnehmen"})
+            QVERIFY2(texts.contains(QString::fromUtf8(text)), qPrintable(texts.join(", ")));
+        menu->close();
     }
 
     void deleteEmptiesTheSelectedCellsAsOneStep() {
