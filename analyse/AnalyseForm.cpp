@@ -2,6 +2,7 @@
 
 #include "AnalyseIcon.h"
 #include "FileNameCommand.h"
+#include "MeasurementFile.h"
 #include "ResultText.h"
 #include "TableText.h"
 
@@ -11,7 +12,6 @@
 #include <chart/EyringPlotOfFit.h>
 #include <chart/EyringPlotView.h>
 #include <chart/FitText.h>
-#include <numtext/Faults.h>
 #include <numtext/NumberText.h>
 
 #include <QChartView>
@@ -30,10 +30,8 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScreen>
-#include <QSaveFile>
 #include <QSplitter>
 #include <QStatusBar>
-#include <QStringDecoder>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -45,8 +43,6 @@ const QString AnalyseForm::Title = QStringLiteral("Ardelvik Eyring-Analyse");
 namespace {
 
 char Separator() { return numtext::DecimalSeparator(); }
-
-[[noreturn]] void Fail(const QString& message) { throw numtext::Exception(message.toStdString()); }
 
 QLabel* LabelFor(const QString& text, QWidget* buddy) {
     auto* label = new CatchingWidget<QLabel>(text);
@@ -288,20 +284,7 @@ void AnalyseForm::Open() {
 }
 
 void AnalyseForm::OpenFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) Fail(QStringLiteral("„%1“ lässt sich nicht öffnen: %2").arg(path, file.errorString()));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        Fail(QStringLiteral("„%1“ lässt sich nicht lesen: %2").arg(path, file.errorString()));
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8.decode(bytes);
-    if (utf8.hasError()) Fail(QStringLiteral("„%1“ lässt sich nicht lesen: die Datei ist kein UTF-8-Text").arg(path));
-    std::vector<MeasurementRow> rows;
-    try {
-        rows = ReadTableText(text, Separator());
-    } catch (const numtext::Exception& failure) {
-        Fail(QStringLiteral("„%1“ lässt sich nicht lesen: %2").arg(path, QString::fromStdString(failure.Message())));
-    }
+    std::vector<MeasurementRow> rows = ReadMeasurementFile(path, Separator());
     const QString what = QStringLiteral("Datei öffnen");
     table_.UndoStack().beginMacro(what);
     table_.UndoStack().push(new FileNameCommand(file_, path, [this] { ShowTitle(); }));
@@ -316,41 +299,40 @@ void AnalyseForm::Save() {
 }
 
 void AnalyseForm::SaveAs() {
+    QString filter;
     const QString path = QFileDialog::getSaveFileName(
         this, QStringLiteral("Messwerte speichern"), file_.isEmpty() ? QStringLiteral("messwerte.csv") : file_,
-        QStringLiteral("CSV-Datei (*.csv);;TSV-Datei, durch Tabulatoren getrennt (*.tsv)"));
-    if (!path.isEmpty()) SaveFile(path);
+        QStringLiteral("CSV-Datei (*.csv);;TSV-Datei, durch Tabulatoren getrennt (*.tsv)"), &filter);
+    if (!path.isEmpty()) SaveFile(WithFilterExtension(path, filter));
 }
 
 void AnalyseForm::SaveFile(const QString& path) {
-    const QByteArray bytes = WriteTableText(table_.Rows(), path, Separator()).toUtf8();
-    QSaveFile file(path);  // the old file stays whole until the new one is complete
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        Fail(QStringLiteral("„%1“ kann nicht geschrieben werden: %2").arg(path, file.errorString()));
+    WriteMeasurementFile(path, table_.Rows(), Separator());
     file_ = path;
     table_.UndoStack().setClean();
     ShowTitle();
 }
 
 void AnalyseForm::SavePlotAs() {
+    QString filter;
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Diagramm speichern"),
                                                       QFileInfo(file_).path() + QStringLiteral("/eyring.png"),
-                                                      QStringLiteral("PNG-Bild (*.png);;SVG-Grafik (*.svg)"));
-    if (!path.isEmpty()) SavePlot(path);
+                                                      QStringLiteral("PNG-Bild (*.png);;SVG-Grafik (*.svg)"), &filter);
+    if (!path.isEmpty()) SavePlot(WithFilterExtension(path, filter));
 }
 
 void AnalyseForm::SavePlot(const QString& path) { chart::SaveEyringPlot(plotData_, path, QSize(1200, 1000)); }
 
 void AnalyseForm::Copy() {
     const QRect cells = SelectedCells(*tableView_, static_cast<int>(table_.Rows().size()));
-    QStringList lines;
+    QList<QStringList> block;
     for (int row = cells.top(); row <= cells.bottom(); ++row) {
         QStringList line;
         for (int column = cells.left(); column <= cells.right(); ++column)
             line << table_.index(row, column).data(Qt::EditRole).toString();
-        lines << line.join(u'\t');
+        block << line;
     }
-    if (!lines.isEmpty()) QGuiApplication::clipboard()->setText(lines.join(u'\n') + u'\n');
+    if (!block.isEmpty()) QGuiApplication::clipboard()->setText(CellsText(block));
 }
 
 void AnalyseForm::Paste() {

@@ -1,0 +1,54 @@
+#include "MeasurementFile.h"
+
+#include "TableText.h"
+
+#include <numtext/Faults.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+namespace {
+
+[[noreturn]] void Fail(const QString& message) { throw numtext::Exception(message.toStdString()); }
+
+}  // namespace
+
+std::vector<MeasurementRow> ReadMeasurementFile(const QString& path, char decimalSeparator) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) Fail(QStringLiteral("„%1“ lässt sich nicht öffnen: %2").arg(path, file.errorString()));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        Fail(QStringLiteral("„%1“ lässt sich nicht lesen: %2").arg(path, file.errorString()));
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8.decode(bytes);
+    if (utf8.hasError()) Fail(QStringLiteral("„%1“ lässt sich nicht lesen: die Datei ist kein UTF-8-Text").arg(path));
+    try {
+        return ReadTableText(text, decimalSeparator);
+    } catch (const numtext::Exception& failure) {
+        Fail(QStringLiteral("„%1“ lässt sich nicht lesen: %2").arg(path, QString::fromStdString(failure.Message())));
+    }
+}
+
+void WriteMeasurementFile(const QString& path, const std::vector<MeasurementRow>& rows, char decimalSeparator) {
+    const QByteArray bytes = WriteTableText(rows, path, decimalSeparator).toUtf8();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        Fail(QStringLiteral("„%1“ kann nicht geschrieben werden: %2").arg(path, file.errorString()));
+}
+
+QString WithFilterExtension(const QString& path, const QString& filter) {
+    static const QRegularExpression firstExtension(QStringLiteral("\\*(\\.[^ )]+)"));
+    const QRegularExpressionMatch extension = firstExtension.match(filter);
+    if (!extension.hasMatch() || !QFileInfo(path).suffix().isEmpty() || QFileInfo(path).fileName().isEmpty())
+        return path;
+    return path + extension.captured(1);
+}
+
+QString CellsText(const QList<QStringList>& block) {
+    QString text;
+    for (const QStringList& line : block) text += line.join(u'\t') + u'\n';
+    return text;
+}
