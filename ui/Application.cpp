@@ -83,8 +83,12 @@ void TApplication::HandleException(TObject* sender, const numtext::Exception& fa
 }
 
 void TApplication::ShowException(const numtext::Exception& failure) {
-    MessageBox(MessageWithPeriod(failure.Message()), Title(), activeWindow());
+    MessageBox(MessageWithPeriod(failure.Message()), BoxCaption(), activeWindow());
 }
+
+QString TApplication::BoxCaption() const { return boxCaption_.value_or(title_); }
+
+void TApplication::SetBoxCaption(const QString& caption) { boxCaption_ = caption; }
 
 void TApplication::MessageBox(const QString& text, const QString& caption, QWidget* owner) {
     const QPointer<QWidget> active = activeWindow();

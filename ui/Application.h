@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TWindow;
@@ -44,8 +45,13 @@ public:
     void HandleException(TObject* sender, const numtext::Exception& failure) override;
     std::function<void(TObject* sender, const numtext::Exception& failure)> OnException;
 
-    // The failure's message in the message box, with the title as caption.
+    // The failure's message in the message box, captioned BoxCaption().
     void ShowException(const numtext::Exception& failure);
+
+    // The caption of the failure boxes: the title, unless a program whose
+    // window is named otherwise sets its window's name.
+    QString BoxCaption() const;
+    void SetBoxCaption(const QString& caption);
 
     // Shows a message box modally: while it is open no other window of the
     // program takes input; afterwards the window that was active is active again.
@@ -64,6 +70,7 @@ private:
     void DestroyForms();
 
     const QString title_;
+    std::optional<QString> boxCaption_;
     std::vector<std::unique_ptr<TWindow>> forms_;
 };
 
