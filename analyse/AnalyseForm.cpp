@@ -336,7 +336,7 @@ void AnalyseForm::Copy() {
 }
 
 void AnalyseForm::Paste() {
-    const QList<QStringList> block = SplitCells(QGuiApplication::clipboard()->text(), Separator());
+    const QList<QStringList> block = WithoutHeader(SplitCells(QGuiApplication::clipboard()->text(), Separator()), Separator());
     const QModelIndex current = tableView_->currentIndex();
     if (block.isEmpty()) return;
     const int row = current.isValid() ? current.row() : static_cast<int>(table_.Rows().size());

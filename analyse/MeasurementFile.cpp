@@ -2,6 +2,7 @@
 
 #include "TableText.h"
 
+#include <analysis/FitInput.h>
 #include <numtext/Faults.h>
 
 #include <QFile>
@@ -9,6 +10,8 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
+
+#include <algorithm>
 
 namespace {
 
@@ -45,6 +48,18 @@ QString WithFilterExtension(const QString& path, const QString& filter) {
     if (!extension.hasMatch() || !QFileInfo(path).suffix().isEmpty() || QFileInfo(path).fileName().isEmpty())
         return path;
     return path + extension.captured(1);
+}
+
+QList<QStringList> WithoutHeader(QList<QStringList> block, char decimalSeparator) {
+    if (block.size() < 2) return block;
+    // A number under the other separator is data typed wrongly, to be marked, never a header.
+    const char other = decimalSeparator == ',' ? '.' : ',';
+    const bool header = std::none_of(block.front().begin(), block.front().end(), [&](const QString& cell) {
+        return analysis::ReadTemperature(cell.toStdString(), decimalSeparator).value.has_value()
+               || analysis::ReadTemperature(cell.toStdString(), other).value.has_value();
+    });
+    if (header) block.removeFirst();
+    return block;
 }
 
 QString CellsText(const QList<QStringList>& block) {

@@ -32,6 +32,13 @@ void WriteMeasurementFile(const QString& path, const std::vector<MeasurementRow>
 //   ("a.b/m", "CSV-Datei (*.csv)")      → "a.b/m.csv"
 QString WithFilterExtension(const QString& path, const QString& filter);
 
+// A pasted block without its header: its first line is dropped when it is
+// followed by others and none of its cells is a number (under either decimal
+// separator: a number typed with the wrong one is a bad cell to be marked).
+//   {{"T in °C", "k"}, {"50", "9,54E-07"}} → {{"50", "9,54E-07"}}
+//   {{"abc", "x"}} → {{"abc", "x"}}   (a bad row the user pastes stays, to be marked)
+QList<QStringList> WithoutHeader(QList<QStringList> block, char decimalSeparator);
+
 // The lines of cells, tab-separated, each line ended by "\n", as spreadsheets
 // paste them: {{"50", "9,54E-07"}, {"55", ""}} → "50\t9,54E-07\n55\t\n".
 QString CellsText(const QList<QStringList>& block);

@@ -35,6 +35,27 @@ private slots:
         QCOMPARE(CellsText({}), QString());
     }
 
+    void headerOfAPastedBlockIsDropped_data() {
+        QTest::addColumn<QString>("first");  // the block's first line, before "50;9,54E-07"
+        QTest::addColumn<bool>("dropped");
+        QTest::newRow("a spreadsheet's header") << "T in °C;k in L/(mol·s)" << true;
+        QTest::newRow("a header with a blank cell") << "T;" << true;
+        QTest::newRow("a row of numbers") << "55;1,91E-06" << false;
+        QTest::newRow("a row with one number is data with a bad cell") << "55;abc" << false;
+        QTest::newRow("numbers under the other separator are data to be marked") << "55.0;1.91E-06" << false;
+    }
+    void headerOfAPastedBlockIsDropped() {
+        QFETCH(QString, first);
+        QFETCH(bool, dropped);
+        const QList<QStringList> block{first.split(u';'), {"50", "9,54E-07"}};
+        QCOMPARE(WithoutHeader(block, ','), dropped ? block.mid(1) : block);
+    }
+
+    void singleLineIsNeverAHeader() {
+        const QList<QStringList> block{{"abc", "x"}};
+        QCOMPARE(WithoutHeader(block, ','), block);
+    }
+
     void writtenFileIsReadBackAsItWas() {
         const std::vector<MeasurementRow> rows{{"50,0", "9,54E-07", false}, {"x", " 1,91E-06 ", true}};
         const QString path = folder.filePath("m.csv");
