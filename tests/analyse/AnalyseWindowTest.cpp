@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -194,6 +195,17 @@ private slots:
         form->Table().UndoStack().setClean();  // no question on closing
         form.reset();
         QCOMPARE(unexpected, 0);
+    }
+
+    // At 1000×720 it reached past small and highly scaled screens, the results
+    // and the status line out of reach.
+    void windowOpensWithinTheAvailableScreen() {
+        const QRect available = form->screen()->availableGeometry();
+        QVERIFY2(available.contains(form->frameGeometry()),
+                 qPrintable(QString("%1×%2 at %3,%4 on %5×%6").arg(form->frameGeometry().width())
+                                .arg(form->frameGeometry().height()).arg(form->frameGeometry().x())
+                                .arg(form->frameGeometry().y()).arg(available.width()).arg(available.height())));
+        QVERIFY(available.contains(Child<QStatusBar>()->mapToGlobal(Child<QStatusBar>()->rect().bottomRight())));
     }
 
     void startsWithRelativeAndAnEmptyTable() {
