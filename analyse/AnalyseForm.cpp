@@ -1,16 +1,17 @@
 #include "AnalyseForm.h"
 
 #include "AnalyseIcon.h"
+#include "FileNameCommand.h"
+#include "MeasurementFile.h"
 #include "ResultText.h"
 #include "TableText.h"
 
-#include <Application.h>
-#include <Catching.h>
+#include <CatchingWidget.h>
+#include <Placement.h>
 
 #include <chart/EyringPlotOfFit.h>
 #include <chart/EyringPlotView.h>
 #include <chart/FitText.h>
-#include <numtext/Faults.h>
 #include <numtext/NumberText.h>
 
 #include <QChartView>
@@ -28,10 +29,9 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QSaveFile>
+#include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
-#include <QStringDecoder>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -44,16 +44,14 @@ namespace {
 
 char Separator() { return numtext::DecimalSeparator(); }
 
-[[noreturn]] void Fail(const QString& message) { throw numtext::Exception(message.toStdString()); }
-
 QLabel* LabelFor(const QString& text, QWidget* buddy) {
-    auto* label = new QLabel(text);
+    auto* label = new CatchingWidget<QLabel>(text);
     label->setBuddy(buddy);
     return label;
 }
 
 QPlainTextEdit* NewResultView(const QString& name) {
-    auto* view = new QPlainTextEdit;
+    auto* view = new CatchingScrollArea<QPlainTextEdit>;
     view->setReadOnly(true);
     view->setLineWrapMode(QPlainTextEdit::NoWrap);
     view->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
@@ -75,12 +73,11 @@ QRect SelectedCells(const QTableView& view, int dataRows) {
 
 }  // namespace
 
-AnalyseForm::AnalyseForm(QWidget* parent) : TForm(parent), table_(*Application, this) {
-    setWindowFlag(Qt::WindowMaximizeButtonHint);
+AnalyseForm::AnalyseForm(QWidget* parent) : TWindow(parent), table_(Failures(), this) {
     setWindowIcon(AnalyseIcon());
 
     // Created in the order Tab goes through them.
-    tableView_ = new QTableView;
+    tableView_ = new CatchingScrollArea<QTableView>;
     tableView_->setModel(&table_);
     tableView_->setAccessibleName(QStringLiteral("Messwerte"));
     tableView_->setTabKeyNavigation(false);  // Tab leaves the table; the arrow keys move in it
@@ -93,29 +90,29 @@ AnalyseForm::AnalyseForm(QWidget* parent) : TForm(parent), table_(*Application, 
     QWidget* controls = BuildControls();
     result_ = NewResultView(QStringLiteral("Ergebnis"));
     comparison_ = NewResultView(QStringLiteral("Alle Verfahren"));
-    resultTabs_ = new QTabWidget;
+    resultTabs_ = new CatchingWidget<QTabWidget>;
     resultTabs_->addTab(result_, QStringLiteral("E&rgebnis"));
     resultTabs_->addTab(comparison_, QStringLiteral("&Alle Verfahren"));
-    statusBar_ = new QStatusBar;
-    summary_ = new QLabel;
+    statusBar_ = new CatchingWidget<QStatusBar>;
+    summary_ = new CatchingWidget<QLabel>;
     statusBar_->addPermanentWidget(summary_);
 
-    auto* data = new QWidget;
+    auto* data = new CatchingWidget<QWidget>;
     auto* dataLayout = new QVBoxLayout(data);
     dataLayout->setContentsMargins(6, 6, 0, 0);
     dataLayout->addWidget(LabelFor(QStringLiteral("&Messwerte"), tableView_));
     dataLayout->addWidget(tableView_, 1);
     dataLayout->addWidget(controls);
-    plotAndResults_ = new QSplitter(Qt::Vertical);
-    plotAndResults_->addWidget(new QWidget);  // the plot's place, see BuildPlot
+    plotAndResults_ = new CatchingWidget<QSplitter>(Qt::Vertical);
+    plotAndResults_->addWidget(new CatchingWidget<QWidget>);  // the plot's place, see BuildPlot
     plotAndResults_->addWidget(resultTabs_);
     plotAndResults_->setStretchFactor(0, 3);
     plotAndResults_->setStretchFactor(1, 2);
-    auto* analysis = new QWidget;
+    auto* analysis = new CatchingWidget<QWidget>;
     auto* analysisLayout = new QVBoxLayout(analysis);
     analysisLayout->setContentsMargins(0, 6, 6, 0);
     analysisLayout->addWidget(plotAndResults_, 1);
-    auto* split = new QSplitter(Qt::Horizontal);
+    auto* split = new CatchingWidget<QSplitter>(Qt::Horizontal);
     split->addWidget(data);
     split->addWidget(analysis);
     split->setStretchFactor(1, 1);
@@ -145,32 +142,33 @@ AnalyseForm::AnalyseForm(QWidget* parent) : TForm(parent), table_(*Application, 
 void AnalyseForm::BuildPlot() {
     plot_ = new chart::EyringPlotView;
     delete plotAndResults_->replaceWidget(0, plot_);
+    // Queued by the view: the refit below replaces the charts' data.
     connect(plot_, &chart::EyringPlotView::PointClicked, this,
-            [this](int index) { RunCatching(*Application, plot_, [&] { ToggleExcludedOfPoint(index); }); });
+            [this](int index) { RunCatching(Failures(), plot_, [&] { ToggleExcludedOfPoint(index); }); });
     // In the Tab order after the temperature of ΔG‡, before the results.
     QWidget* previous = gibbsCelsius_;
     for (QChartView* view : plot_->findChildren<QChartView*>()) {
         setTabOrder(previous, view);
         previous = view;
     }
-    plot_->SetData(plotData_);
+    plot_->SetData(plotData_, Separator());
 }
 
 QWidget* AnalyseForm::BuildControls() {
-    method_ = new QComboBox;
+    method_ = new CatchingWidget<QComboBox>;
     for (analysis::Method method : analysis::AllMethods) method_->addItem(MethodTitle(method));
     // Rate constants are measured with errors that grow with k, so weights 1/k²
     // fit them as measured; the published comparisons of the methods agree.
     method_->setCurrentIndex(static_cast<int>(analysis::Method::Relative));
-    constants_ = new QComboBox;
+    constants_ = new CatchingWidget<QComboBox>;
     constants_->addItem(QStringLiteral("ardelvik – des Rechners"));
     constants_->addItem(QStringLiteral("codata2018 – CODATA 2018"));
-    gibbsCelsius_ = new QLineEdit;
+    gibbsCelsius_ = new CatchingWidget<QLineEdit>;
     connect(method_, &QComboBox::currentIndexChanged, this, Catching(&AnalyseForm::Fit));
     connect(constants_, &QComboBox::currentIndexChanged, this, Catching(&AnalyseForm::Fit));
     connect(gibbsCelsius_, &QLineEdit::textChanged, this, Catching(&AnalyseForm::Fit));
 
-    auto* controls = new QWidget;
+    auto* controls = new CatchingWidget<QWidget>;
     auto* form = new QFormLayout(controls);
     form->setContentsMargins(0, 0, 0, 0);
     form->addRow(LabelFor(QStringLiteral("&Verfahren:"), method_), method_);
@@ -180,7 +178,7 @@ QWidget* AnalyseForm::BuildControls() {
 }
 
 void AnalyseForm::BuildMenus() {
-    auto* bar = new QMenuBar;
+    auto* bar = new CatchingWidget<QMenuBar>;
     QMenu* file = bar->addMenu(QStringLiteral("&Datei"));
     AddAction(file, QStringLiteral("Ö&ffnen …"), QKeySequence::Open, &AnalyseForm::Open);
     AddAction(file, QStringLiteral("&Speichern"), QKeySequence::Save, &AnalyseForm::Save);
@@ -216,6 +214,11 @@ void AnalyseForm::BuildMenus() {
     AddAction(edit, QStringLiteral("Er&gebnisse kopieren"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
               &AnalyseForm::CopyResults);
     static_cast<QVBoxLayout*>(layout())->setMenuBar(bar);
+    // The table's context menu is the edit menu.
+    tableView_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(tableView_, &QWidget::customContextMenuRequested, this, [this, edit](QPoint at) {
+        RunCatching(Failures(), tableView_, [&] { edit->popup(tableView_->viewport()->mapToGlobal(at)); });
+    });
 }
 
 QAction* AnalyseForm::AddAction(QMenu* menu, const QString& text, const QKeySequence& key,
@@ -228,7 +231,7 @@ QAction* AnalyseForm::AddAction(QMenu* menu, const QString& text, const QKeySequ
 }
 
 std::function<void()> AnalyseForm::Catching(void (AnalyseForm::*handler)()) {
-    return [this, handler] { RunCatching(*Application, this, [&] { (this->*handler)(); }); };
+    return [this, handler] { RunCatching(Failures(), this, [&] { (this->*handler)(); }); };
 }
 
 analysis::Method AnalyseForm::ChosenMethod() const { return analysis::AllMethods[method_->currentIndex()]; }
@@ -243,7 +246,7 @@ void AnalyseForm::Fit() {
     result_->setPlainText(MethodResultText(fits_, ChosenMethod(), separator));
     comparison_->setPlainText(ComparisonText(fits_, separator));
     plotData_ = chart::EyringPlotOf(points_.plotted, chosen.result ? &*chosen.result : nullptr, separator);
-    if (plot_) plot_->SetData(plotData_);
+    if (plot_) plot_->SetData(plotData_, separator);
     gibbsCelsius_->setPlaceholderText(chosen.result ? QStringLiteral("Mitte: ")
                                                           + chart::ShortText(chosen.result->dG.celsius, separator)
                                                     : QString());
@@ -274,27 +277,20 @@ void AnalyseForm::ToggleExcludedOfPoint(int plotted) {
 }
 
 void AnalyseForm::Open() {
+    if (!MayDropChanges()) return;
     const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Messwerte öffnen"), QFileInfo(file_).path(),
                                                       QStringLiteral("Messwerte (*.csv *.tsv *.txt);;Alle Dateien (*)"));
     if (!path.isEmpty()) OpenFile(path);
 }
 
 void AnalyseForm::OpenFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) Fail(QStringLiteral("„%1“ lässt sich nicht öffnen: %2").arg(path, file.errorString()));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        Fail(QStringLiteral("„%1“ lässt sich nicht lesen: %2").arg(path, file.errorString()));
-    std::vector<MeasurementRow> rows;
-    try {
-        rows = ReadTableText(TableFileText(bytes), Separator());
-    } catch (const numtext::Exception& failure) {
-        Fail(QStringLiteral("„%1“ lässt sich nicht lesen: %2").arg(path, QString::fromStdString(failure.Message())));
-    }
-    table_.SetAllRows(std::move(rows), QStringLiteral("Datei öffnen"));
-    file_ = path;
+    std::vector<MeasurementRow> rows = ReadMeasurementFile(path, Separator());
+    const QString what = QStringLiteral("Datei öffnen");
+    table_.UndoStack().beginMacro(what);
+    table_.UndoStack().push(new FileNameCommand(file_, path, [this] { ShowTitle(); }));
+    table_.SetAllRows(std::move(rows), what);
+    table_.UndoStack().endMacro();
     table_.UndoStack().setClean();
-    ShowTitle();
 }
 
 void AnalyseForm::Save() {
@@ -303,45 +299,44 @@ void AnalyseForm::Save() {
 }
 
 void AnalyseForm::SaveAs() {
+    QString filter;
     const QString path = QFileDialog::getSaveFileName(
         this, QStringLiteral("Messwerte speichern"), file_.isEmpty() ? QStringLiteral("messwerte.csv") : file_,
-        QStringLiteral("CSV-Datei (*.csv);;TSV-Datei, durch Tabulatoren getrennt (*.tsv)"));
-    if (!path.isEmpty()) SaveFile(path);
+        QStringLiteral("CSV-Datei (*.csv);;TSV-Datei, durch Tabulatoren getrennt (*.tsv)"), &filter);
+    if (!path.isEmpty()) SaveFile(WithFilterExtension(path, filter));
 }
 
 void AnalyseForm::SaveFile(const QString& path) {
-    const QByteArray bytes = WriteTableText(table_.Rows(), path, Separator()).toUtf8();
-    QSaveFile file(path);  // the old file stays whole until the new one is complete
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        Fail(QStringLiteral("„%1“ kann nicht geschrieben werden: %2").arg(path, file.errorString()));
+    WriteMeasurementFile(path, table_.Rows(), Separator());
     file_ = path;
     table_.UndoStack().setClean();
     ShowTitle();
 }
 
 void AnalyseForm::SavePlotAs() {
+    QString filter;
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Diagramm speichern"),
                                                       QFileInfo(file_).path() + QStringLiteral("/eyring.png"),
-                                                      QStringLiteral("PNG-Bild (*.png);;SVG-Grafik (*.svg)"));
-    if (!path.isEmpty()) SavePlot(path);
+                                                      QStringLiteral("PNG-Bild (*.png);;SVG-Grafik (*.svg)"), &filter);
+    if (!path.isEmpty()) SavePlot(WithFilterExtension(path, filter));
 }
 
 void AnalyseForm::SavePlot(const QString& path) { chart::SaveEyringPlot(plotData_, path, QSize(1200, 1000)); }
 
 void AnalyseForm::Copy() {
     const QRect cells = SelectedCells(*tableView_, static_cast<int>(table_.Rows().size()));
-    QStringList lines;
+    QList<QStringList> block;
     for (int row = cells.top(); row <= cells.bottom(); ++row) {
         QStringList line;
         for (int column = cells.left(); column <= cells.right(); ++column)
             line << table_.index(row, column).data(Qt::EditRole).toString();
-        lines << line.join(u'\t');
+        block << line;
     }
-    if (!lines.isEmpty()) QGuiApplication::clipboard()->setText(lines.join(u'\n') + u'\n');
+    if (!block.isEmpty()) QGuiApplication::clipboard()->setText(CellsText(block));
 }
 
 void AnalyseForm::Paste() {
-    const QList<QStringList> block = SplitCells(QGuiApplication::clipboard()->text(), Separator());
+    const QList<QStringList> block = WithoutHeader(SplitCells(QGuiApplication::clipboard()->text(), Separator()), Separator());
     const QModelIndex current = tableView_->currentIndex();
     if (block.isEmpty()) return;
     const int row = current.isValid() ? current.row() : static_cast<int>(table_.Rows().size());
@@ -415,26 +410,34 @@ void AnalyseForm::CopyResults() { QGuiApplication::clipboard()->setText(ResultsT
 
 void AnalyseForm::CloseWindow() { close(); }
 
+void AnalyseForm::PlaceBeforeFirstShowing() {
+    // On a small or highly scaled screen the window shrinks to fit, status line included.
+    CentreIn(*this, screen()->availableGeometry(), true);
+}
+
 void AnalyseForm::ShowTitle() {
     setWindowTitle(file_.isEmpty() ? Title + QStringLiteral("[*]")
                                    : Title + QStringLiteral(" – ") + QFileInfo(file_).fileName() + QStringLiteral("[*]"));
     setWindowModified(!table_.UndoStack().isClean());
 }
 
-void AnalyseForm::closeEvent(QCloseEvent* event) {
+bool AnalyseForm::MayDropChanges() {
     const bool unsaved = !table_.UndoStack().isClean()
                          && std::any_of(table_.Rows().begin(), table_.Rows().end(),
                                         [](const MeasurementRow& row) { return !row.IsBlank(); });
-    if (unsaved) {
-        const auto answer = QMessageBox::question(
-            this, Title, QStringLiteral("Die Messwerte sind geändert und nicht gespeichert. Speichern?"),
-            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
-        if (answer == QMessageBox::Save) Catching(&AnalyseForm::Save)();
-        // Only a save that succeeded, or the user's word, lets the data go.
-        if (answer == QMessageBox::Save ? !table_.UndoStack().isClean() : answer != QMessageBox::Discard) {
-            event->ignore();
-            return;
-        }
+    if (!unsaved) return true;
+    const auto answer = QMessageBox::question(
+        this, Title, QStringLiteral("Die Messwerte sind geändert und nicht gespeichert. Speichern?"),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Save) Catching(&AnalyseForm::Save)();
+    // Only a save that succeeded, or the user's word, lets the data go.
+    return answer == QMessageBox::Save ? table_.UndoStack().isClean() : answer == QMessageBox::Discard;
+}
+
+void AnalyseForm::closeEvent(QCloseEvent* event) {
+    if (!MayDropChanges()) {
+        event->ignore();
+        return;
     }
-    TForm::closeEvent(event);
+    TWindow::closeEvent(event);
 }

@@ -8,8 +8,10 @@
 // results; arrow keys move in the table, typing or F2 edits a cell, Space ticks
 // "Im Fit". Menus "&Datei" and "&Bearbeiten" hold every command with its key.
 //
-// Every handler runs through the catching wrapper: a failure shows the
-// program's box and leaves table, choices and file as they were.
+// Every handler runs through the catching wrapper, and so does the event
+// handling of every widget of the window (CatchingWidget.h): a failure shows
+// the program's box and leaves table, choices and file as they were. It opens
+// in the middle of the screen's available area, shrunk to fit there.
 #pragma once
 
 #include "MeasurementTable.h"
@@ -18,7 +20,7 @@
 #include <analysis/Fit.h>
 #include <chart/EyringPlot.h>
 
-#include <Form.h>
+#include <Window.h>
 
 #include <functional>
 #include <optional>
@@ -38,7 +40,7 @@ namespace chart {
 class EyringPlotView;
 }  // namespace chart
 
-class AnalyseForm : public TForm {
+class AnalyseForm : public TWindow {
     Q_OBJECT
 public:
     explicit AnalyseForm(QWidget* parent = nullptr);
@@ -59,6 +61,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void PlaceBeforeFirstShowing() override;
 
 private:
     QWidget* BuildControls();
@@ -86,6 +89,10 @@ private:
     void CopyResults();
     void CloseWindow();
     void ShowTitle();
+
+    // Asks, when the table holds changes not saved, whether to save them first;
+    // true once they are saved or the user lets them go.
+    bool MayDropChanges();
 
     // The temperature typed for ΔG‡; empty (the middle of the range) when the
     // field is blank or bad, and then gibbsCelsiusMessage_ says why.

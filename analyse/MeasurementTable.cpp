@@ -1,6 +1,7 @@
 #include "MeasurementTable.h"
 
 #include <Catching.h>
+#include <ShownText.h>
 
 #include <analysis/InputError.h>
 #include <numtext/NumberText.h>
@@ -18,6 +19,14 @@ namespace {
 const QColor BadCellColour(255, 210, 210);
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+// A cell's text as the table shows it: whole up to ShownCellLength characters,
+// else its beginning and end round "…".
+constexpr qsizetype ShownCellLength = 20;
+QString ShownCell(const QString& text) {
+    if (text.size() <= ShownCellLength) return text;
+    return text.left(ShownCellLength / 2) + QStringLiteral("…") + text.right(ShownCellLength / 2 - 1);
+}
 
 }  // namespace
 
@@ -54,17 +63,23 @@ QVariant MeasurementTable::data(const QModelIndex& index, int role) const {
     const MeasurementRow& measurement = rows_[row];
     const auto column = static_cast<Column>(index.column());
     if (column == FitColumn) {
-        if (role == Qt::CheckStateRole) return measurement.excluded ? Qt::Unchecked : Qt::Checked;
-        if (role == Qt::ToolTipRole) return measurement.excluded ? QStringLiteral("ausgelassen") : QStringLiteral("im Fit");
+        const bool invalid = IsBad(row, TemperatureColumn) || IsBad(row, RateColumn);
+        if (role == Qt::CheckStateRole) return measurement.excluded || invalid ? Qt::Unchecked : Qt::Checked;
+        if (role == Qt::ToolTipRole)
+            return invalid ? QStringLiteral("ungültig, nicht im Fit")
+                           : measurement.excluded ? QStringLiteral("ausgelassen") : QStringLiteral("im Fit");
         return {};
     }
+    const QString& text = column == TemperatureColumn ? measurement.temperature : measurement.rate;
     switch (role) {
     case Qt::DisplayRole:
+        // A cell can hold a megabyte; its column must stay narrow enough for "Im Fit".
+        return ShownCell(text);
     case Qt::EditRole:
-        return column == TemperatureColumn ? measurement.temperature : measurement.rate;
+        return text;
     case Qt::ToolTipRole:
     case Qt::AccessibleDescriptionRole:
-        if (IsBad(row, column)) return Text(Check(row, column).error);
+        if (IsBad(row, column)) return ShownText(Text(Check(row, column).error));
         return {};
     case Qt::BackgroundRole:
         if (IsBad(row, column)) return QBrush(BadCellColour);
@@ -167,8 +182,7 @@ void MeasurementTable::SetAllRows(std::vector<MeasurementRow> rows, const QStrin
     Push(0, static_cast<int>(rows_.size()), std::move(rows), what);
 }
 
-MeasurementTable::RowCheck MeasurementTable::CheckRow(const MeasurementRow& row) const {
-    const char separator = numtext::DecimalSeparator();
+MeasurementTable::RowCheck MeasurementTable::CheckRow(const MeasurementRow& row, char separator) {
     return {analysis::ReadTemperature(row.temperature.toStdString(), separator),
             analysis::ReadRate(row.rate.toStdString(), separator)};
 }
@@ -179,7 +193,9 @@ void MeasurementTable::Push(int first, int count, std::vector<MeasurementRow> ro
 
 std::vector<MeasurementRow> MeasurementTable::Replace(int first, int count, std::vector<MeasurementRow> rows) {
     std::vector<RowCheck> checks;
-    std::transform(rows.begin(), rows.end(), std::back_inserter(checks), [this](const MeasurementRow& row) { return CheckRow(row); });
+    const char separator = numtext::DecimalSeparator();
+    std::transform(rows.begin(), rows.end(), std::back_inserter(checks),
+                   [separator](const MeasurementRow& row) { return CheckRow(row, separator); });
     const auto begin = rows_.begin() + first;
     std::vector<MeasurementRow> replaced(begin, begin + count);
     const int kept = std::min(count, static_cast<int>(rows.size()));
@@ -188,10 +204,21 @@ std::vector<MeasurementRow> MeasurementTable::Replace(int first, int count, std:
     std::copy_n(checks.begin(), kept, checks_.begin() + first);
     if (kept > 0) emit dataChanged(index(first, 0), index(first + kept - 1, ColumnCount - 1));
     const int added = static_cast<int>(rows.size()) - kept;
-    if (added > 0) {
-        beginInsertRows({}, first + kept, first + kept + added - 1);
-        rows_.insert(rows_.begin() + first + kept, rows.begin() + kept, rows.end());
-        checks_.insert(checks_.begin() + first + kept, checks.begin() + kept, checks.end());
+    const int at = first + kept;
+    if (added > 0 && at == static_cast<int>(rows_.size())) {
+        // Rows typed or pasted into the row to type into: that row (and the
+        // empty ones below it, as the view sees them) takes them, new rows to
+        // type into come after. The view's current cell stays in the row the
+        // user typed in, so Tab goes on to its k.
+        beginInsertRows({}, at + 1, at + added);
+        rows_.insert(rows_.end(), rows.begin() + kept, rows.end());
+        checks_.insert(checks_.end(), checks.begin() + kept, checks.end());
+        endInsertRows();
+        emit dataChanged(index(at, 0), index(at + added - 1, ColumnCount - 1));
+    } else if (added > 0) {
+        beginInsertRows({}, at, at + added - 1);
+        rows_.insert(rows_.begin() + at, rows.begin() + kept, rows.end());
+        checks_.insert(checks_.begin() + at, checks.begin() + kept, checks.end());
         endInsertRows();
     } else if (count > kept) {
         beginRemoveRows({}, first + kept, first + count - 1);

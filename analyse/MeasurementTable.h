@@ -5,10 +5,14 @@
 // Columns: "T in °C", "k in L/(mol·s)", "Im Fit" (a check box, ticked while the
 // point is in the fit). After the rows comes one empty row to type into; what
 // is entered there becomes a new row. A bad cell keeps its text and shows its
-// German message as tooltip, with a warning mark on a light red ground:
+// German message as tooltip (shortened, as boxes shorten huge texts), with a
+// warning mark on a light red ground:
 //   "abc" in T → "'abc' ist kein gültiger Gleitkommawert"
 //   "0" in k   → "'0' ist kein gültiges k: k muss größer als 0 sein"
 // A row whose cells are both blank is no measurement: not marked, not fitted.
+// A row with a bad cell is not in the fit, and "Im Fit" shows no tick for it.
+// A cell longer than 20 characters shows its beginning and end round "…"; it
+// is edited, copied and saved whole.
 //
 // Every edit is one step on UndoStack(); the program never changes a text itself.
 #pragma once
@@ -70,7 +74,7 @@ private:
     struct RowCheck {
         analysis::CellValue temperature, rate;
     };
-    RowCheck CheckRow(const MeasurementRow& row) const;
+    static RowCheck CheckRow(const MeasurementRow& row, char separator);
     void Push(int first, int count, std::vector<MeasurementRow> rows, const QString& what);
     // Puts `rows` in place of `count` rows from `first`; returns those replaced.
     std::vector<MeasurementRow> Replace(int first, int count, std::vector<MeasurementRow> rows);

@@ -9,6 +9,7 @@ int main(int, char* argv[]) {
     return RunApplication(argv[0], [] {
         static AnalyseForm* form = nullptr;
         Application->setWindowIcon(AnalyseIcon());
+        Application->SetBoxCaption(AnalyseForm::Title);
         Application->CreateForm(form);
     });
 }

@@ -24,6 +24,13 @@ std::pair<double, double> PaddedRange(const std::vector<double>& values, double 
     return {*low - margin * span, *high + margin * span};
 }
 
+// What rounding leaves of a difference of values of the size of `values`.
+double RoundingLevel(const std::vector<double>& values) {
+    double largest = 1;
+    for (double value : values) largest = std::max(largest, std::abs(value));
+    return 1e-9 * largest;
+}
+
 // Nice ticks, labelled with as many decimals as their step needs.
 void SetRange(QValueAxis* axis, std::pair<double, double> range) {
     axis->setRange(range.first, range.second);
@@ -44,7 +51,7 @@ QScatterSeries* AddPoints(QChart* chart, const QString& name, bool hollow) {
     auto* series = new QScatterSeries;
     series->setName(name);
     series->setMarkerShape(QScatterSeries::MarkerShapeCircle);
-    series->setMarkerSize(10);
+    series->setMarkerSize(MarkerSize);
     series->setPen(QPen(PointColour, 1.5));
     series->setBrush(hollow ? QBrush(Qt::white) : QBrush(PointColour));
     chart->addSeries(series);
@@ -159,29 +166,30 @@ void EyringCharts::Show(const EyringPlotData& shown) {
     SetRange(plotY_, PaddedRange(ys, 0.08));
     SetRange(residualX_, xRange);
     const double residualSize = residualSizes.empty() ? 0 : *std::max_element(residualSizes.begin(), residualSizes.end());
-    const double halfHeight = residualSize > 0 ? 1.25 * residualSize : 1;
+    // Residuals at the level of rounding, as an exact fit through two points
+    // leaves them, are zero: an axis scaled to them breaks Qt's nice numbers
+    // (points off their values, the axis off the zero line).
+    const double halfHeight = residualSize > RoundingLevel(ys) ? 1.25 * residualSize : 1;
     SetRange(residualY_, {-halfHeight, halfHeight});
     // The zero line across the whole width, nice numbers included.
     zero_->replace(QList<QPointF>{{residualX_->min(), 0}, {residualX_->max(), 0}});
 }
 
-int EyringCharts::NearestPoint(const QScatterSeries* series, QPointF position) const {
+int EyringCharts::PointNear(const QChart* chart, QPointF position, double radius) const {
+    int nearest = -1;
+    double nearestDistance = radius * radius;
     for (const PointSeries& candidate : points) {
-        if (candidate.series != series || candidate.indices.empty()) continue;
-        QChart* chart = series->chart();
-        int nearest = -1;
-        double distance = 0;
-        for (int i = 0; i < series->count(); ++i) {
-            const QPointF offset = chart->mapToPosition(series->at(i), candidate.series) - position;
-            const double d = QPointF::dotProduct(offset, offset);
-            if (nearest < 0 || d < distance) {
-                nearest = i;
-                distance = d;
+        if (candidate.series->chart() != chart) continue;
+        for (int i = 0; i < candidate.series->count(); ++i) {
+            const QPointF offset = candidate.series->chart()->mapToPosition(candidate.series->at(i), candidate.series) - position;
+            const double distance = QPointF::dotProduct(offset, offset);
+            if (distance <= nearestDistance) {
+                nearest = candidate.indices[i];
+                nearestDistance = distance;
             }
         }
-        return candidate.indices[nearest];
     }
-    return -1;
+    return nearest;
 }
 
 }  // namespace chart

@@ -15,6 +15,9 @@
 
 namespace chart {
 
+// The diameter of a point's circle, in the chart's coordinates.
+inline constexpr double MarkerSize = 10;
+
 // A scatter series and, for each of its points, the index of that point in the data.
 struct PointSeries {
     QScatterSeries* series = nullptr;
@@ -27,9 +30,9 @@ struct EyringCharts {
 
     void Show(const EyringPlotData& shown);
 
-    // The index in the data of the point of `series` nearest to `position`
-    // (in the series' chart's coordinates), or −1 when `series` is none of ours.
-    int NearestPoint(const QScatterSeries* series, QPointF position) const;
+    // The index in the data of the point drawn in `chart` nearest to `position`
+    // (in the chart's coordinates) and at most `radius` from it; −1 when none is.
+    int PointNear(const QChart* chart, QPointF position, double radius) const;
 
     EyringPlotData data;
     QChart* plot;

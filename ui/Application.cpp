@@ -1,11 +1,13 @@
 #include "Application.h"
 
 #include "ApplicationTitle.h"
+#include "EAbort.h"
 #include "FailureText.h"
-#include "Form.h"
+#include "Failures.h"
 #include "GermanQtTexts.h"
 #include "MainIcon.h"
 #include "MessageBox.h"
+#include "Window.h"
 
 #include <numtext/NumberText.h>
 
@@ -30,6 +32,7 @@ char** OnlyProgramName(char* argv0) {
 TApplication::TApplication(char* argv0)
     : QApplication(argumentCount, OnlyProgramName(argv0)), title_(ApplicationTitle(applicationFilePath())) {
     Application = this;
+    SetFailureReceiver(this);
     // The title names the program to the desktop: it becomes the window class,
     // by which taskbars and docks label the program's entry. Qt would put the
     // executable's name in place of an empty one, so that is left to Qt.
@@ -44,10 +47,11 @@ TApplication::TApplication(char* argv0)
 
 TApplication::~TApplication() {
     DestroyForms();
+    SetFailureReceiver(nullptr);
     Application = nullptr;
 }
 
-void TApplication::AddForm(std::unique_ptr<TForm> form) { forms_.push_back(std::move(form)); }
+void TApplication::AddForm(std::unique_ptr<TWindow> form) { forms_.push_back(std::move(form)); }
 
 void TApplication::Run() {
     if (forms_.empty()) return;
@@ -79,8 +83,12 @@ void TApplication::HandleException(TObject* sender, const numtext::Exception& fa
 }
 
 void TApplication::ShowException(const numtext::Exception& failure) {
-    MessageBox(MessageWithPeriod(failure.Message()), Title(), activeWindow());
+    MessageBox(MessageWithPeriod(failure.Message()), BoxCaption(), activeWindow());
 }
+
+QString TApplication::BoxCaption() const { return boxCaption_.value_or(title_); }
+
+void TApplication::SetBoxCaption(const QString& caption) { boxCaption_ = caption; }
 
 void TApplication::MessageBox(const QString& text, const QString& caption, QWidget* owner) {
     const QPointer<QWidget> active = activeWindow();

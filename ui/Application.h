@@ -1,10 +1,10 @@
 // The application object: one per process, `Application`. It names the program
 // to the desktop by its title, owns the windows created through it, runs the
-// event loop, and re-reads the decimal separator when the locale changes.
+// event loop, re-reads the decimal separator when the locale changes, and is the
+// receiver of every failure the controls and windows catch (see Failures.h).
 #pragma once
 
 #include "Catching.h"
-#include "Controls.h"
 
 #include <numtext/Faults.h>
 
@@ -12,16 +12,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
-class TForm;
-
-// A silent stop: the exception handler shows nothing for it. The program raises none.
-class EAbort : public numtext::Exception {
-public:
-    using Exception::Exception;
-    const char* ClassName() const noexcept override { return "EAbort"; }
-};
+class TWindow;
 
 class TApplication : public QApplication, public FailureReceiver {
     Q_OBJECT
@@ -30,7 +24,7 @@ public:
     explicit TApplication(char* argv0);
     ~TApplication() override;
 
-    // Creates a form owned by the application; the first one is the main form.
+    // Creates a window owned by the application; the first one is the main form.
     template <class Form>
     void CreateForm(Form*& reference) {
         auto form = std::make_unique<Form>();
@@ -46,13 +40,18 @@ public:
     QString Title() const;
 
     // Reports a failure that ended an event handler; `sender` is the control that
-    // caught it. EAbort is silent; when OnException is set it gets the failure
+    // caught it. EAbort (EAbort.h) is silent; when OnException is set it gets the failure
     // instead of the box.
     void HandleException(TObject* sender, const numtext::Exception& failure) override;
     std::function<void(TObject* sender, const numtext::Exception& failure)> OnException;
 
-    // The failure's message in the message box, with the title as caption.
+    // The failure's message in the message box, captioned BoxCaption().
     void ShowException(const numtext::Exception& failure);
+
+    // The caption of the failure boxes: the title, unless a program whose
+    // window is named otherwise sets its window's name.
+    QString BoxCaption() const;
+    void SetBoxCaption(const QString& caption);
 
     // Shows a message box modally: while it is open no other window of the
     // program takes input; afterwards the window that was active is active again.
@@ -67,11 +66,12 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void AddForm(std::unique_ptr<TForm> form);
+    void AddForm(std::unique_ptr<TWindow> form);
     void DestroyForms();
 
     const QString title_;
-    std::vector<std::unique_ptr<TForm>> forms_;
+    std::optional<QString> boxCaption_;
+    std::vector<std::unique_ptr<TWindow>> forms_;
 };
 
 extern TApplication* Application;

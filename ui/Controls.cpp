@@ -1,6 +1,6 @@
 #include "Controls.h"
 
-#include "Application.h"
+#include "Failures.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -11,7 +11,7 @@
 TGroupBox::TGroupBox(QWidget* parent) : QGroupBox(parent) {}
 
 bool TGroupBox::event(QEvent* event) {
-    return CatchingEvent(*Application, this, [&] { return QGroupBox::event(event); });
+    return CatchingEvent(Failures(), this, [&] { return QGroupBox::event(event); });
 }
 
 TLabel::TLabel(QWidget* parent) : QLabel(parent) {
@@ -22,7 +22,7 @@ bool TLabel::event(QEvent* event) {
     // Polish comes once the text and font are final, before the first showing.
     if (event->type() == QEvent::Polish || event->type() == QEvent::FontChange)
         resize(sizeHint().width(), height());
-    return CatchingEvent(*Application, parentWidget(), [&] { return QLabel::event(event); });
+    return CatchingEvent(Failures(), parentWidget(), [&] { return QLabel::event(event); });
 }
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
@@ -36,7 +36,7 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
 }
 
 bool TEdit::event(QEvent* event) {
-    return CatchingEvent(*Application, this, [&] { return QLineEdit::event(event); });
+    return CatchingEvent(Failures(), this, [&] { return QLineEdit::event(event); });
 }
 
 void TEdit::focusInEvent(QFocusEvent* event) {
@@ -60,7 +60,7 @@ TButton::TButton(QWidget* parent) : QPushButton(parent) {
 }
 
 bool TButton::event(QEvent* event) {
-    return CatchingEvent(*Application, this, [&] { return QPushButton::event(event); });
+    return CatchingEvent(Failures(), this, [&] { return QPushButton::event(event); });
 }
 
 void TButton::keyPressEvent(QKeyEvent* event) {

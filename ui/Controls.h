@@ -11,8 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-using TObject = QObject;
-
 // A framed panel with its caption in the top line; takes no focus.
 class TGroupBox : public QGroupBox {
     Q_OBJECT

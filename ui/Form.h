@@ -1,22 +1,15 @@
-// The base of our windows: a fixed-size top-level window with a title bar, a
-// system menu, minimise and close, but no maximise; centred on the desktop, its
-// frame included, the first time it is shown; its icon name (which some task
-// lists show) is the application title.
+// The calculator's window chrome: a fixed-size top-level window with a title
+// bar, a system menu, minimise and close, but no maximise; centred on the
+// desktop, its frame included, the first time it is shown.
 #pragma once
 
-#include <QWidget>
+#include "Window.h"
 
-class TForm : public QWidget {
+class TForm : public TWindow {
     Q_OBJECT
 public:
     explicit TForm(QWidget* parent = nullptr);
 
 protected:
-    // Inside the catching wrapper, as every control's (see Controls.h).
-    bool event(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-
-private:
-    void CentreOnDesktop();
-    bool shownBefore_ = false;
+    void PlaceBeforeFirstShowing() override;
 };

@@ -1,6 +1,7 @@
 #include "MessageBox.h"
 
 #include "ShownText.h"
+#include "X11WindowName.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -12,6 +13,11 @@ TMessageBox::TMessageBox(const QString& caption, const QString& text, QWidget* o
     setTextFormat(Qt::PlainText);
     setText(ShownText(text));
     setEscapeButton(QMessageBox::Ok);
+}
+
+void TMessageBox::showEvent(QShowEvent* event) {
+    QMessageBox::showEvent(event);
+    if (windowTitle().isEmpty()) ClearX11WindowName(*this);
 }
 
 void TMessageBox::keyPressEvent(QKeyEvent* event) {

@@ -15,6 +15,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // An empty caption stays empty on X11 too (X11WindowName.h).
+    void showEvent(QShowEvent* event) override;
 
 private:
     QString message_;

@@ -1,8 +1,8 @@
 #include "Unit1.h"
 
 #include "AccessibleNames.h"
-#include "Application.h"
 #include "Catching.h"
+#include "Failures.h"
 #include "ui_Unit1.h"
 
 #include <map>
@@ -37,7 +37,7 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
 
 void TForm1::BindClick(const calc::Handler& handler) {
     auto* button = findChild<TButton*>(QString::fromUtf8(handler.button));
-    connect(button, &TButton::clicked, this, CatchingClick(*Application, this, HandlerNamed(handler.name), button));
+    connect(button, &TButton::clicked, this, CatchingClick(Failures(), this, HandlerNamed(handler.name), button));
 }
 
 void TForm1::Button2Click(TObject*) { calc::Button2Click(*this); }

@@ -4,6 +4,7 @@
 // handler's name and names the fields for screen readers.
 #pragma once
 
+#include "Catching.h"
 #include "Form.h"
 
 #include <calc/Panels.h>
@@ -11,7 +12,6 @@
 #include <array>
 
 class TEdit;
-using TObject = QObject;
 
 class TForm1 : public TForm, public calc::FieldStore {
     Q_OBJECT

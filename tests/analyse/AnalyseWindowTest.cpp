@@ -6,6 +6,7 @@
 
 #include <Application.h>
 #include <Catching.h>
+#include <CatchingWidget.h>
 
 #include <analysis/Fit.h>
 #include <analysis/FitInput.h>
@@ -16,15 +17,24 @@
 #include <QChartView>
 #include <QClipboard>
 #include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QSignalSpy>
+#include <QScreen>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+#include <new>
+#include <type_traits>
 
 namespace {
 
@@ -40,6 +50,56 @@ const std::vector<analysis::Point> PublishedPoints{{50, 9.54e-7}, {55, 1.91e-6},
                                                    {80, 4.71e-5}, {85, 8.43e-5}, {90, 1.47e-4}};
 
 int MethodIndex(analysis::Method method) { return static_cast<int>(method); }
+
+enum Handler { Key, Paint, FocusIn };
+
+// A caught widget of a kind the window uses, whose key, paint or focus-in
+// handling fails once as if memory ran out, before it does anything else.
+template <class Caught>
+class Failing : public Caught {
+public:
+    explicit Failing(Handler failing) : failing_(failing) {}
+    void Arm() { armed_ = true; }
+    // Gets the failing handler called from the event loop: a posted key, a
+    // repaint (of the viewport, where a scroll area paints), a queued focus change.
+    void Trigger() {
+        switch (failing_) {
+        case Key:
+            QCoreApplication::postEvent(this, new QKeyEvent(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, "5"));
+            break;
+        case Paint:
+            if constexpr (std::is_base_of_v<QAbstractScrollArea, Caught>) this->viewport()->update();
+            else this->update();
+            break;
+        case FocusIn:
+            QMetaObject::invokeMethod(this, [this] { this->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
+            break;
+        }
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        FailIf(Key);
+        Caught::keyPressEvent(event);
+    }
+    void paintEvent(QPaintEvent* event) override {
+        FailIf(Paint);
+        Caught::paintEvent(event);
+    }
+    void focusInEvent(QFocusEvent* event) override {
+        FailIf(FocusIn);
+        Caught::focusInEvent(event);
+    }
+
+private:
+    void FailIf(Handler handler) {
+        if (handler != failing_ || !armed_) return;
+        armed_ = false;
+        throw std::bad_alloc();
+    }
+    Handler failing_;
+    bool armed_ = false;
+};
 
 }  // namespace
 
@@ -91,10 +151,35 @@ class AnalyseWindowTest : public QObject {
         QTest::keyClick(editor, Qt::Key_Return);
         QTRY_VERIFY(!editor || !editor->isVisible());  // the view takes the text from its event loop
     }
-    void ClickPoint(int index) {
+    using Chart = chart::EyringPlotView::Chart;
+    QWidget* Viewport(Chart chart) const {
+        return Child<QChartView>(chart == Chart::Plot ? QStringLiteral("Eyring-Diagramm") : QStringLiteral("Residuen"))
+            ->viewport();
+    }
+    // Where point `index` is drawn in `chart`, in its viewport's coordinates.
+    QPoint PointAt(int index, Chart chart = Chart::Plot) const {
         auto* plot = Child<chart::EyringPlotView>();
-        QWidget* viewport = Child<QChartView>(QStringLiteral("Eyring-Diagramm"))->viewport();
-        QTest::mouseClick(viewport, Qt::LeftButton, {}, viewport->mapFrom(plot, plot->PointPosition(index)));
+        return Viewport(chart)->mapFrom(plot, plot->PointPosition(index, chart));
+    }
+    // A click on a point, and the refit it asks for, which the plot reports
+    // from the event loop.
+    void ClickPoint(int index, Chart chart = Chart::Plot) {
+        QSignalSpy clicked(Child<chart::EyringPlotView>(), &chart::EyringPlotView::PointClicked);
+        QTest::mouseClick(Viewport(chart), Qt::LeftButton, {}, PointAt(index, chart));
+        QTRY_COMPARE(clicked.count(), 1);
+    }
+    std::vector<bool> Excluded() const {
+        std::vector<bool> excluded;
+        for (const MeasurementRow& row : form->Table().Rows()) excluded.push_back(row.excluded);
+        return excluded;
+    }
+    void WriteFile(const QString& path, const QByteArray& content) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+    }
+    QByteArray FileContent(const QString& path) const {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     QString Path(const QString& name) const { return folder.filePath(name); }
 
@@ -111,6 +196,17 @@ private slots:
         form->Table().UndoStack().setClean();  // no question on closing
         form.reset();
         QCOMPARE(unexpected, 0);
+    }
+
+    // At 1000×720 it reached past small and highly scaled screens, the results
+    // and the status line out of reach.
+    void windowOpensWithinTheAvailableScreen() {
+        const QRect available = form->screen()->availableGeometry();
+        QVERIFY2(available.contains(form->frameGeometry()),
+                 qPrintable(QString("%1×%2 at %3,%4 on %5×%6").arg(form->frameGeometry().width())
+                                .arg(form->frameGeometry().height()).arg(form->frameGeometry().x())
+                                .arg(form->frameGeometry().y()).arg(available.width()).arg(available.height())));
+        QVERIFY(available.contains(Child<QStatusBar>()->mapToGlobal(Child<QStatusBar>()->rect().bottomRight())));
     }
 
     void startsWithRelativeAndAnEmptyTable() {
@@ -188,6 +284,9 @@ private slots:
         QCOMPARE(cell.data(Qt::EditRole).toString(), text);  // kept as typed
         QCOMPARE(cell.data(Qt::ToolTipRole).toString(), message);
         QVERIFY(cell.data(Qt::BackgroundRole).isValid());
+        const QModelIndex inFit = form->Table().index(2, MeasurementTable::FitColumn);
+        QCOMPARE(inFit.data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Unchecked);  // it is not in the fit
+        QCOMPARE(inFit.data(Qt::ToolTipRole).toString(), QStringLiteral("ungültig, nicht im Fit"));
         QTableView* view = TableView();
         view->setCurrentIndex(cell);
         QCOMPARE(Status(), QStringLiteral("Zeile 3, Spalte %1: %2").arg(column + 1).arg(message));
@@ -201,6 +300,7 @@ private slots:
 
         Type(2, column, column == 0 ? good.temperature : good.rate);
         QVERIFY(!cell.data(Qt::ToolTipRole).isValid());
+        QCOMPARE(inFit.data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Checked);
         QVERIFY(Status().isEmpty());
         QCOMPARE(Shown(analysis::Method::Relative).parameters[0].value,
                  analysis::Fit(PublishedPoints, analysis::Method::Relative).parameters[0].value);
@@ -227,6 +327,50 @@ private slots:
                  analysis::Fit(PublishedPoints, analysis::Method::Eyring).parameters[0].value);
     }
 
+    // The marker of the last row was deleted by the refit while its own mouse
+    // handler still ran: a series that shrinks loses its last marker.
+    void clickingTheLastRowsPointAgainAndAgainKeepsTheWindowWhole_data() {
+        QTest::addColumn<int>("chart");
+        QTest::newRow("in the plot") << int(Chart::Plot);
+        QTest::newRow("in the residuals") << int(Chart::Residuals);
+    }
+    void clickingTheLastRowsPointAgainAndAgainKeepsTheWindowWhole() {
+        QFETCH(int, chart);
+        Paste(PublishedCells);
+        for (int click = 1; click <= 6; ++click) {
+            ClickPoint(8, Chart(chart));
+            QCOMPARE(form->Table().Rows()[8].excluded, click % 2 == 1);
+            QCOMPARE(Shown(analysis::Method::Relative).n, click % 2 == 1 ? 8 : 9);
+            QCOMPARE(Child<chart::EyringPlotView>()->Data().points[8].excluded, click % 2 == 1);
+        }
+    }
+
+    void pressOnAPointThenUndoThenReleaseTogglesNoOtherRow() {
+        Paste(PublishedCells);
+        TableView()->setCurrentIndex(form->Table().index(3, MeasurementTable::TemperatureColumn));
+        QTest::keyClick(TableView(), Qt::Key_L, Qt::ControlModifier);  // T = 65 left out
+        QSignalSpy clicked(Child<chart::EyringPlotView>(), &chart::EyringPlotView::PointClicked);
+        const QPoint on80 = PointAt(6);
+        QTest::mousePress(Viewport(Chart::Plot), Qt::LeftButton, {}, on80);
+        QTest::keyClick(TableView(), Qt::Key_Z, Qt::ControlModifier);  // T = 65 back in: the points move
+        const bool stillOn80 = (PointAt(6) - on80).manhattanLength() <= 5;
+        QTest::mouseRelease(Viewport(Chart::Plot), Qt::LeftButton, {}, on80);
+        QTest::qWait(50);  // the click, if any, comes from the event loop
+        std::vector<bool> expected(9, false);
+        expected[6] = stillOn80;  // the point under the release, as now drawn, or none
+        QCOMPARE(Excluded(), expected);
+        QCOMPARE(clicked.count(), stillOn80 ? 1 : 0);
+    }
+
+    void pressReleasedFarFromThePointTogglesNothing() {
+        Paste(PublishedCells);
+        const QPoint on80 = PointAt(6);
+        QTest::mousePress(Viewport(Chart::Plot), Qt::LeftButton, {}, on80);
+        QTest::mouseRelease(Viewport(Chart::Plot), Qt::LeftButton, {}, on80 + QPoint(60, 0));
+        QTest::qWait(50);
+        QCOMPARE(Excluded(), std::vector<bool>(9, false));
+    }
+
     void keysLeaveOutAndTakeBackAPoint() {
         Paste(PublishedCells);
         TableView()->setCurrentIndex(form->Table().index(3, MeasurementTable::TemperatureColumn));
@@ -238,6 +382,49 @@ private slots:
         QTest::keyClick(TableView(), Qt::Key_Space);
         QVERIFY(form->Table().Rows()[3].excluded);
         QCOMPARE(Shown(analysis::Method::Relative).n, 8);
+    }
+
+    // The first value typed into the row to type into made a new row, and the
+    // current cell moved on with the row to type into: k landed a row lower.
+    void typingANewRowByHandTabStaysInTheRow() {
+        TableView()->setFocus();
+        TableView()->setCurrentIndex(form->Table().index(0, MeasurementTable::TemperatureColumn));
+        QTest::keyClick(TableView(), '5');  // a key starts the editor, which takes the rest
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("0"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("9,54E-7"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE(form->Table().Rows().back().rate, QStringLiteral("9,54E-7"));  // taken from the event loop
+        QCOMPARE(form->Table().Rows().size(), std::size_t(1));
+        QCOMPARE(form->Table().Rows()[0], (MeasurementRow{QStringLiteral("50"), QStringLiteral("9,54E-7")}));
+        QCOMPARE(TableView()->currentIndex(), form->Table().index(0, MeasurementTable::RateColumn));
+    }
+
+    void hugeCellIsShownShortAndKeptWhole() {
+        const QString huge = QStringLiteral("1,") + QString(1 << 20, u'5');
+        Paste(QStringLiteral("50\t") + huge + u'\n');
+        const QModelIndex cell = form->Table().index(0, MeasurementTable::RateColumn);
+        QCOMPARE(cell.data(Qt::EditRole).toString(), huge);
+        QVERIFY(cell.data(Qt::DisplayRole).toString().size() <= 20);
+        QVERIFY(cell.data(Qt::ToolTipRole).toString().size() < 1000);
+        QTableView* view = TableView();
+        QVERIFY(view->horizontalHeader()->sectionViewportPosition(MeasurementTable::FitColumn) < view->viewport()->width());
+        form->SaveFile(Path("gross.csv"));
+        QVERIFY(FileContent(Path("gross.csv")).contains(huge.toUtf8()));
+    }
+
+    void tableHasTheEditMenuAsContextMenu() {
+        Paste(PublishedCells);
+        emit TableView()->customContextMenuRequested(QPoint(10, 10));
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QStringList texts;
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator()) texts << action->text();
+        for (const char* text : {"&Kopieren", "&Einfügen", "Zellen &leeren", "Zeilen lö&schen", "Punkt &auslassen oder aufnehmen"})
+            QVERIFY2(texts.contains(QString::fromUtf8(text)), qPrintable(texts.join(", ")));
+        menu->close();
     }
 
     void deleteEmptiesTheSelectedCellsAsOneStep() {
@@ -352,6 +539,37 @@ private slots:
         QTest::keyClick(TableView(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(form->Table().Rows().size(), std::size_t(9));
         QVERIFY(form->isWindowModified());
+    }
+
+    void openingWithUnsavedChangesAsksFirst() {
+        Paste(PublishedCells);
+        watcher->Expect();
+        QTest::keyClick(TableView(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(watcher->boxes.size(), 1);
+        QCOMPARE(watcher->boxes[0].text, QStringLiteral("Die Messwerte sind geändert und nicht gespeichert. Speichern?"));
+        QCOMPARE(form->Table().Rows().size(), std::size_t(9));  // no answer: nothing opened
+        QVERIFY(form->isWindowModified());
+    }
+
+    // Undoing an open gave back the earlier rows under the opened file's name,
+    // and Ctrl+S wrote them over it.
+    void saveAfterUndoingAnOpenLeavesTheOpenedFileAlone() {
+        Paste(PublishedCells);
+        form->SaveFile(Path("erste.csv"));
+        Type(0, 0, QStringLiteral("49"));  // not saved
+        const QByteArray opened("25;1e-4\n35;4e-4\n");
+        WriteFile(Path("zweite.csv"), opened);
+        form->OpenFile(Path("zweite.csv"));
+        QCOMPARE(form->windowHandle()->title(), QStringLiteral("Ardelvik Eyring-Analyse – zweite.csv"));
+        QTest::keyClick(TableView(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(form->Table().Rows()[0].temperature, QStringLiteral("49"));
+        QCOMPARE(form->windowHandle()->title(), QStringLiteral("Ardelvik Eyring-Analyse – erste.csv*"));
+        QTest::keyClick(TableView(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(FileContent(Path("zweite.csv")), opened);
+        QVERIFY(FileContent(Path("erste.csv")).contains("\n49;9,54E-07\n"));
+        QTest::keyClick(TableView(), Qt::Key_Y, Qt::ControlModifier);  // the open again, with its name
+        QCOMPARE(form->Table().Rows().size(), std::size_t(2));
+        QCOMPARE(form->windowHandle()->title(), QStringLiteral("Ardelvik Eyring-Analyse – zweite.csv*"));
     }
 
     void failedSaveKeepsTheOldFile() {
@@ -470,6 +688,60 @@ private slots:
         QCOMPARE(buttons, QStringList({"Abbrechen", "Speichern", "Verwerfen"}));
         QVERIFY(form->isVisible());
         QCOMPARE(form->Table().Rows().size(), std::size_t(9));
+    }
+
+    // Every widget of these kinds in the window handles its events inside the
+    // catching wrapper; the next test shows what that wrapper does for each kind.
+    void everyWidgetOfTheWindowIsCaught() {
+        QStringList uncaught;
+        const auto check = [&]<class Kind>(Kind*) {
+            for (Kind* widget : form->findChildren<Kind*>())
+                if (!dynamic_cast<CatchingWidget<Kind>*>(widget)) uncaught << widget->metaObject()->className();
+        };
+        check(static_cast<QTableView*>(nullptr));
+        check(static_cast<QComboBox*>(nullptr));
+        check(static_cast<QLineEdit*>(nullptr));
+        check(static_cast<QChartView*>(nullptr));
+        check(static_cast<QPlainTextEdit*>(nullptr));
+        check(static_cast<QTabWidget*>(nullptr));
+        check(static_cast<QLabel*>(nullptr));
+        QCOMPARE(uncaught, QStringList());
+    }
+
+    void failingHandlerOfAWidgetShowsTheBoxAndChangesNothing_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("handler");
+        for (const char* kind : {"table", "combo box", "line edit", "chart view"}) {
+            QTest::addRow("%s, key", kind) << kind << int(Key);
+            QTest::addRow("%s, paint", kind) << kind << int(Paint);
+            QTest::addRow("%s, focus in", kind) << kind << int(FocusIn);
+        }
+    }
+    void failingHandlerOfAWidgetShowsTheBoxAndChangesNothing() {
+        QFETCH(QString, kind);
+        QFETCH(int, handler);
+        Paste(PublishedCells);
+        const std::vector<MeasurementRow> rows = form->Table().Rows();
+        const QString result = Result();
+        watcher->Expect();
+        const auto run = [&](auto* widget) {
+            widget->setParent(form.get());
+            widget->setGeometry(10, 10, 120, 60);
+            widget->show();
+            QCoreApplication::processEvents();  // its first paint
+            widget->Arm();
+            widget->Trigger();
+            QTRY_COMPARE(watcher->boxes.size(), 1);
+            delete widget;
+        };
+        const auto failing = Handler(handler);
+        if (kind == "table") run(new Failing<CatchingScrollArea<QTableView>>(failing));
+        else if (kind == "combo box") run(new Failing<CatchingWidget<QComboBox>>(failing));
+        else if (kind == "line edit") run(new Failing<CatchingWidget<QLineEdit>>(failing));
+        else run(new Failing<CatchingScrollArea<QChartView>>(failing));
+        QCOMPARE(watcher->boxes[0].text, QStringLiteral("Zu wenig Arbeitsspeicher."));
+        QVERIFY(form->Table().Rows() == rows);
+        QCOMPARE(Result(), result);
     }
 
     void failureInAHandlerShowsABoxAndLosesNothing() {

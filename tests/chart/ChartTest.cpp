@@ -12,6 +12,8 @@
 
 #include <QApplication>
 #include <QChartView>
+#include <QLineSeries>
+#include <QValueAxis>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -127,7 +129,7 @@ private slots:
     void hoveringAPointShowsItsTemperatureAndRate() {
         chart::EyringPlotView view;
         view.resize(700, 600);
-        view.SetData(chart::EyringPlotOf(PlotPoints(), &fit, ','));
+        view.SetData(chart::EyringPlotOf(PlotPoints(), &fit, ','), ',');
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         QWidget* viewport = nullptr;
@@ -140,8 +142,44 @@ private slots:
 
         QSignalSpy clicked(&view, &chart::EyringPlotView::PointClicked);
         QTest::mouseClick(viewport, Qt::LeftButton, {}, viewport->mapFrom(&view, view.PointPosition(3)));
-        QCOMPARE(clicked.count(), 1);
+        QTRY_COMPARE(clicked.count(), 1);  // from the event loop, after the click
         QCOMPARE(clicked[0][0].toInt(), 3);
+    }
+
+    // Two points are fitted exactly: their residuals are rounding, which an axis
+    // scaled to them drew as 0.25 and 0.5 on an axis off the zero line.
+    void twoPointFitDrawsItsResidualsOnTheZeroLine_data() {
+        QTest::addColumn<int>("method");
+        for (analysis::Method method : analysis::AllMethods)
+            QTest::addRow("%s", std::string(analysis::MethodName(method)).c_str()) << int(method);
+    }
+    void twoPointFitDrawsItsResidualsOnTheZeroLine() {
+        QFETCH(int, method);
+        const std::vector<analysis::Point> two{Points.front(), Points.back()};
+        const analysis::FitResult exact = analysis::Fit(two, analysis::Method(method));
+        std::vector<chart::EyringPoint> points{PlotPoints().front(), PlotPoints().back()};
+        chart::EyringPlotView view;
+        view.resize(700, 600);
+        view.SetData(chart::EyringPlotOf(points, &exact, ','), ',');
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QChartView* residuals = nullptr;
+        for (QChartView* chartView : view.findChildren<QChartView*>())
+            if (chartView->accessibleName() == "Residuen") residuals = chartView;
+        QVERIFY(residuals);
+        auto* axis = qobject_cast<QValueAxis*>(residuals->chart()->axes(Qt::Vertical).value(0));
+        QVERIFY(axis);
+        QCOMPARE(axis->min(), -1.0);
+        QCOMPARE(axis->max(), 1.0);
+        auto* zero = qobject_cast<QLineSeries*>(residuals->chart()->series().value(0));
+        QVERIFY(zero);
+        const QPointF zeroInView =
+            residuals->mapFromScene(residuals->chart()->mapToScene(residuals->chart()->mapToPosition(zero->at(0), zero)));
+        for (int i = 0; i < 2; ++i) {
+            const QPoint drawn = residuals->mapFrom(&view, view.PointPosition(i, chart::EyringPlotView::Chart::Residuals));
+            QVERIFY2(std::abs(drawn.y() - zeroInView.y()) <= 1, qPrintable(QString("point %1 at %2, zero at %3")
+                                                                             .arg(i).arg(drawn.y()).arg(zeroInView.y())));
+        }
     }
 
     void estimateTexts_data() {

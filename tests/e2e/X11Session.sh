@@ -1,4 +1,5 @@
-# Sourced: starts a private Xvfb display with the openbox window manager and
+# Sourced: starts a private Xvfb display with the openbox window manager (its
+# screen readable as an XWD file, $session_dir/Xvfb_screen0) and
 # stops both (and the program, if started through StartProgram) on exit.
 #   StartX11Session; StartProgram <binary>; WaitForWindow <name>
 
@@ -18,7 +19,7 @@ trap StopX11Session EXIT
 StartX11Session() {
     session_dir=$(mktemp -d)
     export XDG_RUNTIME_DIR=$session_dir
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$session_dir/display" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -fbdir "$session_dir" -nolisten tcp 3>"$session_dir/display" 2>/dev/null &
     pids+=($!)
     for _ in $(seq 400); do [ -s "$session_dir/display" ] && break; sleep 0.05; done
     export DISPLAY=":$(cat "$session_dir/display")"

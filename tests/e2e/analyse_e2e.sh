@@ -35,7 +35,33 @@ has_line "$results" "ΔH‡ = 120,27 ± 0,15 kJ/mol    95 %: 119,91 bis 120,63"
 has_line "$results" "ΔS‡ = 11,33 ± 0,45 J/(mol·K)    95 %: 10,27 bis 12,38"
 grep -q '^Eyring  *120,27 ± 0,15  *11,33 ± 0,45 ' <<<"$results" || fail "no eyring row in:"$'\n'"$results"
 
-xdotool key ctrl+z  # the paste undone: the table is as saved (empty), so closing asks nothing
+# The point of the last row, T = 90 °C, clicked again and again by the mouse:
+# in the plot, where it is the highest point, and in the residuals below it.
+# Each click leaves it out or takes it back, and the program stays up.
+# Where it lies is read off the screen, with the pointer out of the way.
+last_point() {
+    xdotool mousemove --sync 1 1
+    sleep 0.3
+    "$(dirname "$0")/PointsOnScreen.py" "$session_dir/Xvfb_screen0" | awk -v chart="$1" '
+        NR == 1 { top_x = $1; top_y = $2; if (chart == "plot") { print; exit } next }
+        $2 > top_y + 100 && ($1 - top_x) ^ 2 < 625 { print; exit }'
+}
+clicks=8
+for ((click = 1; click <= clicks; click++)); do
+    chart=plot; ((click % 2)) || chart=residuals
+    at=$(last_point "$chart")
+    [ -n "$at" ] || fail "click $click: no point of T = 90 °C found in the $chart"
+    xdotool mousemove --sync $at click 1
+    sleep 0.5
+    kill -0 "$program_pid" 2>/dev/null || fail "the program ended on click $click, on the $chart at $at"
+    xdotool key ctrl+shift+c
+    sleep 0.2
+    if ((click % 2)); then expected="8 Messpunkte im Fit; 1 ausgelassen"; else expected="9 Messpunkte im Fit"; fi
+    has_line "$(clipboard)" "$expected"
+done
+
+for ((undo = 0; undo <= clicks; undo++)); do xdotool key ctrl+z; done
+# The paste undone too: the table is as saved (empty), so closing asks nothing.
 sleep 0.2
 xdotool key ctrl+shift+c
 sleep 0.2

@@ -39,6 +39,16 @@ private slots:
         QCOMPARE(watcher.boxes[0].caption, ApplicationTitle(QCoreApplication::applicationFilePath()));
     }
 
+    void programMayNameItsBoxesAsItsWindow() {
+        BoxWatcher watcher;
+        watcher.Expect();
+        Application->SetBoxCaption(QStringLiteral("Ardelvik Eyring-Analyse"));
+        Application->ShowException(numtext::Exception("Fehler"));
+        Application->SetBoxCaption(ApplicationTitle(QCoreApplication::applicationFilePath()));
+        QCOMPARE(watcher.boxes.size(), 1);
+        QCOMPARE(watcher.boxes[0].caption, QStringLiteral("Ardelvik Eyring-Analyse"));
+    }
+
     // This test program copied to another name runs the test above. Qt holds the
     // executable's name in place of an empty application name, so a title kept
     // there would caption the boxes of ".rates" with ".rates".

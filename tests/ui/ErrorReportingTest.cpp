@@ -1,6 +1,7 @@
 #include "Application.h"
 #include "BoxWatcher.h"
 #include "Catching.h"
+#include "EAbort.h"
 #include "FailureText.h"
 #include "FormTest.h"
 #include "GuiTestMain.h"

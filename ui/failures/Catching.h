@@ -8,11 +8,14 @@
 
 #include <QObject>
 
+// The sender of an event, as the program's handlers name it.
+using TObject = QObject;
+
 // Where a caught failure goes: in the program, the application object.
 class FailureReceiver {
 public:
     // `failure` ended an event handler; `sender` is the control that caught it.
-    virtual void HandleException(QObject* sender, const numtext::Exception& failure) = 0;
+    virtual void HandleException(TObject* sender, const numtext::Exception& failure) = 0;
 
 protected:
     ~FailureReceiver() = default;

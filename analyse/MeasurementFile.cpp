@@ -1,0 +1,65 @@
+#include "MeasurementFile.h"
+
+#include "TableText.h"
+
+#include <analysis/FitInput.h>
+#include <numtext/Faults.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace {
+
+[[noreturn]] void Fail(const QString& message) { throw numtext::Exception(message.toStdString()); }
+
+}  // namespace
+
+std::vector<MeasurementRow> ReadMeasurementFile(const QString& path, char decimalSeparator) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) Fail(QStringLiteral("„%1“ lässt sich nicht öffnen: %2").arg(path, file.errorString()));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        Fail(QStringLiteral("„%1“ lässt sich nicht lesen: %2").arg(path, file.errorString()));
+    try {
+        return ReadTableText(TableFileText(bytes), decimalSeparator);
+    } catch (const numtext::Exception& failure) {
+        Fail(QStringLiteral("„%1“ lässt sich nicht lesen: %2").arg(path, QString::fromStdString(failure.Message())));
+    }
+}
+
+void WriteMeasurementFile(const QString& path, const std::vector<MeasurementRow>& rows, char decimalSeparator) {
+    const QByteArray bytes = WriteTableText(rows, path, decimalSeparator).toUtf8();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        Fail(QStringLiteral("„%1“ kann nicht geschrieben werden: %2").arg(path, file.errorString()));
+}
+
+QString WithFilterExtension(const QString& path, const QString& filter) {
+    static const QRegularExpression firstExtension(QStringLiteral("\\*(\\.[^ )]+)"));
+    const QRegularExpressionMatch extension = firstExtension.match(filter);
+    if (!extension.hasMatch() || !QFileInfo(path).suffix().isEmpty() || QFileInfo(path).fileName().isEmpty())
+        return path;
+    return path + extension.captured(1);
+}
+
+QList<QStringList> WithoutHeader(QList<QStringList> block, char decimalSeparator) {
+    if (block.size() < 2) return block;
+    // A number under the other separator is data typed wrongly, to be marked, never a header.
+    const char other = decimalSeparator == ',' ? '.' : ',';
+    const bool header = std::none_of(block.front().begin(), block.front().end(), [&](const QString& cell) {
+        return analysis::ReadTemperature(cell.toStdString(), decimalSeparator).value.has_value()
+               || analysis::ReadTemperature(cell.toStdString(), other).value.has_value();
+    });
+    if (header) block.removeFirst();
+    return block;
+}
+
+QString CellsText(const QList<QStringList>& block) {
+    QString text;
+    for (const QStringList& line : block) text += line.join(u'\t') + u'\n';
+    return text;
+}

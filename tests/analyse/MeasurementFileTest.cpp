@@ -1,0 +1,79 @@
+// The measurement table's files, file names and clipboard blocks, without a window.
+#include "MeasurementFile.h"
+
+#include <numtext/Faults.h>
+
+#include <QTemporaryDir>
+#include <QTest>
+
+class MeasurementFileTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir folder;
+
+private slots:
+    void filterExtensionIsAddedToABareName_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("bare name gets the filter's extension") << "plot_out" << "PNG-Bild (*.png)" << "plot_out.png";
+        QTest::newRow("the second filter's own") << "/tmp/plot" << "SVG-Grafik (*.svg)" << "/tmp/plot.svg";
+        QTest::newRow("a name with an extension is the user's choice") << "plot.svg" << "PNG-Bild (*.png)" << "plot.svg";
+        QTest::newRow("a dot in a folder is no extension") << "a.b/m" << "CSV-Datei (*.csv)" << "a.b/m.csv";
+        QTest::newRow("the first of several extensions") << "m" << "Messwerte (*.csv *.tsv)" << "m.csv";
+        QTest::newRow("a filter without one adds nothing") << "m" << "Alle Dateien (*)" << "m";
+    }
+    void filterExtensionIsAddedToABareName() {
+        QFETCH(QString, path);
+        QFETCH(QString, filter);
+        QFETCH(QString, chosen);
+        QCOMPARE(WithFilterExtension(path, filter), chosen);
+    }
+
+    void cellsAreCopiedTabSeparatedLineByLine() {
+        QCOMPARE(CellsText({{"50", "9,54E-07"}, {"55", ""}}), QStringLiteral("50\t9,54E-07\n55\t\n"));
+        QCOMPARE(CellsText({}), QString());
+    }
+
+    void headerOfAPastedBlockIsDropped_data() {
+        QTest::addColumn<QString>("first");  // the block's first line, before "50;9,54E-07"
+        QTest::addColumn<bool>("dropped");
+        QTest::newRow("a spreadsheet's header") << "T in °C;k in L/(mol·s)" << true;
+        QTest::newRow("a header with a blank cell") << "T;" << true;
+        QTest::newRow("a row of numbers") << "55;1,91E-06" << false;
+        QTest::newRow("a row with one number is data with a bad cell") << "55;abc" << false;
+        QTest::newRow("numbers under the other separator are data to be marked") << "55.0;1.91E-06" << false;
+    }
+    void headerOfAPastedBlockIsDropped() {
+        QFETCH(QString, first);
+        QFETCH(bool, dropped);
+        const QList<QStringList> block{first.split(u';'), {"50", "9,54E-07"}};
+        QCOMPARE(WithoutHeader(block, ','), dropped ? block.mid(1) : block);
+    }
+
+    void singleLineIsNeverAHeader() {
+        const QList<QStringList> block{{"abc", "x"}};
+        QCOMPARE(WithoutHeader(block, ','), block);
+    }
+
+    void writtenFileIsReadBackAsItWas() {
+        const std::vector<MeasurementRow> rows{{"50,0", "9,54E-07", false}, {"x", " 1,91E-06 ", true}};
+        const QString path = folder.filePath("m.csv");
+        WriteMeasurementFile(path, rows, ',');
+        QVERIFY(ReadMeasurementFile(path, ',') == rows);
+    }
+
+    void fileThatIsNotThereSaysSo() {
+        const QString path = folder.filePath("fehlt.csv");
+        try {
+            ReadMeasurementFile(path, ',');
+            QFAIL("read");
+        } catch (const numtext::Exception& failure) {
+            QCOMPARE(QString::fromStdString(failure.Message()),
+                     QStringLiteral("„%1“ lässt sich nicht öffnen: No such file or directory").arg(path));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(MeasurementFileTest)
+#include "MeasurementFileTest.moc"

@@ -1,0 +1,24 @@
+#include "Window.h"
+
+#include "ApplicationTitle.h"
+#include "Failures.h"
+
+#include <QCoreApplication>
+#include <QShowEvent>
+
+TWindow::TWindow(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags) {
+    // Where a desktop labels a window's task by its icon name, it shows the title.
+    setWindowIconText(ApplicationTitle(QCoreApplication::applicationFilePath()));
+}
+
+bool TWindow::event(QEvent* event) {
+    return CatchingEvent(Failures(), this, [&] { return QWidget::event(event); });
+}
+
+void TWindow::showEvent(QShowEvent* event) {
+    if (!shownBefore_ && !event->spontaneous()) {
+        shownBefore_ = true;
+        PlaceBeforeFirstShowing();
+    }
+    QWidget::showEvent(event);
+}
