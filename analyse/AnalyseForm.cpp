@@ -285,12 +285,9 @@ void AnalyseForm::OpenFile(const QString& path) {
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         Fail(QStringLiteral("„%1“ lässt sich nicht lesen: %2").arg(path, file.errorString()));
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8.decode(bytes);
-    if (utf8.hasError()) Fail(QStringLiteral("„%1“ lässt sich nicht lesen: die Datei ist kein UTF-8-Text").arg(path));
     std::vector<MeasurementRow> rows;
     try {
-        rows = ReadTableText(text, Separator());
+        rows = ReadTableText(TableFileText(bytes), Separator());
     } catch (const numtext::Exception& failure) {
         Fail(QStringLiteral("„%1“ lässt sich nicht lesen: %2").arg(path, QString::fromStdString(failure.Message())));
     }

@@ -2,116 +2,68 @@
 
 #include "MeasurementRow.h"
 
+#include <analysis/InputError.h>
 #include <numtext/Faults.h>
-#include <numtext/NumberText.h>
 
 #include <QFileInfo>
+#include <QStringDecoder>
 
 namespace {
 
-const QString TemperatureHeader = QStringLiteral("T in °C");
-const QString RateHeader = QStringLiteral("k in L/(mol·s)");
-const QString FitHeader = QStringLiteral("Im Fit");
-const QString InFit = QStringLiteral("ja");
-const QString LeftOut = QStringLiteral("nein");
+QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-bool IsCellSeparator(QChar c, char decimalSeparator) {
-    return c == u'\t' || c == u';' || (c == u',' && decimalSeparator == '.');
-}
-
-bool IsNumber(const QString& cell, char decimalSeparator) {
-    try {
-        numtext::ParseNumber(cell.toStdString(), decimalSeparator);
-        return true;
-    } catch (const numtext::EConvertError&) {
-        return false;
-    }
-}
-
-QChar ColumnSeparator(const QString& fileName, char decimalSeparator) {
-    if (QFileInfo(fileName).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) != 0) return u'\t';
-    return decimalSeparator == ',' ? u';' : u',';
+bool IsSpreadsheetFile(const QString& fileName) {
+    return QFileInfo(fileName).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0;
 }
 
 }  // namespace
 
 QList<QStringList> SplitCells(const QString& text, char decimalSeparator) {
+    const std::string utf8 = text.toStdString();
     QList<QStringList> lines;
-    QStringList cells;
-    QString cell;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c == u'\n' || (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')) {
-            if (c == u'\r') ++i;
-            cells << cell;
-            lines << cells;
-            cells.clear();
-            cell.clear();
-        } else if (IsCellSeparator(c, decimalSeparator)) {
-            cells << cell;
-            cell.clear();
-        } else {
-            cell += c;
-        }
+    std::vector<std::string_view> cells;
+    for (std::string_view rest = utf8; !rest.empty();) {
+        const std::size_t end = std::min(rest.find('\n'), rest.size());
+        std::string_view line = rest.substr(0, end);
+        if (end < rest.size() && line.ends_with('\r')) line.remove_suffix(1);
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+        analysis::SplitCells(line, decimalSeparator, cells);
+        QStringList row;
+        for (std::string_view cell : cells) row << FromUtf8(cell);
+        lines << row;
     }
-    if (!cell.isEmpty() || !cells.isEmpty()) lines << (cells << cell);
     return lines;
 }
 
-std::vector<MeasurementRow> ReadTableText(const QString& text, char decimalSeparator) {
+QString TableFileText(const QByteArray& bytes) {
+    const std::string text = analysis::Utf8Text(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString decoded = utf8.decode(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+    if (utf8.hasError()) throw numtext::Exception("die Datei ist kein UTF-8-Text");
+    return decoded;
+}
+
+std::vector<MeasurementRow> ReadTableText(const QString& text, char decimalSeparator, analysis::WrittenUnits* units) {
+    const std::string utf8 = text.toStdString();
+    const analysis::MeasurementTable table = analysis::ReadMeasurementTable(utf8, decimalSeparator);
+    if (units) {
+        units->temperature = table.layout.temperatureUnit.value_or(analysis::TemperatureUnit::Celsius);
+        units->rate = table.layout.rateUnit.value_or(analysis::DefaultRateUnit());
+        units->relativeRateUncertainty = table.layout.relativeRateUncertainty;
+    }
     std::vector<MeasurementRow> rows;
-    bool first = true;
-    int lineNumber = 0;
-    for (const QStringList& cells : SplitCells(text, decimalSeparator)) {
-        ++lineNumber;
-        if (cells.size() == 1 && MeasurementRow::IsBlank(cells[0])) continue;
-        if (cells.size() > 3)
-            throw numtext::Exception(
-                QStringLiteral("Zeile %1 hat %2 Spalten; erwartet werden T in °C, k und, wenn nötig, Im Fit")
-                    .arg(lineNumber)
-                    .arg(cells.size())
-                    .toStdString());
-        const bool header = first && std::none_of(cells.begin(), cells.end(), [&](const QString& cell) {
-                                return IsNumber(cell, decimalSeparator);
-                            });
-        first = false;
-        if (header) continue;
-        const QString inFit = cells.value(2, InFit);
-        if (inFit != InFit && inFit != LeftOut)
-            throw numtext::Exception(QStringLiteral("Zeile %1, Spalte 3: '%2' ist weder 'ja' noch 'nein' (Im Fit)")
-                                         .arg(lineNumber)
-                                         .arg(inFit)
-                                         .toStdString());
-        rows.push_back({cells[0], cells.value(1), inFit == LeftOut});
+    for (const analysis::MeasurementLine& line : table.lines) {
+        const auto cell = [&](analysis::Column column) { return FromUtf8(line.Cell(column).value_or("")); };
+        rows.push_back({cell(analysis::Column::Temperature), cell(analysis::Column::Rate), !line.inFit});
     }
     return rows;
 }
 
-QString WriteTableText(const std::vector<MeasurementRow>& rows, const QString& fileName, char decimalSeparator) {
-    const QChar separator = ColumnSeparator(fileName, decimalSeparator);
-    const bool anyLeftOut = std::any_of(rows.begin(), rows.end(), [](const MeasurementRow& row) { return row.excluded; });
-    QString text = TemperatureHeader + separator + RateHeader;
-    text += anyLeftOut ? separator + FitHeader + u'\n' : QString(u'\n');
-    for (std::size_t index = 0; index < rows.size(); ++index) {
-        const MeasurementRow& row = rows[index];
-        if (row.IsBlank()) continue;
-        const QStringList cells{row.temperature, row.rate};
-        for (int column = 0; column < 2; ++column) {
-            const QString& cell = cells[column];
-            if (std::any_of(cell.begin(), cell.end(), [&](QChar c) {
-                    return c == u'\n' || c == u'\r' || IsCellSeparator(c, decimalSeparator);
-                }))
-                throw numtext::Exception(
-                    QStringLiteral("Zeile %1, Spalte %2: '%3' enthält ein Spaltentrennzeichen und lässt sich so "
-                                   "nicht speichern")
-                        .arg(index + 1)
-                        .arg(column + 1)
-                        .arg(cell)
-                        .toStdString());
-        }
-        text += cells[0] + separator + cells[1];
-        if (anyLeftOut) text += separator + (row.excluded ? LeftOut : InFit);
-        text += u'\n';
-    }
-    return text;
+QString WriteTableText(const std::vector<MeasurementRow>& rows, const QString& fileName, char decimalSeparator,
+                       const analysis::WrittenUnits& units) {
+    std::vector<analysis::WrittenRow> written;
+    for (const MeasurementRow& row : rows)
+        written.push_back({row.temperature.toStdString(), row.rate.toStdString(), {}, !row.excluded});
+    const char separator = analysis::WrittenCellSeparator(IsSpreadsheetFile(fileName), decimalSeparator);
+    return FromUtf8(analysis::WriteMeasurementText(written, units, separator, decimalSeparator));
 }

@@ -1,26 +1,29 @@
 // The texts of the measurement table: cells pasted from a spreadsheet, and the
 // files the table is opened from and saved to, as `ardelvik-cli fit` reads them.
+// The rules are the analysis library's (analysis/MeasurementText.h); this is
+// their Qt side.
 //
-// Lines end in "\n" or "\r\n" (a last line ending adds no line). Cells are
-// separated by a tab or ";", and by "," only where the decimal separator is "."
-// (under "," the comma belongs to the numbers). Cells are kept exactly as they
-// stand, spaces included: the table shows what was pasted.
+// Cells are kept exactly as they stand, spaces included: the table shows what
+// was pasted. A last line ending adds no line.
 //   SplitCells("50\t9,54e-7\r\n55\t1,91e-6\n", ',') → {{"50", "9,54e-7"}, {"55", "1,91e-6"}}
 //   SplitCells("50; 9,5\n\n55", ',')               → {{"50", " 9,5"}, {""}, {"55"}}
 //   SplitCells("50,9.5", '.')                      → {{"50", "9.5"}}
 //
-// A file holds a header line and one line of two cells per row:
+// A file holds a header line naming the units and one line of two cells per row:
 //   "T in °C;k in L/(mol·s)\n50;9,54e-7\n"    (".csv" under ",": ";" between cells)
 //   "T in °C,k in L/(mol·s)\n50,9.54e-7\n"    (".csv" under ".")
-//   "T in °C\tk in L/(mol·s)\n50\t9,54e-7\n"  (".tsv", and any other name)
-// and, only when some point is left out of the fit, a third column saying so:
+//   "T in K\tk in 1/min\n323,15\t5,724e-5\n"   (".tsv", and any other name)
+// and, only when some point is left out of the fit, a third column saying so,
+// which `ardelvik-cli fit` honours:
 //   "T in °C;k in L/(mol·s);Im Fit\n50;9,54e-7;ja\n55;1,91e-6;nein\n"
-// (which `ardelvik-cli fit` refuses rather than fit a point the user left out).
-// Reading skips blank lines and a first line in which no cell is a number (a
-// header); it keeps every other cell as it stands, good or bad, for the table
-// to show. Rows whose cells are both empty are not written.
+// Reading skips blank lines and a header; it keeps every other cell as it
+// stands, good or bad, for the table to show. Rows whose cells are both empty
+// are not written.
 #pragma once
 
+#include <analysis/MeasurementText.h>
+
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -31,14 +34,20 @@ struct MeasurementRow;
 
 QList<QStringList> SplitCells(const QString& text, char decimalSeparator);
 
-// The rows of a file's text. Throws numtext::Exception, naming the line, for a
-// line the table could not hold whole:
-//   "Zeile 3 hat 4 Spalten; erwartet werden T in °C, k und, wenn nötig, Im Fit"
-//   "Zeile 3, Spalte 3: 'x' ist weder 'ja' noch 'nein' (Im Fit)"
-std::vector<MeasurementRow> ReadTableText(const QString& text, char decimalSeparator);
+// A file's bytes as text: UTF-8, or UTF-16 with its byte-order mark. Throws
+// numtext::Exception("die Datei ist kein UTF-8-Text") otherwise.
+QString TableFileText(const QByteArray& bytes);
 
-// The text of a file named `fileName`. Throws numtext::Exception, naming the
-// table's row and column, for a cell that holds a column separator or a line
-// break, which would end the cell when read:
+// The rows of a file's text, and the units its header names (°C and L/(mol·s)
+// where it names none). Throws analysis::InputError, naming line and column:
+//   "Zeile 3, Spalte 3: 'x' ist weder 'ja' noch 'nein' (Im Fit)"
+//   "Zeile 1, Spalte 1: 'T in °F': die Einheit '°F' kennt das Programm nicht; …"
+std::vector<MeasurementRow> ReadTableText(const QString& text, char decimalSeparator,
+                                          analysis::WrittenUnits* units = nullptr);
+
+// The text of a file named `fileName`, its header naming `units`. Throws
+// analysis::InputError, naming the table's row and column, for a cell that holds
+// a column separator or a line break, which would end the cell when read:
 //   "Zeile 2, Spalte 1: '1;5' enthält ein Spaltentrennzeichen und lässt sich so nicht speichern"
-QString WriteTableText(const std::vector<MeasurementRow>& rows, const QString& fileName, char decimalSeparator);
+QString WriteTableText(const std::vector<MeasurementRow>& rows, const QString& fileName, char decimalSeparator,
+                       const analysis::WrittenUnits& units = {});

@@ -3,8 +3,6 @@
 #include <analysis/Constants.h>
 #include <analysis/InputError.h>
 
-#include <numtext/NumberText.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -26,9 +24,9 @@ bool IsValidTemperature(double celsius) noexcept {
     return std::isfinite(celsius) && celsius > -CelsiusOffset;
 }
 
-void CheckPoint(const Point& point, const std::string& which) {
+void CheckPoint(const Point& point, char decimalSeparator, const std::string& which) {
     if (!IsValidTemperature(point.celsius))
-        throw InputError(0, 0, which + TemperatureTooLowMessage(numtext::DecimalSeparator()));
+        throw InputError(0, 0, which + TemperatureTooLowMessage(decimalSeparator));
     if (!IsValidRate(point.k)) throw InputError(0, 0, which + RateNotPositiveMessage());
 }
 

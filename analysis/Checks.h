@@ -22,8 +22,9 @@ std::string TemperatureTooLowMessage(char decimalSeparator);
 bool IsValidRate(double k) noexcept;           // finite and above 0
 bool IsValidTemperature(double celsius) noexcept;  // finite and above -273.15
 
-// Throws InputError(0, 0, which + the rule broken).
-void CheckPoint(const Point& point, const std::string& which = "");
+// Throws InputError(0, 0, which + the rule broken), its numbers written with
+// `decimalSeparator`.
+void CheckPoint(const Point& point, char decimalSeparator, const std::string& which = "");
 
 // Throws InputError(0, 0, …) for fewer than two points or all temperatures equal.
 void CheckEnoughPoints(std::span<const Point> points);

@@ -108,7 +108,7 @@ std::optional<double> FitResult::EyringBand(double inverseKelvin) const {
 
 FitResult Fit(std::span<const Point> points, Method method, const FitOptions& options) {
     for (std::size_t i = 0; i < points.size(); ++i)
-        CheckPoint(points[i], "Punkt " + std::to_string(i + 1) + ": ");
+        CheckPoint(points[i], options.decimalSeparator, "Punkt " + std::to_string(i + 1) + ": ");
     CheckEnoughPoints(points);
 
     const Model model(method, options.constants);

@@ -9,7 +9,7 @@
 namespace analysis {
 
 double GibbsEnergyFromRate(double k, double celsius, const Constants& constants) {
-    CheckPoint({celsius, k});
+    CheckPoint({celsius, k}, '.');
     const double TK = celsius + CelsiusOffset;
     return constants.gasConstant * TK *
            (constants.lnBoltzmannOverPlanck + std::log(TK) - std::log(k)) / 1000;
@@ -17,8 +17,8 @@ double GibbsEnergyFromRate(double k, double celsius, const Constants& constants)
 
 Activation ActivationFromTwoRates(const Point& first, const Point& second,
                                   const Constants& constants) {
-    CheckPoint(first, "Punkt 1: ");
-    CheckPoint(second, "Punkt 2: ");
+    CheckPoint(first, '.', "Punkt 1: ");
+    CheckPoint(second, '.', "Punkt 2: ");
     if (first.celsius == second.celsius)
         throw InputError(0, 0, "Beide Temperaturen sind gleich");
     const double x1 = InverseKelvin(first.celsius);

@@ -1,5 +1,5 @@
 #include <analysis/InputError.h>
-#include <analysis/Table.h>
+#include <analysis/TemperatureRange.h>
 
 #include "Checks.h"
 
@@ -9,6 +9,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 namespace analysis {
 namespace {

@@ -2,7 +2,7 @@
 // temperature, as the window would show it for each.
 //
 // The options are rate's, with one temperature given as a range start:stop:step
-// in °C (analysis/Table.h). Output: a header line, then per temperature its text
+// in °C (analysis/TemperatureRange.h). Output: a header line, then per temperature its text
 // and the result, or the failure's message as the window's box shows it; exit
 // code 1 when a row failed. A bad entry outside the range fails the whole table.
 //

@@ -8,6 +8,7 @@
 #include <Catching.h>
 
 #include <analysis/Fit.h>
+#include <analysis/FitInput.h>
 #include <chart/EyringPlotView.h>
 #include <chart/FitText.h>
 
@@ -273,6 +274,32 @@ private slots:
         QCOMPARE(reopened.Fits()[0].result->n, 7);
     }
 
+    // What ardelvik-cli fit and the other front ends read from the window's file:
+    // the window's points and, by every method, the window's fit.
+    void savedFileReadByTheLibraryGivesTheWindowsPointsAndFit() {
+        Paste(PublishedCells);
+        form->Table().SetExcluded(2, true);
+        form->Table().SetExcluded(7, true);
+        form->SaveFile(Path("links.csv"));
+        QFile file(Path("links.csv"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        const analysis::Measurements read =
+            analysis::ReadMeasurements(std::string_view(bytes.constData(), bytes.size()), analysis::ReadOptions(','));
+        QCOMPARE(read.leftOut, 2);
+        const std::vector<analysis::Point> shown = PointsOf(form->Table()).fitted;
+        QCOMPARE(read.points.size(), shown.size());
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            QCOMPARE(read.points[i].celsius, shown[i].celsius);
+            QCOMPARE(read.points[i].k, shown[i].k);
+        }
+        for (const MethodFit& fit : form->Fits()) {
+            const analysis::FitResult library = analysis::Fit(read.points, fit.method);
+            QCOMPARE(library.parameters[0].value, fit.result->parameters[0].value);
+            QCOMPARE(library.parameters[1].value, fit.result->parameters[1].value);
+        }
+    }
+
     void fileWithoutLeftOutPointsIsTheCommandLinesTwoColumns() {
         Paste(PublishedCells.section(u'\n', 0, 1) + u'\n');
         form->SaveFile(Path("zwei.csv"));
@@ -285,8 +312,13 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("reason");  // the box's text after the file's name
         QTest::newRow("not UTF-8") << QByteArray("T;k\n50;9,54e-7\n\xb0") << "die Datei ist kein UTF-8-Text.";
-        QTest::newRow("four columns") << QByteArray("50;1;2;3\n")
-                                      << "Zeile 1 hat 4 Spalten; erwartet werden T in °C, k und, wenn nötig, Im Fit.";
+        QTest::newRow("numbers beyond k without a header")
+            << QByteArray("50;1;2;3\n")
+            << "Zeile 1, Spalte 3: '2' in einer dritten Spalte ohne Kopfzeile: Unsicherheiten brauchen eine Kopfzeile "
+               "wie 'u(k)' oder 'u(k) in %'; erlaubt ist sonst 'ja' oder 'nein' (Im Fit)";
+        QTest::newRow("unknown unit")
+            << QByteArray("T in °F;k\n50;1\n")
+            << "Zeile 1, Spalte 1: 'T in °F': die Einheit '°F' kennt das Programm nicht; bekannt: °C (C) oder K.";
         QTest::newRow("third column neither ja nor nein, so no period after its ')'")
             << QByteArray("T;k;Im Fit\n50;1;ja\n55;2;vielleicht\n")
             << "Zeile 3, Spalte 3: 'vielleicht' ist weder 'ja' noch 'nein' (Im Fit)";

@@ -104,6 +104,7 @@ struct GibbsEnergy {
 struct FitOptions {
     Constants constants = ArdelvikConstants;
     std::optional<double> gibbsCelsius = std::nullopt;  // T for dG; default: the middle of the data's range
+    char decimalSeparator = '.';                        // of the numbers in messages
 };
 
 struct FitResult {

@@ -8,7 +8,7 @@
 //                                                   → {dH 80.000, dS -50.000}
 //
 // Invalid values throw InputError(0, 0, …): k ≤ 0, a temperature at or below
-// -273.15 °C, two equal temperatures. Computed in double precision.
+// -273.15 °C (written with "."), two equal temperatures. Computed in double precision.
 #pragma once
 
 #include <analysis/Constants.h>

@@ -1,6 +1,4 @@
-// Rate constants over a temperature range, by the window's own panel formulas
-// (calc/RateFormulas.h, with its constants: the "ardelvik" set), so that every
-// row equals what the window shows for the same entries, to the last digit.
+// A temperature range, as `ardelvik-cli table` runs a panel's formula over it.
 //
 // A range is the text "start:stop:step" in °C, each part read by the window's
 // entry grammar with the given decimal separator. It runs from start towards stop
@@ -23,10 +21,8 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace analysis {
 
@@ -53,20 +49,5 @@ private:
 };
 
 TemperatureRange ParseRange(std::string_view text, char decimalSeparator);
-
-// One row: the temperature and k, or the failure (numtext's fault message, as the
-// window's box would say it, without its period) that the formula ended in.
-struct TableRow {
-    double celsius;
-    std::optional<double> k;
-    std::string failure;  // empty when k is set
-};
-
-// Panel 1: k at each T from dH (kJ/mol) and dS (J/(mol K)).
-std::vector<TableRow> TableFromEnthalpyEntropy(double dH, double dS, const TemperatureRange& T);
-// Panel 2: k2 at each T2 from k1 at T1 and dS.
-std::vector<TableRow> TableFromEntropy(double k1, double T1, double dS, const TemperatureRange& T2);
-// Panel 3: k2 at each T2 from k1 at T1 and dH.
-std::vector<TableRow> TableFromEnthalpy(double k1, double T1, double dH, const TemperatureRange& T2);
 
 }  // namespace analysis

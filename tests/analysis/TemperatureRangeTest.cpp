@@ -1,7 +1,7 @@
 #include "Bits.h"
 
 #include <analysis/InputError.h>
-#include <analysis/Table.h>
+#include <analysis/TemperatureRange.h>
 
 #include <calc/RateFormulas.h>
 #include <numtext/Faults.h>
@@ -85,43 +85,6 @@ TEST(ParseRange, RejectsWithTheReason) {
         }
     }
     EXPECT_EQ(ParseRange("0:999999:1", ',').Count(), MaxRangeRows);
-}
-
-// What a panel formula gives: k, or the fault's message.
-TableRow Expected(double celsius, double (*formula)(double)) {
-    try {
-        return {celsius, formula(celsius), {}};
-    } catch (const numtext::EMathError& fault) {
-        return {celsius, std::nullopt, fault.Message()};
-    }
-}
-
-// Bit for bit the panel formulas, from -300 °C (faults and negative k) to 100 °C;
-// a fault costs its row only.
-TEST(Table, RowsAreThePanelFormulasBitForBit) {
-    const TemperatureRange range = ParseRange("-300:100:12,5", ',');
-    const struct {
-        std::vector<TableRow> rows;
-        double (*formula)(double);
-    } panels[] = {
-        {TableFromEnthalpyEntropy(80, -50, range), [](double T) { return calc::RateFromEnthalpyEntropy(80, -50, T); }},
-        {TableFromEntropy(1.466e-4, 25, -50, range), [](double T) { return calc::RateFromEntropy(1.466e-4, 25, -50, T); }},
-        {TableFromEnthalpy(1.466e-4, 25, 80, range), [](double T) { return calc::RateFromEnthalpy(1.466e-4, 25, 80, T); }},
-    };
-    for (const auto& panel : panels) {
-        ASSERT_EQ(panel.rows.size(), range.Count());
-        int failures = 0;
-        for (std::size_t i = 0; i < range.Count(); ++i) {
-            const TableRow expected = Expected(range.Celsius(i), panel.formula);
-            const TableRow& row = panel.rows[i];
-            EXPECT_EQ(row.celsius, expected.celsius);
-            EXPECT_EQ(row.k, expected.k) << Bits(row.celsius);
-            EXPECT_EQ(row.failure, expected.failure) << Bits(row.celsius);
-            failures += !row.k;
-        }
-        EXPECT_GT(failures, 0);
-        EXPECT_LT(failures, static_cast<int>(range.Count()) - 5);
-    }
 }
 
 }  // namespace
