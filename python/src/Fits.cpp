@@ -8,6 +8,7 @@
 #include <analysis/Fit.h>
 #include <analysis/FitInput.h>
 #include <analysis/InputError.h>
+#include <analysis/Units.h>
 
 #include <pybind11/numpy.h>
 #include <pybind11/stl.h>
@@ -23,11 +24,25 @@ namespace py = pybind11;
 namespace pyardelvik {
 namespace {
 
-// A fit and the points it was made from, which the plot draws.
+// A fit, the points it was made from (which the plot draws), and the units the
+// measurements were given in.
 struct FitOfPoints {
     analysis::FitResult fit;
     std::vector<analysis::Point> points;
+    analysis::TemperatureUnit temperatureUnit;
+    analysis::RateUnit rateUnit;
 };
+
+// A parameter as outputs give it: ln A in the unit k was given in, as the
+// command-line program states it; the fit itself runs in seconds and mol/L.
+analysis::Estimate ShownParameter(const FitOfPoints& self, int index) {
+    analysis::Estimate estimate = self.fit.parameters[index];
+    const double shift = std::log(self.rateUnit.factor);
+    if (self.fit.method != analysis::Method::Arrhenius || index != 1 || shift == 0) return estimate;
+    estimate.value -= shift;
+    if (estimate.ci95) estimate.ci95 = analysis::Interval{estimate.ci95->low - shift, estimate.ci95->high - shift};
+    return estimate;
+}
 
 py::handle TypeNamed(const char* name) { return PackageObject("ardelvik._types", name); }
 
@@ -51,7 +66,7 @@ py::object GibbsEnergyOf(const analysis::GibbsEnergy& dG) {
 py::object Parameter(const FitOfPoints& self, const std::string& name) {
     const analysis::Method method = self.fit.method;
     for (int index = 0; index < 2; ++index)
-        if (analysis::ParameterName(method, index) == name) return EstimateOf(self.fit.parameters[index]);
+        if (analysis::ParameterName(method, index) == name) return EstimateOf(ShownParameter(self, index));
     throw py::attribute_error("'" + std::string(analysis::MethodName(method)) + "' hat " +
                               std::string(analysis::ParameterName(method, 0)) + " und " +
                               std::string(analysis::ParameterName(method, 1)) + ", nicht " + name);
@@ -85,7 +100,7 @@ py::dict AsDict(const FitOfPoints& self) {
     py::dict entry;
     entry["method"] = std::string(analysis::MethodName(fit.method));
     for (int index = 0; index < 2; ++index) {
-        const analysis::Estimate& estimate = fit.parameters[index];
+        const analysis::Estimate estimate = ShownParameter(self, index);
         py::dict parameter;
         parameter["value"] = number(estimate.value);
         parameter["se"] = number(estimate.se);
@@ -143,7 +158,23 @@ double TemperatureArgument(const py::handle value, const std::string& name, char
     return *read.value;
 }
 
-std::vector<analysis::Point> PointsArgument(py::handle T, py::handle k) {
+analysis::TemperatureUnit TemperatureUnitArgument(const std::string& text) {
+    if (const auto unit = analysis::TemperatureUnitByText(text)) return *unit;
+    throw py::value_error("T_unit: '" + text + "' kennt das Programm nicht; möglich: " +
+                          std::string(analysis::KnownTemperatureUnits()));
+}
+
+analysis::RateUnit RateUnitArgument(const py::object& text) {
+    if (text.is_none()) return analysis::DefaultRateUnit();
+    if (!py::isinstance<py::str>(text)) throw py::type_error("k_unit: ein Text wie \"1/min\" oder None");
+    if (auto unit = analysis::RateUnitByText(text.cast<std::string>())) return *unit;
+    throw py::value_error("k_unit: '" + text.cast<std::string>() + "' kennt das Programm nicht; möglich: " +
+                          std::string(analysis::KnownRateUnits()));
+}
+
+// The points in °C and in seconds and mol/L, from T and k in their units.
+std::vector<analysis::Point> PointsArgument(py::handle T, py::handle k, analysis::TemperatureUnit temperatureUnit,
+                                            const analysis::RateUnit& rateUnit) {
     const py::array_t<double> celsius = NumbersArgument(T, "T");
     const py::array_t<double> rates = NumbersArgument(k, "k");
     for (const auto& [array, name] : {std::pair{&celsius, "T"}, std::pair{&rates, "k"}})
@@ -155,13 +186,12 @@ std::vector<analysis::Point> PointsArgument(py::handle T, py::handle k) {
                               " und " + std::to_string(rates.size()));
     std::vector<analysis::Point> points;
     for (py::ssize_t i = 0; i < celsius.size(); ++i) {
-        const analysis::Point point{celsius.at(i), rates.at(i)};
-        for (const auto& [value, name] : {std::pair{point.celsius, "T"}, std::pair{point.k, "k"}})
+        for (const auto& [value, name] : {std::pair{celsius.at(i), "T"}, std::pair{rates.at(i), "k"}})
             if (!std::isfinite(value))
                 RaiseInputError("Punkt " + std::to_string(i + 1) + ": " + name + " = " +
                                     py::repr(py::float_(value)).cast<std::string>() + " ist keine endliche Zahl",
                                 0, 0);
-        points.push_back(point);
+        points.push_back({analysis::ToCelsius(celsius.at(i), temperatureUnit), rateUnit.factor * rates.at(i)});
     }
     return points;
 }
@@ -176,29 +206,33 @@ analysis::FitOptions OptionsArgument(const std::string& constants, const py::obj
     return options;
 }
 
-FitOfPoints FitPoints(py::handle T, py::handle k, const std::string& method, const std::string& constants,
-                      const py::object& at) {
-    const analysis::Method chosen = MethodArgument(method);
+// The fits of `methods` (all when empty), with the interpreter released.
+std::vector<FitOfPoints> FitsOf(py::handle T, py::handle k, std::optional<analysis::Method> method,
+                                const std::string& TUnit, const py::object& kUnit, const std::string& constants,
+                                const py::object& at) {
+    const analysis::TemperatureUnit temperatureUnit = TemperatureUnitArgument(TUnit);
+    const analysis::RateUnit rateUnit = RateUnitArgument(kUnit);
     const analysis::FitOptions options = OptionsArgument(constants, at);
-    std::vector<analysis::Point> points = PointsArgument(T, k);
-    const SeparatorScope scope(SeparatorArgument(py::none()));
-    py::gil_scoped_release released;
-    analysis::FitResult fit = analysis::Fit(points, chosen, options);
-    return {std::move(fit), std::move(points)};
-}
-
-std::vector<FitOfPoints> FitAllPoints(py::handle T, py::handle k, const std::string& constants, const py::object& at) {
-    const analysis::FitOptions options = OptionsArgument(constants, at);
-    const std::vector<analysis::Point> points = PointsArgument(T, k);
+    const std::vector<analysis::Point> points = PointsArgument(T, k, temperatureUnit, rateUnit);
     const SeparatorScope scope(SeparatorArgument(py::none()));
     std::vector<analysis::FitResult> fits;
     {
         py::gil_scoped_release released;
-        fits = analysis::FitAll(points, options);
+        fits = method ? std::vector{analysis::Fit(points, *method, options)} : analysis::FitAll(points, options);
     }
     std::vector<FitOfPoints> results;
-    for (analysis::FitResult& fit : fits) results.push_back({std::move(fit), points});
+    for (analysis::FitResult& fit : fits) results.push_back({std::move(fit), points, temperatureUnit, rateUnit});
     return results;
+}
+
+FitOfPoints FitPoints(py::handle T, py::handle k, const std::string& method, const std::string& TUnit,
+                      const py::object& kUnit, const std::string& constants, const py::object& at) {
+    return FitsOf(T, k, MethodArgument(method), TUnit, kUnit, constants, at).front();
+}
+
+std::vector<FitOfPoints> FitAllPoints(py::handle T, py::handle k, const std::string& TUnit, const py::object& kUnit,
+                                      const std::string& constants, const py::object& at) {
+    return FitsOf(T, k, std::nullopt, TUnit, kUnit, constants, at);
 }
 
 py::tuple ReadPointsOf(const py::object& path, const py::object& separator) {
@@ -253,10 +287,10 @@ void BindFits(py::module_& module) {
         .def_property_readonly("residuals", [](const FitOfPoints& self) { return ArrayOf(self.fit.residuals); })
         .def_property_readonly("residual_unit", [](const FitOfPoints& self) { return std::string(analysis::ResidualUnit(self.fit.method)); })
         .def_property_readonly("t95", [](const FitOfPoints& self) { return self.fit.t95; })
-        .def_property_readonly("units", [](const FitOfPoints&) {
+        .def_property_readonly("units", [](const FitOfPoints& self) {
             py::dict units;
-            units["T"] = "°C";
-            units["k"] = "L/(mol s)";
+            units["T"] = std::string(analysis::TemperatureUnitName(self.temperatureUnit));
+            units["k"] = self.rateUnit.name;
             return units;
         })
         .def_property_readonly("T", [](const FitOfPoints& self) {
@@ -279,9 +313,11 @@ void BindFits(py::module_& module) {
         .def("to_dict", &AsDict, docs::ToDict);
 
     module.def("fit", &FitPoints, py::arg("T"), py::arg("k"), py::arg("method") = "relative", py::kw_only(),
-               py::arg("constants") = "ardelvik", py::arg("at") = py::none(), docs::Fit);
-    module.def("fit_all", &FitAllPoints, py::arg("T"), py::arg("k"), py::kw_only(),
-               py::arg("constants") = "ardelvik", py::arg("at") = py::none(), docs::FitAll);
+               py::arg("T_unit") = "C", py::arg("k_unit") = py::none(), py::arg("constants") = "ardelvik",
+               py::arg("at") = py::none(), docs::Fit);
+    module.def("fit_all", &FitAllPoints, py::arg("T"), py::arg("k"), py::kw_only(), py::arg("T_unit") = "C",
+               py::arg("k_unit") = py::none(), py::arg("constants") = "ardelvik", py::arg("at") = py::none(),
+               docs::FitAll);
     module.def("read_points", &ReadPointsOf, py::arg("path"), py::arg("decimal_separator") = py::none(),
                docs::ReadPoints);
 }

@@ -1,7 +1,8 @@
 #include "RateLoop.h"
 
+#include "KeptFloatSettings.h"
+
 #include <numtext/Faults.h>
-#include <numtext/FloatEnvironment.h>
 
 #include <array>
 #include <cmath>
@@ -11,7 +12,7 @@ namespace pyardelvik {
 
 std::optional<ElementFailure> ComputeRates(const calc::Panel& panel, std::span<const InputColumn> inputs,
                                            double* out, std::size_t count, bool stopAtFault) {
-    const numtext::MaskedFloatScope settings;
+    const KeptFloatSettings settings;
     std::array<double, 4> x{};
     const std::span<const double> arguments(x.data(), inputs.size());
     std::optional<ElementFailure> first;

@@ -3,13 +3,13 @@
 #include "Arguments.h"
 #include "Docs.h"
 #include "Faults.h"
+#include "KeptFloatSettings.h"
 #include "PackageObjects.h"
 #include "RateLoop.h"
 
-#include <analysis/Table.h>
+#include <analysis/TemperatureRange.h>
 #include <calc/Panels.h>
 #include <numtext/Faults.h>
-#include <numtext/FloatEnvironment.h>
 #include <numtext/NumberText.h>
 
 #include <pybind11/numpy.h>
@@ -157,14 +157,14 @@ std::string RateText(int number, const py::object& entries, const py::object& se
     const SeparatorScope scope(SeparatorArgument(separator));
     calc::FieldTexts fields;
     for (std::size_t i = 0; i < texts.size(); ++i) fields.SetText(panel.inputs[i].field, texts[i]);
-    const numtext::MaskedFloatScope settings;
+    const KeptFloatSettings settings;
     panel.compute.run(fields);
     return fields.Text(panel.result.field);
 }
 
 double ParseNumber(const std::string& text, const py::object& separator) {
     const char decimalSeparator = SeparatorArgument(separator);
-    const numtext::MaskedFloatScope settings;
+    const KeptFloatSettings settings;
     return numtext::ParseAndRound(text, decimalSeparator);
 }
 
@@ -197,7 +197,7 @@ py::list Table(const py::object& separator, const py::kwargs& entries) {
 
     const char decimalSeparator = SeparatorArgument(separator);
     const SeparatorScope scope(decimalSeparator);
-    const numtext::MaskedFloatScope settings;
+    const KeptFloatSettings settings;
     // The entries once, in reading order: a bad one is one failure, not one per row.
     std::vector<double> numbers(texts.size());
     std::optional<analysis::TemperatureRange> range;

@@ -3,6 +3,7 @@
 the bit for every method, and table equals `table` row for row."""
 
 import json
+import math
 import os
 import subprocess
 
@@ -34,6 +35,7 @@ FIT_CASES = [
     ([], {}, "the defaults"),
     (["--constants", "codata2018"], {"constants": "codata2018"}, "the other constants"),
     (["--at", "25"], {"at": 25}, "dG at a temperature given"),
+    (["--k-unit", "1/min"], {"k_unit": "1/min"}, "k per minute, ln A in it"),
 ]
 
 
@@ -45,6 +47,24 @@ def test_fit_to_dict_is_the_cli_json_entry(data_file, method, options, keywords,
     result = ardelvik.fit(T, k, method, **keywords)
     assert (result.constants, result.n) == (document["constants"], document["n"])
     assert result.to_dict() == document["fits"][0]
+
+
+def test_kelvin_and_units_are_read_as_the_cli_reads_them(tmp_path):
+    path = tmp_path / "kelvin.csv"
+    path.write_text("T in K;k in 1/min\n" + "".join(f"{t + 273.15!r};{60 * k!r}\n"
+                                                    for t, k in zip(DITHIONATE_T, DITHIONATE_K)), encoding="utf-8")
+    document = json.loads(cli("fit", str(path), "--format", "json"))
+    T, k = ardelvik.read_points(path, ".")
+    results = ardelvik.fit_all(T, k, k_unit="1/s")
+    assert document["units"] == {"T": "K", "k": "1/min"}
+    # The CLI fits what the module fits from the converted points; only ln A is
+    # stated in the file's unit, 1/min.
+    for entry, result in zip(document["fits"], results):
+        expected = result.to_dict()
+        if result.method == "arrhenius":
+            assert entry["lnA"]["value"] == pytest.approx(expected["lnA"]["value"] + math.log(60), rel=1e-12)
+            entry["lnA"], expected["lnA"] = None, None
+        assert entry == expected
 
 
 def test_fit_all_is_the_cli_without_a_method(data_file):

@@ -49,6 +49,13 @@ BAD_CALLS = [
     (lambda: ardelvik.fit([50, 60], [1e-3, 2e-3], at="abc"), ValueError, "at: 'abc' ist kein", "at as a bad text"),
     (lambda: ardelvik.fit([50, 60], [1e-3, 2e-3], at=NAN), ValueError, "at: 'nan' ist kein", "at as NaN"),
     (lambda: ardelvik.fit(DITHIONATE_T, DITHIONATE_K).line("x"), TypeError, "x: Zahlen erwartet", "line of texts"),
+    (lambda: ardelvik.fit([50, 60], [1e-3, 2e-3], T_unit="F"), ValueError, "T_unit: 'F' kennt das Programm nicht",
+     "an unknown temperature unit"),
+    (lambda: ardelvik.fit([50, 60], [1e-3, 2e-3], k_unit="kg/s"), ValueError, "k_unit: 'kg/s' kennt das Programm nicht",
+     "an unknown rate unit"),
+    (lambda: ardelvik.fit([50, 60], [1e-3, 2e-3], k_unit=60), TypeError, "k_unit: ein Text", "a number as a unit"),
+    (lambda: ardelvik.fit([1, 2], [1e-3, 2e-3], T_unit="K", method="eyring", at=None).dG_at(-274), ValueError,
+     "T: '-274' ist keine gültige Temperatur", "dG below 0 K"),
 ]
 
 

@@ -33,7 +33,7 @@ def test_the_result_object_holds_what_the_fit_found():
     assert result.dG.T == 25 and f"{result.dG.value:.3f}" == "116.890"
     assert result.dG_at(25) == result.dG and result.dG_at("25") == result.dG
     assert isinstance(result.residuals, np.ndarray) and result.residuals.shape == (9,)
-    assert result.units == {"T": "°C", "k": "L/(mol s)"}
+    assert result.units == {"T": "°C", "k": "L/(mol·s)"}
     assert list(result.T) == DITHIONATE_T and list(result.k) == DITHIONATE_K
 
 
@@ -74,6 +74,30 @@ def test_array_likes_of_every_kind_give_the_same_fit():
     pandas = pytest.importorskip("pandas")
     frame = pandas.DataFrame({"T": DITHIONATE_T, "k": DITHIONATE_K})
     assert ardelvik.fit(frame["T"], frame["k"]).to_dict() == reference
+
+
+# T_unit, k_unit, how T and k are given, why
+UNIT_CASES = [
+    ("K", None, lambda T, k: (T + 273.15, k), "T in kelvin"),
+    ("C", "1/min", lambda T, k: (T, 60 * k), "k per minute"),
+    ("C", "M^-1 s^-1", lambda T, k: (T, k), "another spelling of L/(mol·s)"),
+    ("K", "L/(mol·h)", lambda T, k: (T + 273.15, 3600 * k), "both"),
+]
+
+
+@pytest.mark.parametrize("T_unit, k_unit, given, why", UNIT_CASES, ids=[c[3] for c in UNIT_CASES])
+def test_units_are_converted_before_the_fit(T_unit, k_unit, given, why):
+    T, k = given(np.array(DITHIONATE_T), np.array(DITHIONATE_K))
+    for method in ("eyring", "relative", "arrhenius"):
+        reference = ardelvik.fit(DITHIONATE_T, DITHIONATE_K, method)
+        result = ardelvik.fit(T, k, method, T_unit=T_unit, k_unit=k_unit)
+        first, second = reference.parameter_names
+        assert getattr(result, first).value == pytest.approx(getattr(reference, first).value, rel=1e-9)
+        assert result.dG.value == pytest.approx(reference.dG.value, rel=1e-9)
+    assert result.units["T"] == ("K" if T_unit == "K" else "°C")
+    # ln A is stated in the unit k was given in.
+    factor = {None: 1, "1/min": 1 / 60, "M^-1 s^-1": 1, "L/(mol·h)": 1 / 3600}[k_unit]
+    assert result.lnA.value == pytest.approx(reference.lnA.value - np.log(factor), rel=1e-9)
 
 
 def test_line_and_band_follow_the_fit():
