@@ -16,7 +16,7 @@ constexpr bool IsNearestDouble(const Extended& extended, double value) {
     if constexpr (std::is_floating_point_v<Extended>) {
         return static_cast<double>(extended) == value;
     } else {
-        const Extended exact = Extended::FromNumber(value);
+        const Extended exact(value);  // exact: every double is an extended value
         const auto a = exact.Significand(), b = extended.Significand();
         return exact.SignAndExponent() == extended.SignAndExponent() && (a > b ? a - b : b - a) <= (1u << 10);
     }

@@ -1,4 +1,5 @@
 #include "CLocale.h"
+#include "X87Bridge.h"
 
 #include <numtext/NumberText.h>
 
@@ -19,11 +20,8 @@ enum class Kind { Zero, Finite, Infinite, NotANumber };
 // Classifies by the encoding, so that the forms the x87 refuses as operands
 // (unnormals, pseudo-infinities, pseudo-NaNs) never reach the C library.
 Kind Classify(Extended value, bool& negative) {
-    unsigned char bytes[10];
-    std::memcpy(bytes, &value, sizeof bytes);
-    std::uint64_t significand;
-    std::memcpy(&significand, bytes, sizeof significand);
-    const unsigned signAndExponent = bytes[8] | (bytes[9] << 8);
+    const std::uint64_t significand = value.Significand();
+    const unsigned signAndExponent = value.SignAndExponent();
     const unsigned exponent = signAndExponent & 0x7FFF;
     negative = signAndExponent & 0x8000;
     constexpr std::uint64_t integerBit = std::uint64_t{1} << 63;
@@ -42,17 +40,20 @@ Kind Classify(Extended value, bool& negative) {
 // exactly, in integers, at a tenth of the cost.
 int EighteenDigits(Extended value, char (&digits)[StageOneDigits]) {
     char text[48];
-    const Extended magnitude = value < 0 ? -value : value;
-    const bool isNumber = magnitude <= std::numeric_limits<Number>::max() &&
-                          static_cast<Number>(magnitude) == magnitude;  // no overflow to raise
+    const Extended magnitude = value.IsNegative() ? -value : value;
+    const std::uint16_t flags = FloatFlags();
+    const Number number = RoundToNumber(magnitude);
+    const bool isNumber = Extended(number) == magnitude;
+    ClearFloatFlags();
+    RaiseFloatFlags(flags);  // formatting leaves the caller's flags as they were
     if (isNumber) {
-        *std::to_chars(text, text + sizeof text - 1, static_cast<Number>(magnitude), std::chars_format::scientific,
+        *std::to_chars(text, text + sizeof text - 1, number, std::chars_format::scientific,
                        StageOneDigits - 1)
              .ptr = '\0';
     } else {
         NearestRoundingScope nearest;  // the C library rounds as the unit is set
         const locale_t previous = uselocale(CLocale());
-        std::snprintf(text, sizeof text, "%.*Le", StageOneDigits - 1, magnitude);
+        std::snprintf(text, sizeof text, "%.*Le", StageOneDigits - 1, ToX87(magnitude));
         uselocale(previous);
     }
     // text is "d.ddddddddddddddddde±x"

@@ -1,4 +1,5 @@
 #include "CLocale.h"
+#include "X87Bridge.h"
 #include "ShortDecimal.h"
 
 #include <numtext/Faults.h>
@@ -139,9 +140,9 @@ bool MantissaOutOfRange(const CText& c) {
 
 // The extended value of a rewritten entry; rejects one beyond the extended range.
 Extended ExtendedValue(const CText& c, std::string_view text) {
-    const Extended value = strtold_l(c.CString(), nullptr, CLocale());
+    const long double value = strtold_l(c.CString(), nullptr, CLocale());
     if (std::isinf(value)) RejectText(text);
-    return value;
+    return FromX87(value);
 }
 
 // Rewrites an accepted entry into `c` and gives its short form where it has one;

@@ -69,12 +69,7 @@ std::optional<Extended> ShortDecimalToExtended(const ShortDecimal& d) {
         significand = b->significand;
         signAndExponent |= static_cast<std::uint16_t>(b->exponent + 63 + 16383);
     }
-    unsigned char bytes[sizeof(Extended)] = {};
-    std::memcpy(bytes, &significand, 8);
-    std::memcpy(bytes + 8, &signAndExponent, 2);
-    Extended value;
-    std::memcpy(&value, bytes, sizeof value);
-    return value;
+    return Extended::FromBits(signAndExponent, significand);
 }
 
 std::optional<Number> ShortDecimalToNumber(const ShortDecimal& d) {

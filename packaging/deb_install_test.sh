@@ -48,6 +48,17 @@ for name in $(tr ',|' '\n\n' <<<"$depends" | sed 's/(.*)//; s/:any//' | tr -d ' 
         grep -qx "$name" <<<"$provided" || fail "dependency $name is not installed"
 done
 
+# The Python module, where the build has one: in the interpreter's folder, and
+# importable from there.
+if compgen -G "$build/python/ardelvik/_core*.so" >/dev/null; then
+    init=$(find "$root/usr/lib" -path '*/dist-packages/ardelvik/__init__.py' | head -1)
+    [ -n "$init" ] || fail "the package lacks the Python module ardelvik"
+    grep -q 'python3-numpy' <<<"$depends" || fail "the package does not bring numpy for the Python module: $depends"
+    [ "$(PYTHONPATH=$(dirname "$(dirname "$init")") /usr/bin/python3 -c \
+        'import ardelvik; print(ardelvik.rate_text(1, ["80", "-50", "25"], "."))')" = 1.466E-04 ] ||
+        fail "the installed Python module"
+fi
+
 # The command-line program, and fit in the program it hands fit to.
 for file in usr/bin/ardelvik-cli usr/libexec/ardelvik/ardelvik-cli-charts usr/share/man/man1/ardelvik-cli.1; do
     [ -e "$root/$file" ] || fail "the package lacks /$file"

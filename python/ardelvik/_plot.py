@@ -1,0 +1,45 @@
+"""The Eyring plot of a fit in matplotlib: ln(k/T) against 1/T with the fitted
+line, its 95 % band and the residuals below. matplotlib is optional: only
+plot() needs it."""
+
+import numpy as np
+
+_CELSIUS_OFFSET = 273.15
+
+
+def plot(result, ax=None):
+    """Draws the Eyring plot of this fit and returns (ax, residual_ax).
+
+    Into `ax` when given (the residuals in an axes appended below it), else
+    into a new figure. Needs matplotlib; ImportError says so when it is missing.
+
+    >>> ax, residual_ax = ardelvik.fit(T, k, "eyring").plot()
+    >>> ax.figure.savefig("eyring.png")
+    """
+    try:
+        import matplotlib.pyplot as plt
+        from mpl_toolkits.axes_grid1 import make_axes_locatable
+    except ImportError as missing:
+        raise ImportError("plot() braucht matplotlib (Debian: python3-matplotlib)") from missing
+
+    if ax is None:
+        _, ax = plt.subplots(figsize=(6.4, 5.6))
+    residual_ax = make_axes_locatable(ax).append_axes("bottom", size="30%", pad=0.15, sharex=ax)
+
+    x = 1 / (result.T + _CELSIUS_OFFSET)
+    grid = np.linspace(x.min(), x.max(), 200)
+    line = result.line(grid)
+    band = result.band(grid)
+    ax.plot(x, np.log(result.k / (result.T + _CELSIUS_OFFSET)), "o", label="Messwerte")
+    ax.plot(grid, line, "-", label=f"{result.method}")
+    if np.all(np.isfinite(band)):
+        ax.fill_between(grid, line - band, line + band, alpha=0.25, label="95-%-Band")
+    ax.set_ylabel("ln(k/T)")
+    ax.legend()
+    ax.tick_params(labelbottom=False)
+
+    residual_ax.axhline(0, color="0.5", linewidth=0.8)
+    residual_ax.plot(x, result.residuals, "o")
+    residual_ax.set_xlabel("1/T (1/K)")
+    residual_ax.set_ylabel(f"Residuen {result.residual_unit}")
+    return ax, residual_ax

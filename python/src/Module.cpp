@@ -1,0 +1,12 @@
+// The extension module ardelvik._core; the package ardelvik (ardelvik/__init__.py)
+// is its public face.
+#include "Faults.h"
+#include "Fits.h"
+#include "Rates.h"
+
+PYBIND11_MODULE(_core, module) {
+    module.doc() = "The exact core and the Eyring analysis of Ardelvik.";
+    pyardelvik::RegisterFaultTranslator();
+    pyardelvik::BindRates(module);
+    pyardelvik::BindFits(module);
+}

@@ -1,0 +1,35 @@
+// The long random run of the extended arithmetic against MPFR, too long for
+// every build:   extended_soak [cases per operation, default 10^8] [seed]
+// Prints, per operation, the cases run and the differences found (the first
+// few in full), and how often Ln and TwoToPowerMinusOne took their slow path.
+#include "ExtendedOracle.h"
+
+#include <cstdlib>
+#include <iostream>
+
+int main(int argc, char** argv) {
+    using oracle::Op;
+    const long long cases = argc > 1 ? std::atoll(argv[1]) : 100'000'000;
+    const std::uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
+    int status = 0;
+    for (const Op op : {Op::Add, Op::Subtract, Op::Multiply, Op::Divide, Op::Ln, Op::TwoToPowerMinusOne}) {
+        oracle::Operands operands(seed * 16 + int(op));
+        const std::uint64_t slowBefore = numtext::AccuratePathCount();
+        long long differences = 0;
+        for (long long i = 0; i < cases; ++i) {
+            Extended a, b;
+            if (op == Op::Ln) a = operands.LnArgument();
+            else if (op == Op::TwoToPowerMinusOne) a = operands.Fraction();
+            else b = operands.Near(a = operands.Next());
+            const oracle::Result expected = oracle::Reference(op, a, b), ours = oracle::Ours(op, a, b);
+            if (ours == expected) continue;
+            if (++differences <= 5)
+                std::cout << "  " << oracle::Hex(a) << ' ' << oracle::OpNames[int(op)] << ' ' << oracle::Hex(b)
+                          << ": " << oracle::Describe(ours) << ", MPFR " << oracle::Describe(expected) << '\n';
+        }
+        std::cout << oracle::OpNames[int(op)] << ": " << cases << " cases, " << differences << " differences, "
+                  << numtext::AccuratePathCount() - slowBefore << " on the slow path" << std::endl;
+        if (differences) status = 1;
+    }
+    return status;
+}

@@ -1,0 +1,180 @@
+// The software extended arithmetic against the x87 itself (built on x86-64
+// only): the same bits and the same flags on random and edge operands, for
+// + - * /, the rounding to a Number, the rounding to an integer and scaling.
+#include "ExtendedOracle.h"
+
+#include <numtext/FloatEnvironment.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+using numtext::Extended;
+
+struct Raw {  // an x87 register image in memory
+    std::uint64_t significand;
+    std::uint16_t signAndExponent;
+};
+
+Raw ToRaw(Extended x) { return {x.Significand(), x.SignAndExponent()}; }
+Extended FromRaw(const Raw& r) { return Extended::FromBits(r.signAndExponent, r.significand); }
+
+constexpr std::uint16_t ComparedFlags = 0x3D;  // all but the denormal-operand flag
+
+enum class X87Op { Add, Subtract, Multiply, Divide };
+
+// a op b on the x87 under the program's control word, with its status flags.
+oracle::Result OnX87(X87Op op, Extended a, Extended b) {
+    const Raw x = ToRaw(a), y = ToRaw(b);
+    Raw r{};
+    std::uint16_t status = 0;
+    numtext::ResetFloatUnit();
+    switch (op) {  // st(0) = a, st(1) = b
+    case X87Op::Add:
+        asm volatile("fldt %3\n\tfldt %2\n\tfadd %%st(1), %%st\n\tfstpt %0\n\tfstp %%st(0)\n\tfnstsw %%ax"
+                     : "=m"(r), "=a"(status) : "m"(x), "m"(y));
+        break;
+    case X87Op::Subtract:
+        asm volatile("fldt %3\n\tfldt %2\n\tfsub %%st(1), %%st\n\tfstpt %0\n\tfstp %%st(0)\n\tfnstsw %%ax"
+                     : "=m"(r), "=a"(status) : "m"(x), "m"(y));
+        break;
+    case X87Op::Multiply:
+        asm volatile("fldt %3\n\tfldt %2\n\tfmul %%st(1), %%st\n\tfstpt %0\n\tfstp %%st(0)\n\tfnstsw %%ax"
+                     : "=m"(r), "=a"(status) : "m"(x), "m"(y));
+        break;
+    case X87Op::Divide:
+        asm volatile("fldt %3\n\tfldt %2\n\tfdiv %%st(1), %%st\n\tfstpt %0\n\tfstp %%st(0)\n\tfnstsw %%ax"
+                     : "=m"(r), "=a"(status) : "m"(x), "m"(y));
+        break;
+    }
+    numtext::ResetFloatUnit();
+    return {FromRaw(r), static_cast<std::uint16_t>(status & ComparedFlags)};
+}
+
+struct Unary {
+    Extended value;
+    std::uint64_t numberBits;
+    std::uint16_t numberFlags, integerFlags;
+    Extended integer;
+};
+
+// The rounding to a Number (fstpl) and to an integer (frndint) on the x87.
+Unary UnaryOnX87(Extended a) {
+    const Raw x = ToRaw(a);
+    Unary u{a, 0, 0, 0, Extended()};
+    Raw integer{};
+    std::uint16_t status = 0;
+    numtext::ResetFloatUnit();
+    asm volatile("fldt %2\n\tfstpl %0\n\tfnstsw %%ax" : "=m"(u.numberBits), "=a"(status) : "m"(x));
+    u.numberFlags = status & ComparedFlags;
+    numtext::ResetFloatUnit();
+    asm volatile("fldt %2\n\tfrndint\n\tfstpt %0\n\tfnstsw %%ax" : "=m"(integer), "=a"(status) : "m"(x));
+    u.integerFlags = status & ComparedFlags;
+    u.integer = FromRaw(integer);
+    numtext::ResetFloatUnit();
+    return u;
+}
+
+oracle::Result ScaleOnX87(Extended a, int power) {
+    const Raw x = ToRaw(a);
+    Raw r{};
+    std::uint16_t status = 0;
+    numtext::ResetFloatUnit();
+    asm volatile("fildl %3\n\tfldt %2\n\tfscale\n\tfstpt %0\n\tfstp %%st(0)\n\tfnstsw %%ax"
+                 : "=m"(r), "=a"(status)
+                 : "m"(x), "m"(power));
+    numtext::ResetFloatUnit();
+    return {FromRaw(r), static_cast<std::uint16_t>(status & ComparedFlags)};
+}
+
+template <class F>
+oracle::Result Software(F operation) {
+    numtext::ClearFloatFlags();
+    const Extended r = operation();
+    const oracle::Result result{r, static_cast<std::uint16_t>(numtext::FloatFlags() & ComparedFlags)};
+    numtext::ClearFloatFlags();
+    return result;
+}
+
+oracle::Result Software(X87Op op, Extended a, Extended b) {
+    return Software([&] {
+        switch (op) {
+        case X87Op::Add: return a + b;
+        case X87Op::Subtract: return a - b;
+        case X87Op::Multiply: return a * b;
+        default: return a / b;
+        }
+    });
+}
+
+// NaNs and the encodings the x87 refuses, which the random operands leave out.
+const Extended specialOperands[] = {
+    Extended::FromBits(0x7FFF, 0xC000000000000001),  // quiet NaN
+    Extended::FromBits(0xFFFF, 0xE000000000000000),  // quiet NaN, larger significand
+    Extended::FromBits(0x7FFF, 0x8000000000000001),  // signalling NaN
+    Extended::FromBits(0x3FFF, 0x4000000000000000),  // unnormal
+    Extended::FromBits(0x7FFF, 0),                   // pseudo-infinity
+    Extended::FromBits(0x0000, 0x8000000000000000),  // pseudo-denormal
+    Extended::FromBits(0x3FFF, 0x8000000000000000),  // 1
+    Extended::FromBits(0x0000, 0),                   // +0
+    Extended::FromBits(0xFFFF, 0x8000000000000000),  // -inf
+};
+
+TEST(X87Differential, ArithmeticOnRandomAndSpecialOperands) {
+    constexpr int casesPerOperation = 250'000;
+    oracle::Operands operands(4711);
+    int failures = 0;
+    for (const X87Op op : {X87Op::Add, X87Op::Subtract, X87Op::Multiply, X87Op::Divide}) {
+        const auto check = [&](Extended a, Extended b) {
+            const oracle::Result hardware = OnX87(op, a, b), software = Software(op, a, b);
+            if (hardware == software || ++failures > 10) return;
+            ADD_FAILURE() << "op " << int(op) << ' ' << oracle::Hex(a) << ", " << oracle::Hex(b)
+                          << ": x87 " << oracle::Describe(hardware) << ", software " << oracle::Describe(software);
+        };
+        for (const Extended a : specialOperands)
+            for (const Extended b : specialOperands) check(a, b);
+        for (int i = 0; i < casesPerOperation; ++i) {
+            const Extended a = operands.Next();
+            check(a, operands.Near(a));
+        }
+    }
+}
+
+TEST(X87Differential, RoundingToANumberAndToAnIntegerAndScaling) {
+    constexpr int cases = 250'000;
+    oracle::Operands operands(815);
+    int failures = 0;
+    const auto fail = [&](const std::string& what) {
+        if (++failures <= 10) ADD_FAILURE() << what;
+    };
+    for (int i = 0; i < cases; ++i) {
+        // Values around the Number range and around the integers, as well as anywhere.
+        Extended a = operands.Next();
+        const int around = static_cast<int>(operands.Bits() % 3);
+        if (around == 0) a = Extended::FromBits((a.SignAndExponent() & 0x8000) | (0x3C00 + operands.Bits() % 0x800), a.Significand() | (std::uint64_t{1} << 63));
+        if (around == 1) a = Extended::FromBits((a.SignAndExponent() & 0x8000) | (0x3FF0 + operands.Bits() % 0x50), a.Significand() | (std::uint64_t{1} << 63));
+        const Unary hardware = UnaryOnX87(a);
+        numtext::ClearFloatFlags();
+        const numtext::Number number = numtext::RoundToNumber(a);
+        const std::uint16_t numberFlags = numtext::FloatFlags() & ComparedFlags;
+        std::uint64_t bits;
+        std::memcpy(&bits, &number, sizeof bits);
+        const bool nan = ((bits >> 52) & 0x7FF) == 0x7FF && (bits << 12);
+        if ((bits != hardware.numberBits && !nan) || numberFlags != hardware.numberFlags)
+            fail("to Number " + oracle::Hex(a));
+        const oracle::Result integer = Software([&] { return numtext::RoundToInteger(a); });
+        if (!(integer == oracle::Result{hardware.integer, hardware.integerFlags}))
+            fail("to integer " + oracle::Hex(a) + ": x87 " + oracle::Describe({hardware.integer, hardware.integerFlags}) +
+                 ", software " + oracle::Describe(integer));
+        const int power = static_cast<int>(operands.Bits() % 70000) - 35000;
+        const oracle::Result scaled = Software([&] { return numtext::ScaleByPowerOfTwo(a, power); });
+        const oracle::Result scaledOnX87 = ScaleOnX87(a, power);
+        if (!(scaled == scaledOnX87))
+            fail("scale " + oracle::Hex(a) + " by " + std::to_string(power) + ": x87 " + oracle::Describe(scaledOnX87) +
+                 ", software " + oracle::Describe(scaled));
+    }
+}
+
+}  // namespace
