@@ -244,12 +244,12 @@ public:
     // A positive finite argument of the logarithm.
     Extended LnArgument() {
         const Extended x = Value(random_() % 4 ? 0x3FFF - static_cast<int>(random_() % 2) : Exponent());
-        return x.IsNegative() ? -x : x;
+        return Extended::FromBits(x.SignAndExponent() & 0x7FFF, x.Significand() ? x.Significand() : 1);
     }
 
     // |f| <= 1/2, spread over many binades down to the subnormals.
     Extended Fraction() {
-        const int depth = random_() % 4 ? static_cast<int>(random_() % 80) : static_cast<int>(random_() % 0x3FFE);
+        const int depth = 1 + (random_() % 4 ? static_cast<int>(random_() % 80) : static_cast<int>(random_() % 0x3FFD));
         return Value(0x3FFE - depth);
     }
 
