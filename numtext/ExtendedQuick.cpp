@@ -69,11 +69,19 @@ std::optional<Extended> RoundWithin(const Wide& value, u128 error) noexcept {
     return RoundIfDecided(value.negative, value.exponent, value.m, error);
 }
 
-// Horner's rule on a polynomial with Q126 coefficients in x (Q127): Q126.
+// Horner's rule on a polynomial with Q126 coefficients in x (Q127, |x| < 2^-8):
+// Q126. The terms from x^8 on add less than 2^-64 together, so they are summed
+// in 64 bits (Q63), which costs an error below 2^-130.
 template <std::size_t N>
 i128 Polynomial(const i128 (&coefficients)[N], i128 x) noexcept {
-    i128 sum = coefficients[N - 1];
-    for (std::size_t i = N - 1; i-- > 0;) sum = coefficients[i] + MultiplyFixed(x, sum, 127);
+    constexpr std::size_t full = 8;
+    static_assert(N > full);
+    const auto x64 = static_cast<std::int64_t>(x >> 64);  // Q63
+    auto tail = static_cast<std::int64_t>(coefficients[N - 1] >> 63);
+    for (std::size_t i = N - 1; i-- > full;)
+        tail = static_cast<std::int64_t>(coefficients[i] >> 63) + static_cast<std::int64_t>((static_cast<i128>(x64) * tail) >> 63);
+    i128 sum = static_cast<i128>(tail) << 63;
+    for (std::size_t i = full; i-- > 0;) sum = coefficients[i] + MultiplyFixed(x, sum, 127);
     return sum;
 }
 

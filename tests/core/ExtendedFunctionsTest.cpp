@@ -108,7 +108,7 @@ TEST(TwoToPowerMinusOne, SpecialArguments) {
 }
 
 TEST(ExtendedFunctions, RandomArgumentsAsMpfr) {
-    constexpr int casesPerFunction = 200'000;
+    constexpr int casesPerFunction = 1'000'000;
     oracle::Operands operands(20261218);
     Differences ln(Op::Ln), f(Op::TwoToPowerMinusOne);
     for (int i = 0; i < casesPerFunction; ++i) {

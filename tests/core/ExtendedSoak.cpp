@@ -27,6 +27,10 @@ int main(int argc, char** argv) {
             else if (op == Op::TwoToPowerMinusOne) a = operands.Fraction();
             else b = operands.Near(a = operands.Next());
             const oracle::Result expected = oracle::Reference(op, a, b), ours = oracle::Ours(op, a, b);
+            if ((i + 1) % 10'000'000 == 0)
+                std::cout << oracle::OpNames[int(op)] << ": " << i + 1 << " cases so far, " << differences
+                          << " differences, " << numtext::AccuratePathCount() - slowBefore << " on the slow path"
+                          << std::endl;
             if (ours == expected) continue;
             if (++differences <= 5)
                 std::cout << "  " << oracle::Hex(a) << ' ' << oracle::OpNames[int(op)] << ' ' << oracle::Hex(b)
