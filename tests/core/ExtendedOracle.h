@@ -22,6 +22,12 @@ namespace oracle {
 
 using numtext::Extended;
 
+// Short names for writing cases: X(0x3FFF, Top) is 1.
+inline constexpr std::uint64_t Top = std::uint64_t{1} << 63;
+inline constexpr Extended X(std::uint16_t signAndExponent, std::uint64_t significand) {
+    return Extended::FromBits(signAndExponent, significand);
+}
+
 enum class Op { Add, Subtract, Multiply, Divide, Ln, TwoToPowerMinusOne };
 inline const char* const OpNames[] = {"+", "-", "*", "/", "ln", "2^f-1"};
 
