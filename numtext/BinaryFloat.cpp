@@ -44,9 +44,9 @@ unsigned BiasedExponent(const Binary& b, const BinaryFormat& format) {
 
 }  // namespace
 
-ExtendedBits EncodeExtended(bool negative, const Binary& b) {
+Extended EncodeExtended(bool negative, const Binary& b) {
     const auto exponent = static_cast<std::uint16_t>(BiasedExponent(b, ExtendedFormat));
-    return {static_cast<std::uint16_t>((negative ? 0x8000 : 0) | exponent), b.significand};
+    return Extended::FromBits(static_cast<std::uint16_t>((negative ? 0x8000 : 0) | exponent), b.significand);
 }
 
 Number EncodeNumber(bool negative, const Binary& b) {

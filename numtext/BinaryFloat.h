@@ -5,7 +5,7 @@
 // every processor and raise no floating-point flag.
 #pragma once
 
-#include <numtext/FloatEnvironment.h>
+#include <numtext/Extended.h>
 
 #include <cstdint>
 #include <optional>
@@ -42,13 +42,7 @@ struct Binary {
 // nearest with ties to even; nullopt beyond the format's largest value.
 std::optional<Binary> RoundToFormat(U128 x, long long exponent, bool sticky, const BinaryFormat& format);
 
-// The x87 encoding of an extended value.
-struct ExtendedBits {
-    std::uint16_t signAndExponent;
-    std::uint64_t significand;
-};
-
-ExtendedBits EncodeExtended(bool negative, const Binary& b);
+Extended EncodeExtended(bool negative, const Binary& b);
 Number EncodeNumber(bool negative, const Binary& b);
 
 int BitWidth(U128 x);

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
-#include <cstring>
 
 namespace numtext {
 namespace {
@@ -55,27 +54,17 @@ void RoundToPrecision(char (&digits)[StageOneDigits], int precision, int& power)
     ++power;
 }
 
-// Until every target has it as a type of its own, the extended value is the
-// x87's long double, which has the same bits.
-void ToBits(Extended value, std::uint16_t& signAndExponent, std::uint64_t& significand) {
-    std::memcpy(&significand, &value, sizeof significand);
-    std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&value) + 8, sizeof signAndExponent);
-}
-
 }  // namespace
 
 std::string FormatExponent(Extended value, int precision, int exponentDigits, char separator) {
     precision = std::clamp(precision, 2, StageOneDigits);
     if (exponentDigits < 0 || exponentDigits > 3) exponentDigits = 0;
 
-    std::uint16_t signAndExponent;
-    std::uint64_t significand;
-    ToBits(value, signAndExponent, significand);
     bool negative;
     Magnitude magnitude{};
     char digits[StageOneDigits];
     int power = 0;
-    switch (Classify(signAndExponent, significand, negative, magnitude)) {
+    switch (Classify(value.SignAndExponent(), value.Significand(), negative, magnitude)) {
         case Kind::NotANumber: return "NAN";
         case Kind::Infinite: return negative ? "-INF" : "INF";
         case Kind::Zero:

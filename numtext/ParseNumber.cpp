@@ -5,7 +5,6 @@
 #include <numtext/NumberText.h>
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 namespace numtext {
@@ -109,15 +108,6 @@ Decimal Accept(std::string_view text, char separator) {
     return d;
 }
 
-// Until every target has it as a type of its own, the extended value is the
-// x87's long double, which has the same bits.
-Extended FromBits(const ExtendedBits& bits) {
-    Extended value = 0;
-    std::memcpy(&value, &bits.significand, sizeof bits.significand);
-    std::memcpy(reinterpret_cast<char*>(&value) + 8, &bits.signAndExponent, sizeof bits.signAndExponent);
-    return value;
-}
-
 }  // namespace
 
 // Integers only: no floating-point flag is raised, and those of the caller are
@@ -127,7 +117,7 @@ Extended ParseNumber(std::string_view text, char separator) {
     const Decimal d = Accept(text, separator);
     const auto b = ToBinary(d, ExtendedFormat);
     if (!b) RejectText(text);
-    return FromBits(EncodeExtended(d.negative, *b));
+    return EncodeExtended(d.negative, *b);
 }
 
 Extended ParseNumber(std::string_view text) { return ParseNumber(text, DecimalSeparator()); }

@@ -64,14 +64,14 @@ TEST_F(DecimalSeparatorTest, ReadAfreshAtEachCallAndUsedByBothConversions) {
     setenv("LC_NUMERIC", "de_DE.UTF-8", 1);
     numtext::ReadDecimalSeparator();
     ASSERT_EQ(numtext::DecimalSeparator(), ',') << "is the de_DE.UTF-8 locale generated?";
-    EXPECT_EQ(numtext::ParseNumber("1,5"), 1.5L);
-    EXPECT_EQ(numtext::FormatExponent(1.5L, 4, 2), "1,500E+00");
+    EXPECT_TRUE(numtext::ParseNumber("1,5") == 1.5);
+    EXPECT_EQ(numtext::FormatExponent(1.5, 4, 2), "1,500E+00");
 
     setenv("LC_NUMERIC", "en_US.UTF-8", 1);
     numtext::ReadDecimalSeparator();
     EXPECT_EQ(numtext::DecimalSeparator(), '.');
-    EXPECT_EQ(numtext::ParseNumber("1.5"), 1.5L);
-    EXPECT_EQ(numtext::FormatExponent(1.5L, 4, 2), "1.500E+00");
+    EXPECT_TRUE(numtext::ParseNumber("1.5") == 1.5);
+    EXPECT_EQ(numtext::FormatExponent(1.5, 4, 2), "1.500E+00");
 }
 
 }  // namespace

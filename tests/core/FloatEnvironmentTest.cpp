@@ -9,12 +9,21 @@ using namespace numtext;
 
 namespace {
 
+#if defined(__x86_64__) || defined(__i386__)
 std::uint16_t StatusWord() {
     std::uint16_t status;
     asm volatile("fnstsw %0" : "=a"(status));
     return status;
 }
+#endif
 
+TEST(FloatEnvironment, ResetClearsTheFlags) {
+    RaiseFloatFlags(AllConditions);
+    ResetFloatUnit();
+    EXPECT_EQ(FloatFlags(), 0);
+}
+
+#if defined(__x86_64__) || defined(__i386__)
 TEST(FloatEnvironment, ResetLoadsTheControlWordWithFaultsFoundByFlags) {
     std::fesetround(FE_UPWARD);
     std::feraiseexcept(FE_INVALID | FE_OVERFLOW);
@@ -24,6 +33,7 @@ TEST(FloatEnvironment, ResetLoadsTheControlWordWithFaultsFoundByFlags) {
     EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
     EXPECT_EQ(std::fegetround(), FE_TONEAREST);
 }
+#endif
 
 TEST(FloatEnvironment, FirstFaultFlagDecidesTheClassAndTheUnitIsResetBeforeTheThrow) {
     const struct {
@@ -38,39 +48,59 @@ TEST(FloatEnvironment, FirstFaultFlagDecidesTheClassAndTheUnitIsResetBeforeTheTh
         {ZeroDivideFlag | OverflowFlag | 0x20, "EZeroDivide", "Gleitkommadivision durch Null"},
     };
     for (const auto& c : cases) {
-        std::fesetround(FE_DOWNWARD);
+        RaiseFloatFlags(c.status);
         try {
             RaiseFloatFault(c.status);
             FAIL();
         } catch (const EMathError& e) {
             EXPECT_STREQ(e.ClassName(), c.className);
             EXPECT_EQ(e.Message(), c.message);
-            EXPECT_EQ(CurrentControlWord(), FloatControlWord | FaultFlags);
-            EXPECT_EQ(std::fegetround(), FE_TONEAREST);
+            EXPECT_EQ(FloatFlags(), 0);
         }
     }
 }
 
 TEST(FloatEnvironment, CheckedStepIgnoresMaskedConditions) {
     ResetFloatUnit();
-    volatile long double tiny = 0x1p-16000L;
-    long double v = CheckedStep(tiny * tiny);  // underflow, inexact: silent
-    EXPECT_EQ(v, 0.0L);
-    volatile long double huge = 0x1p16000L;
+    const Extended tiny = Extended::FromBits(0x0001, 0x8000000000000000);  // 2^-16382
+    const Extended huge = Extended::FromBits(0x7FFE, 0x8000000000000000);  // 2^16383
+    const Extended zero;
+    EXPECT_TRUE(CheckedStep(tiny * tiny) == zero) << "underflow, inexact: silent";
+    EXPECT_EQ(FloatFlags(), UnderflowFlag | InexactFlag);
     EXPECT_THROW(CheckedStep(huge * huge), EOverflow);
-    volatile long double zero = 0.0L;
-    EXPECT_THROW(CheckedStep(1.0L / zero), EZeroDivide);
+    EXPECT_EQ(FloatFlags(), 0) << "the flags are clear after a fault";
+    EXPECT_THROW(CheckedStep(Extended(1) / zero), EZeroDivide);
     EXPECT_THROW(CheckedStep(zero / zero), EInvalidOp);
-    EXPECT_EQ(StatusWord() & AllConditions, 0) << "the unit is clean after a fault";
+    EXPECT_EQ(FloatFlags(), 0);
 }
 
 TEST(FloatEnvironment, CheckedStoreOverflowsBeyondTheLargestNumber) {
-    ResetFloatUnit();
-    EXPECT_THROW(CheckedStore(1e309L), EOverflow);
-    EXPECT_EQ(CheckedStore(1e-400L), 0.0);
-    EXPECT_EQ(CheckedStore(1.7976931348623158e308L), 1.7976931348623157e308);
+    const struct {
+        Extended value;
+        bool overflows;
+        Number stored;
+        const char* why;
+    } cases[] = {
+        {Extended::FromBits(0x43FF, 0x8000000000000000), true, 0, "2^1024"},
+        {Extended::FromBits(0x43FE, 0xFFFFFFFFFFFFFC00), true, 0, "halfway above the largest: to even, beyond"},
+        {Extended::FromBits(0x43FE, 0xFFFFFFFFFFFFFBFF), false, 1.7976931348623157e308, "just below halfway"},
+        {Extended::FromBits(0xC3FE, 0xFFFFFFFFFFFFFC00), true, 0, "negative side alike"},
+        {Extended::FromBits(0x3A7D, 0x8000000000000000), false, 0.0, "2^-1410: zero, silently"},
+        {Extended::FromBits(0x3BCD, 0x8000000000000000), false, 0x1p-1074, "2^-1074, the least subnormal"},
+        {Extended::FromBits(0x3BCC, 0x8000000000000000), false, 0.0, "2^-1075, halfway to it: to even, zero"},
+        {Extended::FromBits(0x3BCC, 0x8000000000000001), false, 0x1p-1074, "a hair above halfway"},
+    };
+    for (const auto& c : cases) {
+        ResetFloatUnit();
+        if (c.overflows) {
+            EXPECT_THROW(CheckedStore(c.value), EOverflow) << c.why;
+        } else {
+            EXPECT_EQ(CheckedStore(c.value), c.stored) << c.why;
+        }
+    }
 }
 
+#if defined(__x86_64__) || defined(__i386__)
 TEST(FloatEnvironment, MaskedScopeRestoresTheCallersSettings) {
     std::fesetround(FE_TOWARDZERO);
     const std::uint16_t before = CurrentControlWord();
@@ -83,5 +113,6 @@ TEST(FloatEnvironment, MaskedScopeRestoresTheCallersSettings) {
     EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
     ResetFloatUnit();
 }
+#endif
 
 }  // namespace

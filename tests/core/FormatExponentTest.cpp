@@ -11,9 +11,12 @@
 #include <limits>
 #include <vector>
 
-using numtext::FormatExponent;
-
 namespace {
+
+// The cases are written as x87 long double values.
+std::string FormatExponent(long double value, int precision, int exponentDigits, char separator) {
+    return numtext::FormatExponent(FromLongDouble(value), precision, exponentDigits, separator);
+}
 
 const struct {
     long double value;

@@ -83,14 +83,14 @@ const struct {
 
 TEST(ParseNumber, AcceptsTheGrammarWithItsValues) {
     for (const auto& c : acceptedTexts) {
-        const long double value = ParseNumber(c.text, ',');
+        const long double value = ToLongDouble(ParseNumber(c.text, ','));
         EXPECT_EQ(Bits(value), Bits(c.value)) << '"' << c.text << "\": " << c.why;
     }
 }
 
 TEST(ParseNumber, NegativeZeroFromMinusSign) {
     for (const char* text : {"-0", "-,", " -,e7 ", "-0,000"}) {
-        const long double value = ParseNumber(text, ',');
+        const long double value = ToLongDouble(ParseNumber(text, ','));
         EXPECT_TRUE(value == 0 && std::signbit(value)) << text << " gave " << Bits(value);
     }
 }
@@ -112,9 +112,9 @@ TEST(ParseNumber, RejectsAnEmbeddedNul) {
 }
 
 TEST(ParseNumber, TheOtherSeparator) {
-    EXPECT_EQ(ParseNumber("1.5", '.'), 1.5L);
+    EXPECT_EQ(ToLongDouble(ParseNumber("1.5", '.')), 1.5L);
     EXPECT_THROW(ParseNumber("1,5", '.'), EConvertError);
-    EXPECT_EQ(ParseNumber("  .5e1 ", '.'), 5.0L);
+    EXPECT_EQ(ToLongDouble(ParseNumber("  .5e1 ", '.')), 5.0L);
 }
 
 TEST(ParseNumber, MessageKeepsSpacesAndMultibyteText) {
@@ -134,10 +134,10 @@ TEST(ParseNumber, MantissaIntegerBeyondTheExtendedRangeIsRejectedEvenWithAFracti
     EXPECT_THROW(ParseNumber(big, ','), EConvertError);
     // One digit fewer stays in range.
     const std::string fits = "2," + std::string(4931, '0');
-    EXPECT_EQ(ParseNumber(fits, ','), 2.0L);
+    EXPECT_EQ(ToLongDouble(ParseNumber(fits, ',')), 2.0L);
     // A 4933-digit integer that rounds to the largest extended value is accepted.
     const std::string nearMax = "11" + std::string(4931, '0') + ",";
-    EXPECT_EQ(ParseNumber(nearMax, ','), 1.1e4932L);
+    EXPECT_EQ(ToLongDouble(ParseNumber(nearMax, ',')), 1.1e4932L);
     EXPECT_THROW(ParseNumber("12" + std::string(4931, '0'), ','), EConvertError);
     // Leading zeros, also of the fraction, do not count.
     const std::string small = "0," + std::string(6000, '0') + "1e5000";

@@ -135,12 +135,9 @@ TEST(RateFormulas, AfterAFaultTheNextCallComputesAsOnAFreshStart) {
 }
 
 TEST(RateFormulas, AStaleFlagFromOtherCodeIsNotTakenForAFault) {
-    std::uint16_t sw;
-    volatile long double zero = 0;
-    volatile long double nan = zero / zero;  // leaves the invalid flag set
-    (void)nan;
-    asm volatile("fnstsw %0" : "=a"(sw));
-    ASSERT_TRUE(sw & numtext::InvalidFlag);
+    const numtext::Extended zero;
+    (void)(zero / zero);  // leaves the invalid flag set
+    ASSERT_TRUE(numtext::FloatFlags() & numtext::InvalidFlag);
     EXPECT_NO_THROW(RateFromEnthalpyEntropy(80, -50, 25));
 }
 

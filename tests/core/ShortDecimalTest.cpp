@@ -13,7 +13,7 @@
 namespace {
 
 void ExpectAsTheCLibrary(const std::string& text) {
-    const long double extended = numtext::ParseNumber(text, '.');
+    const long double extended = ToLongDouble(numtext::ParseNumber(text, '.'));
     const double number = numtext::ParseAndRound(text, '.');
     EXPECT_EQ(Bits(extended), Bits(std::strtold(text.c_str(), nullptr))) << text;
     EXPECT_EQ(Bits(number), Bits(std::strtod(text.c_str(), nullptr))) << text;

@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
 #include <random>
 #include <string>
 
@@ -24,12 +23,7 @@ struct ExtendedBits {
     std::uint64_t significand;
 };
 
-ExtendedBits BitsOf(numtext::Extended value) {
-    ExtendedBits b{};
-    std::memcpy(&b.significand, &value, 8);
-    std::memcpy(&b.signAndExponent, reinterpret_cast<const char*>(&value) + 8, 2);
-    return b;
-}
+ExtendedBits BitsOf(numtext::Extended value) { return {value.SignAndExponent(), value.Significand()}; }
 
 // An MPFR number with the precision and exponent range of a binary format, for
 // one correctly rounded result with subnormals.
@@ -173,7 +167,7 @@ std::string EighteenDigitText(mpfr_t& x) {
 }
 
 void ExpectEighteenDigitsAsMpfr(std::uint16_t signAndExponent, std::uint64_t significand) {
-    const long double value = ExtendedFromBits(signAndExponent, significand);
+    const auto value = numtext::Extended::FromBits(signAndExponent, significand);
     mpfr_t x;
     mpfr_init2(x, 64);
     mpfr_set_uj_2exp(x, significand, (signAndExponent & 0x7FFF) - 16383 - 63, MPFR_RNDN);

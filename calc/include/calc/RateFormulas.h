@@ -4,12 +4,13 @@
 //   ln k = ln TK + ln(kB/h) + dS/R - 1000 dH / (R TK),   TK = T + 273.15
 //
 // Arguments and results are Numbers; dH in kJ/mol, dS in J/(mol K), temperatures
-// in °C, k in L/(mol s). Each function computes in the x87 extended format, one
+// in °C, k in L/(mol s). Each function computes in the extended format, one
 // rounded step at a time in a fixed order, and rounds only its result to a
 // Number. The first fault in step order ends the call with EInvalidOp,
 // EZeroDivide or EOverflow; underflow is silent (a result below the Number range
-// is a subnormal or 0). After a fault the floating-point unit has been reset, so
-// the next call computes as on a fresh start.
+// is a subnormal or 0). After a fault the floating-point flags have been reset,
+// so the next call computes as on a fresh start. The same arguments give the
+// same bits on every processor.
 //
 //   RateFromEnthalpyEntropy(80, -50, 25)          → 1.4658153e-4
 //   RateFromEnthalpyEntropy(-1687, 0, 25)         → EOverflow
@@ -27,9 +28,10 @@ using numtext::Extended;
 using numtext::Number;
 
 // The nearest extended values of the decimal constants.
-inline constexpr Extended CelsiusOffset = 273.15L;          // °C to K
-inline constexpr Extended GasConstant = 8.31441L;           // R, J/(mol K)
-inline constexpr Extended LnBoltzmannOverPlanck = 23.759971L;  // ln(kB/h), kB/h in 1/(s K)
+inline constexpr Extended CelsiusOffset = Extended::FromBits(0x4007, 0x8893333333333333);  // 273.15, °C to K
+inline constexpr Extended GasConstant = Extended::FromBits(0x4002, 0x8507D2C7B890D5A6);    // 8.31441, J/(mol K)
+// 23.759971 = ln(kB/h), kB/h in 1/(s K)
+inline constexpr Extended LnBoltzmannOverPlanck = Extended::FromBits(0x4003, 0xBE146BACF7446F9C);
 
 // k at T from dH and dS. Faults: EOverflow only.
 Number RateFromEnthalpyEntropy(Number dH, Number dS, Number T);

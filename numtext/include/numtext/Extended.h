@@ -33,6 +33,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <type_traits>
 
 namespace numtext {
 
@@ -72,6 +73,11 @@ public:
     // Exact: every Number is an extended value (a NaN keeps its payload and
     // sign, quieted; no flag is set).
     constexpr Extended(Number value) noexcept { *this = FromNumber(value); }
+    // Other floating types are other formats (and some differ between targets):
+    // no silent conversion by way of a Number.
+    template <class T>
+        requires(std::is_floating_point_v<T> && !std::is_same_v<T, Number>)
+    Extended(T) = delete;
 
     constexpr bool IsNegative() const noexcept { return (signAndExponent_ & 0x8000) != 0; }
     constexpr bool IsNaN() const noexcept {

@@ -1,6 +1,8 @@
 // Hex bit patterns of floating-point values, for failure messages.
 #pragma once
 
+#include <numtext/Extended.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -36,4 +38,20 @@ inline long double ExtendedFromBits(std::uint16_t signAndExponent, std::uint64_t
     long double value;
     std::memcpy(&value, bytes, sizeof value);
     return value;
+}
+
+inline long double ToLongDouble(numtext::Extended value) {
+    return ExtendedFromBits(value.SignAndExponent(), value.Significand());
+}
+
+inline std::string Bits(numtext::Extended value) { return Bits(ToLongDouble(value)); }
+
+inline numtext::Extended FromLongDouble(long double value) {
+    unsigned char bytes[sizeof value] = {};
+    std::memcpy(bytes, &value, sizeof value);
+    std::uint64_t significand;
+    std::uint16_t signAndExponent;
+    std::memcpy(&significand, bytes, 8);
+    std::memcpy(&signAndExponent, bytes + 8, 2);
+    return numtext::Extended::FromBits(signAndExponent, significand);
 }
