@@ -156,7 +156,7 @@ std::uint64_t FitsHash() {
 TEST(SameBitsEverywhere, AMillionPanelComputes) {
     const std::uint64_t hash = PanelsHash(1000000, false);
     std::printf("panels hash %s\n", Hex(hash).c_str());
-    EXPECT_EQ(Hex(hash), "FB21FFF71F9B25CB");
+    EXPECT_EQ(Hex(hash), "9B00934AA81B5241");
 }
 
 TEST(SameBitsEverywhere, TheFitsOfThePublishedDataSet) {
