@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 
 namespace numtext {
 
@@ -52,10 +51,7 @@ Extended EncodeExtended(bool negative, const Binary& b) {
 Number EncodeNumber(bool negative, const Binary& b) {
     const std::uint64_t fraction = b.significand & ((std::uint64_t{1} << 52) - 1);
     const std::uint64_t exponent = BiasedExponent(b, NumberFormat);
-    const std::uint64_t bits = (negative ? std::uint64_t{1} << 63 : 0) | exponent << 52 | fraction;
-    Number value;
-    std::memcpy(&value, &bits, sizeof value);  // emscripten's library has no std::bit_cast
-    return value;
+    return detail::BitCast<Number>((negative ? std::uint64_t{1} << 63 : 0) | exponent << 52 | fraction);
 }
 
 }  // namespace numtext
