@@ -95,6 +95,8 @@ TEST(TwoToPowerMinusOne, SpecialArguments) {
         {X(0x8000, 0), X(0x8000, 0), 0, "-0 stays"},
         {X(0x7FFF, Top), X(0x7FFF, Top), 0, "+inf stays"},
         {X(0xFFFF, Top), Extended(-1), 0, "-inf gives -1"},
+        {X(0x3FFE, 0xB8AA3B295C17F0BC), X(0x3FFE, 0xA61298E1E069BC97), numtext::InexactFlag,
+         "where processors differ in the last bit: the correctly rounded value"},
         {X(0x0000, 1), X(0x0000, 1), numtext::UnderflowFlag | numtext::InexactFlag,
          "the least subnormal: ln 2 of it rounds back to it, tiny and inexact"},
     };
