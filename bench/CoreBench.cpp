@@ -1,6 +1,8 @@
-// Conversions against the C library on the same texts, and a whole panel compute.
+// Conversions against the C library on the same texts, whole panel computes,
+// and the extended arithmetic with its two transcendental functions.
 //   build/bench/core_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only
 #include <calc/Panels.h>
+#include <numtext/ExtendedFunctions.h>
 #include <numtext/FloatEnvironment.h>
 #include <numtext/NumberText.h>
 
@@ -8,7 +10,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -43,15 +47,15 @@ BENCHMARK(BM_ParseNumber)->DenseRange(0, 3);
 BENCHMARK(BM_strtold)->DenseRange(0, 3);
 BENCHMARK(BM_ParseAndRound)->DenseRange(0, 3);
 
-const long double results[] = {1.4658153e-4L, -5.5945941e11L, 1.7976931348623157e308L};
+const double results[] = {1.4658153e-4, -5.5945941e11, 1.7976931348623157e308};
 
 void BM_FormatExponent(benchmark::State& state) {
-    const long double value = results[state.range(0)];
+    const numtext::Extended value = results[state.range(0)];
     for (auto _ : state) benchmark::DoNotOptimize(numtext::FormatExponent(value, 4, 2, ','));
 }
 
 void BM_snprintf_17Le(benchmark::State& state) {
-    const long double value = results[state.range(0)];
+    const long double value = results[state.range(0)];  // the C library's own format
     char text[48];
     for (auto _ : state) {
         std::snprintf(text, sizeof text, "%.17Le", value);
@@ -62,20 +66,92 @@ void BM_snprintf_17Le(benchmark::State& state) {
 BENCHMARK(BM_FormatExponent)->DenseRange(0, 2);
 BENCHMARK(BM_snprintf_17Le)->DenseRange(0, 2);
 
+// How many calls of Ln and TwoToPowerMinusOne per iteration took the
+// multiple-precision path.
+void CountSlowPath(benchmark::State& state, std::uint64_t before) {
+    state.counters["slow path per iteration"] = benchmark::Counter(
+        static_cast<double>(numtext::AccuratePathCount() - before), benchmark::Counter::kAvgIterations);
+}
+
 // From the field texts to the result text, as a click on "Rechnen" of panel 1 runs it.
 void BM_PanelCompute(benchmark::State& state) {
     calc::FieldTexts fields;
     fields.SetText(calc::Field::Edit1, "80");
     fields.SetText(calc::Field::Edit2, "-50");
     fields.SetText(calc::Field::Edit3, "25");
+    const std::uint64_t before = numtext::AccuratePathCount();
     for (auto _ : state) {
         calc::Button2Click(fields);
         benchmark::DoNotOptimize(fields);
     }
+    CountSlowPath(state, before);
     state.SetLabel(fields.Text(calc::Field::Edit4));
 }
 
 BENCHMARK(BM_PanelCompute);
+
+// The same for panel 3, which takes a logarithm as well as an exponential.
+void BM_PanelComputeWithLogarithm(benchmark::State& state) {
+    calc::FieldTexts fields;
+    fields.SetText(calc::Field::Edit10, "1.466E-4");  // the separator until one is read: "."
+    fields.SetText(calc::Field::Edit11, "25");
+    fields.SetText(calc::Field::Edit12, "80");
+    fields.SetText(calc::Field::Edit13, "35");
+    const std::uint64_t before = numtext::AccuratePathCount();
+    for (auto _ : state) {
+        calc::Button5Click(fields);
+        benchmark::DoNotOptimize(fields);
+    }
+    CountSlowPath(state, before);
+    state.SetLabel(fields.Text(calc::Field::Edit14));
+}
+
+BENCHMARK(BM_PanelComputeWithLogarithm);
+
+// Ln and TwoToPowerMinusOne over arguments spread as the formulas meet them
+// (kelvin temperatures and rate ratios; fractions in [-1/2, 1/2]), and on an
+// argument whose quick approximation cannot decide the rounding.
+std::vector<numtext::Extended> Spread(double from, double to) {
+    std::vector<numtext::Extended> values;
+    std::mt19937_64 random(1);
+    std::uniform_real_distribution<double> uniform(from, to);
+    for (int i = 0; i < 1024; ++i) values.push_back(numtext::Extended(uniform(random)) / numtext::Extended(3));
+    return values;
+}
+
+void Run(benchmark::State& state, numtext::Extended (*function)(numtext::Extended),
+         const std::vector<numtext::Extended>& arguments) {
+    const std::uint64_t before = numtext::AccuratePathCount();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(function(arguments[i++ % arguments.size()]));
+    }
+    numtext::ClearFloatFlags();
+    CountSlowPath(state, before);
+}
+
+void BM_Ln(benchmark::State& state, std::vector<numtext::Extended> arguments) { Run(state, numtext::Ln, arguments); }
+void BM_TwoToPowerMinusOne(benchmark::State& state, std::vector<numtext::Extended> arguments) {
+    Run(state, numtext::TwoToPowerMinusOne, arguments);
+}
+
+BENCHMARK_CAPTURE(BM_Ln, quick, Spread(1e-6, 1e3));
+BENCHMARK_CAPTURE(BM_TwoToPowerMinusOne, quick, Spread(-1.5, 1.5));
+// ln(4 - 2^-62): 2 ln2 less half a unit, within 2^-130 of a rounding boundary.
+BENCHMARK_CAPTURE(BM_Ln, slow, std::vector{numtext::Extended::FromBits(0x4000, ~std::uint64_t{0})});
+
+// One extended operation, for the cost of the software format itself.
+void BM_ExtendedDivide(benchmark::State& state) {
+    const std::vector<numtext::Extended> values = Spread(1, 1000);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(values[i % 1024] / values[(i + 1) % 1024]);
+        ++i;
+    }
+    numtext::ClearFloatFlags();
+}
+
+BENCHMARK(BM_ExtendedDivide);
 
 }  // namespace
 

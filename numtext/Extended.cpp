@@ -115,20 +115,20 @@ Number RoundToNumber(Extended value) noexcept {
     const Unpacked x = detail::Unpack(value);
     const std::uint64_t sign = x.negative ? std::uint64_t{1} << 63 : 0;
     switch (x.kind) {
-    case Unpacked::Zero: return std::bit_cast<Number>(sign);
-    case Unpacked::Inf: return std::bit_cast<Number>(sign | 0x7FF0000000000000);
-    case Unpacked::Bad: RaiseFloatFlags(InvalidFlag); return std::bit_cast<Number>(0xFFF8000000000000);
+    case Unpacked::Zero: return detail::BitCast<Number>(sign);
+    case Unpacked::Inf: return detail::BitCast<Number>(sign | 0x7FF0000000000000);
+    case Unpacked::Bad: RaiseFloatFlags(InvalidFlag); return detail::BitCast<Number>(0xFFF8000000000000);
     case Unpacked::NaN:
         if (!(x.significand & QuietBit)) RaiseFloatFlags(InvalidFlag);
-        return std::bit_cast<Number>(sign | 0x7FF8000000000000 | ((x.significand >> 11) & 0x000FFFFFFFFFFFFF));
+        return detail::BitCast<Number>(sign | 0x7FF8000000000000 | ((x.significand >> 11) & 0x000FFFFFFFFFFFFF));
     case Unpacked::Finite: break;
     }
     const detail::Rounded r = detail::RoundTo(detail::NumberFormat, x.exponent, x.significand);
     RaiseFloatFlags(r.flags);
-    if (r.flags & OverflowFlag) return std::bit_cast<Number>(sign | 0x7FF0000000000000);
+    if (r.flags & OverflowFlag) return detail::BitCast<Number>(sign | 0x7FF0000000000000);
     // s · 2^q with s < 2^53: the biased exponent (q + 1074) above the fraction
     // adds up right for normal (s ≥ 2^52) and subnormal (q = −1074) results.
-    return std::bit_cast<Number>(sign | ((static_cast<std::uint64_t>(r.exponent + 1074) << 52) +
+    return detail::BitCast<Number>(sign | ((static_cast<std::uint64_t>(r.exponent + 1074) << 52) +
                                           static_cast<std::uint64_t>(r.significand)));
 }
 

@@ -9,11 +9,8 @@ namespace {
 using numtext::Extended;
 using oracle::Op;
 
-constexpr std::uint64_t Top = std::uint64_t{1} << 63;
-
-Extended X(std::uint16_t signAndExponent, std::uint64_t significand) {
-    return Extended::FromBits(signAndExponent, significand);
-}
+using oracle::Top;
+using oracle::X;
 
 void ExpectAsMpfr(Op op, Extended a, Extended b, const char* why) {
     const oracle::Result expected = oracle::Reference(op, a, b);

@@ -11,11 +11,8 @@ namespace {
 using numtext::Extended;
 using oracle::Op;
 
-constexpr std::uint64_t Top = std::uint64_t{1} << 63;
-
-Extended X(std::uint16_t signAndExponent, std::uint64_t significand) {
-    return Extended::FromBits(signAndExponent, significand);
-}
+using oracle::Top;
+using oracle::X;
 
 // Counts and reports the first few differences from MPFR over many arguments.
 class Differences {
@@ -98,6 +95,8 @@ TEST(TwoToPowerMinusOne, SpecialArguments) {
         {X(0x8000, 0), X(0x8000, 0), 0, "-0 stays"},
         {X(0x7FFF, Top), X(0x7FFF, Top), 0, "+inf stays"},
         {X(0xFFFF, Top), Extended(-1), 0, "-inf gives -1"},
+        {X(0x3FFE, 0xB8AA3B295C17F0BC), X(0x3FFE, 0xA61298E1E069BC97), numtext::InexactFlag,
+         "where processors differ in the last bit: the correctly rounded value"},
         {X(0x0000, 1), X(0x0000, 1), numtext::UnderflowFlag | numtext::InexactFlag,
          "the least subnormal: ln 2 of it rounds back to it, tiny and inexact"},
     };
@@ -108,7 +107,7 @@ TEST(TwoToPowerMinusOne, SpecialArguments) {
 }
 
 TEST(ExtendedFunctions, RandomArgumentsAsMpfr) {
-    constexpr int casesPerFunction = 200'000;
+    constexpr int casesPerFunction = 1'000'000;
     oracle::Operands operands(20261218);
     Differences ln(Op::Ln), f(Op::TwoToPowerMinusOne);
     for (int i = 0; i < casesPerFunction; ++i) {

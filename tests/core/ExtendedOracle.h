@@ -22,6 +22,12 @@ namespace oracle {
 
 using numtext::Extended;
 
+// Short names for writing cases: X(0x3FFF, Top) is 1.
+inline constexpr std::uint64_t Top = std::uint64_t{1} << 63;
+inline constexpr Extended X(std::uint16_t signAndExponent, std::uint64_t significand) {
+    return Extended::FromBits(signAndExponent, significand);
+}
+
 enum class Op { Add, Subtract, Multiply, Divide, Ln, TwoToPowerMinusOne };
 inline const char* const OpNames[] = {"+", "-", "*", "/", "ln", "2^f-1"};
 
@@ -244,12 +250,12 @@ public:
     // A positive finite argument of the logarithm.
     Extended LnArgument() {
         const Extended x = Value(random_() % 4 ? 0x3FFF - static_cast<int>(random_() % 2) : Exponent());
-        return x.IsNegative() ? -x : x;
+        return Extended::FromBits(x.SignAndExponent() & 0x7FFF, x.Significand() ? x.Significand() : 1);
     }
 
     // |f| <= 1/2, spread over many binades down to the subnormals.
     Extended Fraction() {
-        const int depth = random_() % 4 ? static_cast<int>(random_() % 80) : static_cast<int>(random_() % 0x3FFE);
+        const int depth = 1 + (random_() % 4 ? static_cast<int>(random_() % 80) : static_cast<int>(random_() % 0x3FFD));
         return Value(0x3FFE - depth);
     }
 

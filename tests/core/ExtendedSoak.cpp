@@ -1,18 +1,23 @@
 // The long random run of the extended arithmetic against MPFR, too long for
-// every build:   extended_soak [cases per operation, default 10^8] [seed]
+// every build:   extended_soak [cases per operation, default 10^8] [seed] [operations]
+// with the operations as digits: 0 + 1 - 2 * 3 / 4 ln 5 2^f-1 (default all).
 // Prints, per operation, the cases run and the differences found (the first
 // few in full), and how often Ln and TwoToPowerMinusOne took their slow path.
 #include "ExtendedOracle.h"
 
 #include <cstdlib>
 #include <iostream>
+#include <string>
 
 int main(int argc, char** argv) {
     using oracle::Op;
+    using numtext::Extended;
     const long long cases = argc > 1 ? std::atoll(argv[1]) : 100'000'000;
     const std::uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
+    const std::string chosen = argc > 3 ? argv[3] : "012345";
     int status = 0;
     for (const Op op : {Op::Add, Op::Subtract, Op::Multiply, Op::Divide, Op::Ln, Op::TwoToPowerMinusOne}) {
+        if (chosen.find(char('0' + int(op))) == std::string::npos) continue;
         oracle::Operands operands(seed * 16 + int(op));
         const std::uint64_t slowBefore = numtext::AccuratePathCount();
         long long differences = 0;
@@ -22,6 +27,10 @@ int main(int argc, char** argv) {
             else if (op == Op::TwoToPowerMinusOne) a = operands.Fraction();
             else b = operands.Near(a = operands.Next());
             const oracle::Result expected = oracle::Reference(op, a, b), ours = oracle::Ours(op, a, b);
+            if ((i + 1) % 10'000'000 == 0)
+                std::cout << oracle::OpNames[int(op)] << ": " << i + 1 << " cases so far, " << differences
+                          << " differences, " << numtext::AccuratePathCount() - slowBefore << " on the slow path"
+                          << std::endl;
             if (ours == expected) continue;
             if (++differences <= 5)
                 std::cout << "  " << oracle::Hex(a) << ' ' << oracle::OpNames[int(op)] << ' ' << oracle::Hex(b)

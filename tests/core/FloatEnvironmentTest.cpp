@@ -100,19 +100,4 @@ TEST(FloatEnvironment, CheckedStoreOverflowsBeyondTheLargestNumber) {
     }
 }
 
-#if defined(__x86_64__) || defined(__i386__)
-TEST(FloatEnvironment, MaskedScopeRestoresTheCallersSettings) {
-    std::fesetround(FE_TOWARDZERO);
-    const std::uint16_t before = CurrentControlWord();
-    {
-        MaskedFloatScope scope;
-        EXPECT_EQ(std::fegetround(), FE_TONEAREST);
-        std::feraiseexcept(FE_INVALID | FE_DIVBYZERO);
-    }
-    EXPECT_EQ(CurrentControlWord(), before);
-    EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
-    ResetFloatUnit();
-}
-#endif
-
 }  // namespace

@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cfenv>
-#include <cmath>
+#include <cstdint>
 #include <string>
 
 using numtext::EConvertError;
+using numtext::Extended;
 using numtext::EOverflow;
 using numtext::ParseAndRound;
 using numtext::ParseNumber;
@@ -18,33 +18,42 @@ namespace {
 
 struct Accepted {
     const char* text;
-    long double value;
+    Extended value;
     const char* why;
 };
 
+// An extended value that is no Number, by its bits (the comment gives the value).
+constexpr Extended X(std::uint16_t signAndExponent, std::uint64_t significand) {
+    return Extended::FromBits(signAndExponent, significand);
+}
+
+bool SameBits(Extended a, Extended b) {
+    return a.SignAndExponent() == b.SignAndExponent() && a.Significand() == b.Significand();
+}
+
 // Separator ",".
 const Accepted acceptedTexts[] = {
-    {"1,5", 1.5L, "plain decimal"},
-    {"  -1,5  ", -1.5L, "spaces around, sign"},
-    {"+3", 3.0L, "plus sign"},
-    {",5", 0.5L, "no integer digits"},
-    {"5,", 5.0L, "no fraction digits"},
-    {",", 0.0L, "a lone separator is zero"},
-    {"1e", 1.0L, "exponent without digits"},
-    {"1e+", 1.0L, "exponent sign without digits"},
-    {"1e-", 1.0L, "exponent sign without digits"},
-    {"1E3", 1000.0L, "upper-case exponent letter"},
-    {"2,5e-3", 0.0025L, "negative exponent"},
-    {",e5", 0.0L, "lone separator with exponent"},
-    {"1e0000000000005", 100000.0L, "leading exponent zeros do not count towards the stop"},
-    {"0,1234567890123456789012345", 0.1234567890123456789012345L, "every digit counts"},
-    {"123456789012345678901234567890", 123456789012345678901234567890.0L, "thirty digits"},
-    {"1e499", 1e499L, "large exponent"},
-    {"1e4932", 1e4932L, "just inside the extended range"},
-    {"1e-4999", 0.0L, "below the extended range: zero"},
-    {"1e-4950", 1e-4950L, "extended subnormal"},
-    {"0000000000000000000000000000001", 1.0L, "leading zeros"},
-    {"00,00000000000000000000000000001e30", 10.0L, "leading zeros of the fraction"},
+    {"1,5", 1.5, "plain decimal"},
+    {"  -1,5  ", -1.5, "spaces around, sign"},
+    {"+3", 3.0, "plus sign"},
+    {",5", 0.5, "no integer digits"},
+    {"5,", 5.0, "no fraction digits"},
+    {",", 0.0, "a lone separator is zero"},
+    {"1e", 1.0, "exponent without digits"},
+    {"1e+", 1.0, "exponent sign without digits"},
+    {"1e-", 1.0, "exponent sign without digits"},
+    {"1E3", 1000.0, "upper-case exponent letter"},
+    {"2,5e-3", X(0x3FF6, 0xA3D70A3D70A3D70A), "negative exponent"},
+    {",e5", 0.0, "lone separator with exponent"},
+    {"1e0000000000005", 100000.0, "leading exponent zeros do not count towards the stop"},
+    {"0,1234567890123456789012345", X(0x3FFB, 0xFCD6E9BA37B2F8E2), "every digit counts"},
+    {"123456789012345678901234567890", X(0x405F, 0xC77487FB61B9F077), "thirty digits"},
+    {"1e499", X(0x4678, 0xC7C265EA160544AC), "large exponent"},
+    {"1e4932", X(0x7FFE, 0xD72CB2A95C7EF6CD), "just inside the extended range"},
+    {"1e-4999", 0.0, "below the extended range: zero"},
+    {"1e-4950", X(0x0000, 0x0000000000000003), "extended subnormal"},
+    {"0000000000000000000000000000001", 1.0, "leading zeros"},
+    {"00,00000000000000000000000000001e30", 10.0, "leading zeros of the fraction"},
 };
 
 const struct {
@@ -83,15 +92,15 @@ const struct {
 
 TEST(ParseNumber, AcceptsTheGrammarWithItsValues) {
     for (const auto& c : acceptedTexts) {
-        const long double value = ToLongDouble(ParseNumber(c.text, ','));
-        EXPECT_EQ(Bits(value), Bits(c.value)) << '"' << c.text << "\": " << c.why;
+        const Extended value = ParseNumber(c.text, ',');
+        EXPECT_TRUE(SameBits(value, c.value)) << '"' << c.text << "\": " << Bits(value) << ", " << c.why;
     }
 }
 
 TEST(ParseNumber, NegativeZeroFromMinusSign) {
     for (const char* text : {"-0", "-,", " -,e7 ", "-0,000"}) {
-        const long double value = ToLongDouble(ParseNumber(text, ','));
-        EXPECT_TRUE(value == 0 && std::signbit(value)) << text << " gave " << Bits(value);
+        const Extended value = ParseNumber(text, ',');
+        EXPECT_TRUE(SameBits(value, -0.0)) << text << " gave " << Bits(value);
     }
 }
 
@@ -112,9 +121,9 @@ TEST(ParseNumber, RejectsAnEmbeddedNul) {
 }
 
 TEST(ParseNumber, TheOtherSeparator) {
-    EXPECT_EQ(ToLongDouble(ParseNumber("1.5", '.')), 1.5L);
+    EXPECT_TRUE(SameBits(ParseNumber("1.5", '.'), 1.5));
     EXPECT_THROW(ParseNumber("1,5", '.'), EConvertError);
-    EXPECT_EQ(ToLongDouble(ParseNumber("  .5e1 ", '.')), 5.0L);
+    EXPECT_TRUE(SameBits(ParseNumber("  .5e1 ", '.'), 5.0));
 }
 
 TEST(ParseNumber, MessageKeepsSpacesAndMultibyteText) {
@@ -134,27 +143,41 @@ TEST(ParseNumber, MantissaIntegerBeyondTheExtendedRangeIsRejectedEvenWithAFracti
     EXPECT_THROW(ParseNumber(big, ','), EConvertError);
     // One digit fewer stays in range.
     const std::string fits = "2," + std::string(4931, '0');
-    EXPECT_EQ(ToLongDouble(ParseNumber(fits, ',')), 2.0L);
+    EXPECT_TRUE(SameBits(ParseNumber(fits, ','), 2.0));
     // A 4933-digit integer that rounds to the largest extended value is accepted.
     const std::string nearMax = "11" + std::string(4931, '0') + ",";
-    EXPECT_EQ(ToLongDouble(ParseNumber(nearMax, ',')), 1.1e4932L);
+    EXPECT_TRUE(SameBits(ParseNumber(nearMax, ','), X(0x7FFE, 0xECB12AED7F5875E1)));  // 1.1e4932
     EXPECT_THROW(ParseNumber("12" + std::string(4931, '0'), ','), EConvertError);
     // Leading zeros, also of the fraction, do not count.
     const std::string small = "0," + std::string(6000, '0') + "1e5000";
     EXPECT_THROW(ParseNumber(small, ','), EConvertError);  // 5000: digit left over
     const std::string tiny = "0," + std::string(6000, '0') + "1e4999";
-    EXPECT_EQ(Bits(ParseNumber(tiny, ',')), Bits(1e-1002L));
+    EXPECT_TRUE(SameBits(ParseNumber(tiny, ','), X(0x32FE, 0xAC367CD7E21205A3)));  // 1e-1002
 }
 
-TEST(ParseNumber, LeavesTheCallersFloatSettingsWithFlagsClear) {
-    const std::uint16_t before = numtext::CurrentControlWord();
-    std::feclearexcept(FE_ALL_EXCEPT);
-    ParseNumber("1e-4950", ',');  // underflow and inexact inside
-    EXPECT_EQ(numtext::CurrentControlWord(), before);
-    EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
-    EXPECT_THROW(ParseNumber("1e4999", ','), EConvertError);  // overflow inside
-    EXPECT_EQ(numtext::CurrentControlWord(), before);
-    EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
+// The conversions run in integers; the caller's flags are cleared all the same,
+// as the contract says, also where the text is rejected or overflows.
+TEST(ParseNumber, LeavesTheFlagsClear) {
+#if defined(__x86_64__)
+    const std::uint16_t controlWord = numtext::CurrentControlWord();
+#endif
+    for (const char* text : {"1e-4950", "1e4999", "1e400", "abc"}) {
+        numtext::RaiseFloatFlags(numtext::AllConditions);
+        try {
+            ParseNumber(text, ',');
+        } catch (const EConvertError&) {
+        }
+        EXPECT_EQ(numtext::FloatFlags(), 0) << text;
+        numtext::RaiseFloatFlags(numtext::AllConditions);
+        try {
+            ParseAndRound(text, ',');
+        } catch (const numtext::Exception&) {
+        }
+        EXPECT_EQ(numtext::FloatFlags(), 0) << text;
+    }
+#if defined(__x86_64__)
+    EXPECT_EQ(numtext::CurrentControlWord(), controlWord);
+#endif
 }
 
 TEST(ParseAndRound, RoundsStraightToTheNumber) {
@@ -176,13 +199,6 @@ TEST(ParseAndRound, BeyondTheNumberRangeOverflowsAtTheStore) {
     EXPECT_EQ(ParseAndRound("1,7976931348623158e308", ','), 1.7976931348623157e308);  // rounds down
     EXPECT_THROW(ParseAndRound("1e4933", ','), EConvertError);
     EXPECT_THROW(ParseAndRound("abc", ','), EConvertError);
-}
-
-TEST(ParseAndRound, LeavesTheCallersFloatSettingsWithFlagsClear) {
-    const std::uint16_t before = numtext::CurrentControlWord();
-    EXPECT_THROW(ParseAndRound("1e400", ','), EOverflow);
-    EXPECT_EQ(numtext::CurrentControlWord(), before);
-    EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The integer-only conversion of short entries against the C library's
-// correctly rounded one, on the same texts.
+// correctly rounded one, on the same texts. On x86 only, where the C library's
+// long double is the extended format itself (MPFR checks every target's
+// arithmetic on the build machine: TextConversionMpfrTest).
 #include "Bits.h"
 
 #include <numtext/NumberText.h>
@@ -7,15 +9,24 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <random>
 #include <string>
 
 namespace {
 
+numtext::Extended FromX87(long double value) {
+    std::uint64_t significand;
+    std::uint16_t signAndExponent;
+    std::memcpy(&significand, &value, sizeof significand);
+    std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&value) + 8, sizeof signAndExponent);
+    return numtext::Extended::FromBits(signAndExponent, significand);
+}
+
 void ExpectAsTheCLibrary(const std::string& text) {
-    const long double extended = ToLongDouble(numtext::ParseNumber(text, '.'));
+    const numtext::Extended extended = numtext::ParseNumber(text, '.');
     const double number = numtext::ParseAndRound(text, '.');
-    EXPECT_EQ(Bits(extended), Bits(std::strtold(text.c_str(), nullptr))) << text;
+    EXPECT_EQ(Bits(extended), Bits(FromX87(std::strtold(text.c_str(), nullptr)))) << text;
     EXPECT_EQ(Bits(number), Bits(std::strtod(text.c_str(), nullptr))) << text;
 }
 

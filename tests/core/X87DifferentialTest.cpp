@@ -31,24 +31,19 @@ oracle::Result OnX87(X87Op op, Extended a, Extended b) {
     Raw r{};
     std::uint16_t status = 0;
     numtext::ResetFloatUnit();
-    switch (op) {  // st(0) = a, st(1) = b
-    case X87Op::Add:
-        asm volatile("fldt %3\n\tfldt %2\n\tfadd %%st(1), %%st\n\tfstpt %0\n\tfstp %%st(0)\n\tfnstsw %%ax"
-                     : "=m"(r), "=a"(status) : "m"(x), "m"(y));
-        break;
-    case X87Op::Subtract:
-        asm volatile("fldt %3\n\tfldt %2\n\tfsub %%st(1), %%st\n\tfstpt %0\n\tfstp %%st(0)\n\tfnstsw %%ax"
-                     : "=m"(r), "=a"(status) : "m"(x), "m"(y));
-        break;
-    case X87Op::Multiply:
-        asm volatile("fldt %3\n\tfldt %2\n\tfmul %%st(1), %%st\n\tfstpt %0\n\tfstp %%st(0)\n\tfnstsw %%ax"
-                     : "=m"(r), "=a"(status) : "m"(x), "m"(y));
-        break;
-    case X87Op::Divide:
-        asm volatile("fldt %3\n\tfldt %2\n\tfdiv %%st(1), %%st\n\tfstpt %0\n\tfstp %%st(0)\n\tfnstsw %%ax"
-                     : "=m"(r), "=a"(status) : "m"(x), "m"(y));
-        break;
+// st(0) = a, st(1) = b; st(0) = st(0) op st(1), stored; both popped.
+#define X87_BINARY(instruction)                                                                      \
+    asm volatile("fldt %3\n\tfldt %2\n\t" instruction " %%st(1), %%st\n\tfstpt %0\n\tfstp %%st(0)\n\t" \
+                 "fnstsw %%ax"                                                                       \
+                 : "=m"(r), "=a"(status)                                                             \
+                 : "m"(x), "m"(y))
+    switch (op) {
+    case X87Op::Add: X87_BINARY("fadd"); break;
+    case X87Op::Subtract: X87_BINARY("fsub"); break;
+    case X87Op::Multiply: X87_BINARY("fmul"); break;
+    case X87Op::Divide: X87_BINARY("fdiv"); break;
     }
+#undef X87_BINARY
     numtext::ResetFloatUnit();
     return {FromRaw(r), static_cast<std::uint16_t>(status & ComparedFlags)};
 }

@@ -42,8 +42,11 @@ void CheckLayout(const std::string& s, int precision, int exponentDigits, char s
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 10) return 0;
-    long double value = 0;
-    std::memcpy(&value, data, 10);
+    std::uint64_t significand;
+    std::uint16_t signAndExponent;
+    std::memcpy(&significand, data, sizeof significand);
+    std::memcpy(&signAndExponent, data + 8, sizeof signAndExponent);
+    const auto value = numtext::Extended::FromBits(signAndExponent, significand);
     const int precision = size > 10 ? static_cast<std::int8_t>(data[10]) : 4;
     const int exponentDigits = size > 11 ? static_cast<std::int8_t>(data[11]) : 2;
     const char separator = size > 12 && (data[12] & 1) ? '.' : ',';

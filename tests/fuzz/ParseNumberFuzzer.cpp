@@ -62,7 +62,16 @@ std::uint16_t ControlWord() {
 
 void CheckSettingsKept(std::uint16_t before, const std::string& text) {
     if (ControlWord() != before) Fail("control word changed", text);
-    if (std::fetestexcept(FE_ALL_EXCEPT)) Fail("flags left set", text);
+    if (std::fetestexcept(FE_ALL_EXCEPT) || numtext::FloatFlags()) Fail("flags left set", text);
+}
+
+// The C library's long double is the x87 extended format: the same bits.
+bool SameBits(numtext::Extended got, long double expected) {
+    std::uint64_t significand;
+    std::uint16_t signAndExponent;
+    std::memcpy(&significand, &expected, sizeof significand);
+    std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&expected) + 8, sizeof signAndExponent);
+    return got.Significand() == significand && got.SignAndExponent() == signAndExponent;
 }
 
 }  // namespace
@@ -81,9 +90,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::feclearexcept(FE_ALL_EXCEPT);
     const std::uint16_t before = ControlWord();
     try {
-        const long double got = numtext::ParseNumber(text, separator);
+        const numtext::Extended got = numtext::ParseNumber(text, separator);
         if (!plain) Fail("accepted a text to reject", text);
-        if (std::memcmp(&got, &extended, 10) != 0) Fail("extended value differs", text);
+        if (!SameBits(got, extended)) Fail("extended value differs", text);
     } catch (const numtext::EConvertError& e) {
         if (inRange) Fail("rejected an accepted text", text);
         if (e.Message() != message) Fail("message does not quote the text whole", text);

@@ -49,7 +49,14 @@ inline constexpr std::uint16_t AllConditions = 0x3F;
 
 namespace detail {
 inline thread_local std::uint16_t floatFlags = 0;
+
+// std::bit_cast, which emscripten's C++ library lacks; GCC and clang both have
+// the builtin it is made of.
+template <class To, class From>
+constexpr To BitCast(const From& from) noexcept {
+    return __builtin_bit_cast(To, from);
 }
+}  // namespace detail
 
 // The calling thread's sticky flags; only ClearFloatFlags (FloatEnvironment.h)
 // and ResetFloatUnit clear them.
@@ -105,7 +112,7 @@ public:
 
 private:
     static constexpr Extended FromNumber(Number value) noexcept {
-        const auto bits = std::bit_cast<std::uint64_t>(value);
+        const auto bits = detail::BitCast<std::uint64_t>(value);
         const auto sign = static_cast<std::uint16_t>((bits >> 48) & 0x8000);
         const int exponent = static_cast<int>((bits >> 52) & 0x7FF);
         const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);

@@ -16,6 +16,7 @@
 //       with underflow where the result is tiny (f below about 2^−16381).
 //   Ln(2) → 3FFE:B17217F7D1CF79AC, Ln(4) → 3FFF:B17217F7D1CF79AC
 //   TwoToPowerMinusOne(0.5) → 3FFD:D413CCCFE7799211
+//   TwoToPowerMinusOne(3FFE:B8AA3B295C17F0BC) → 3FFE:A61298E1E069BC97
 //
 // Each first tries a quick approximation good to about 120 bits and rounds it
 // when its error bound cannot change the rounding; otherwise it computes again

@@ -37,34 +37,6 @@ void ResetFloatUnit() noexcept;
 #if defined(__x86_64__) || defined(__i386__)
 // The control word the x87 runs with (see above), reserved bits cleared.
 std::uint16_t CurrentControlWord() noexcept;
-
-// For code that still runs on the processor's own units (the C library's
-// conversions): holds the caller's control settings (x87 and SSE) for the lifetime of the
-// object and runs with every condition masked, 64-bit precision and rounding to
-// nearest. At the end the caller's settings are back, with all flags cleared.
-class MaskedFloatScope {
-public:
-    MaskedFloatScope() noexcept;
-    ~MaskedFloatScope();
-    MaskedFloatScope(const MaskedFloatScope&) = delete;
-    MaskedFloatScope& operator=(const MaskedFloatScope&) = delete;
-
-private:
-    std::uint16_t controlWord_;
-    std::uint32_t mxcsr_;
-};
-// Rounds to nearest for the lifetime of the object, whatever the caller set;
-// touches nothing else and costs one read where the caller rounds to nearest.
-class NearestRoundingScope {
-public:
-    NearestRoundingScope() noexcept;
-    ~NearestRoundingScope();
-    NearestRoundingScope(const NearestRoundingScope&) = delete;
-    NearestRoundingScope& operator=(const NearestRoundingScope&) = delete;
-
-private:
-    std::uint16_t controlWord_;
-};
 #endif
 
 // Resets the environment and throws the fault class of the first fault flag in
