@@ -13,6 +13,11 @@ namespace {
 
 class DecimalSeparatorTest : public testing::Test {
 protected:
+    void SetUp() override {
+#ifdef __EMSCRIPTEN__
+        GTEST_SKIP() << "WebAssembly's C library has no locale data: every locale has the separator '.'";
+#endif
+    }
     void TearDown() override {
         Restore("LC_ALL", savedAll_);
         Restore("LC_NUMERIC", savedNumeric_);

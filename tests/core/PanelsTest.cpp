@@ -31,8 +31,12 @@ public:
 class PanelsTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
+#ifdef __EMSCRIPTEN__
+        numtext::SetDecimalSeparator(',');  // no locale data there: every locale has '.'
+#else
         setenv("LC_ALL", "de_DE.UTF-8", 1);
         numtext::ReadDecimalSeparator();
+#endif
     }
     static void TearDownTestSuite() {
         unsetenv("LC_ALL");
