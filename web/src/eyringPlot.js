@@ -26,7 +26,8 @@ function options(size, yLabel, series, getSeparator, bands) {
     ...size,
     legend: { show: false },
     cursor: { x: false, y: false, points: { show: false }, drag: { x: false, y: false, setScale: false } },
-    scales: { x: { time: false } },
+    // A margin round the points, so that none sits half outside on the edge.
+    scales: { x: { time: false, range: (u, min, max) => (min === max ? [min - 1e-5, max + 1e-5] : [min - (max - min) * 0.05, max + (max - min) * 0.05]) } },
     axes: [axis('1/T in 1/K'), { ...axis(yLabel), size: 64 }],
     series: [{ label: '1/T' }, ...series],
     bands,
