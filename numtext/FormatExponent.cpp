@@ -1,68 +1,40 @@
-#include "CLocale.h"
+#include "EighteenDigits.h"
 
 #include <numtext/NumberText.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
-#include <limits>
 
 namespace numtext {
 namespace {
 
-constexpr int StageOneDigits = 18;
-
 enum class Kind { Zero, Finite, Infinite, NotANumber };
 
-// Classifies by the encoding, so that the forms the x87 refuses as operands
-// (unnormals, pseudo-infinities, pseudo-NaNs) never reach the C library.
-Kind Classify(Extended value, bool& negative) {
-    unsigned char bytes[10];
-    std::memcpy(bytes, &value, sizeof bytes);
+// |value| = significand × 2^exponent for a finite value.
+struct Magnitude {
     std::uint64_t significand;
-    std::memcpy(&significand, bytes, sizeof significand);
-    const unsigned signAndExponent = bytes[8] | (bytes[9] << 8);
+    int exponent;
+};
+
+// Classifies by the encoding, so that the forms the x87 refuses as operands
+// (unnormals, pseudo-infinities, pseudo-NaNs) are NaN here too.
+Kind Classify(std::uint16_t signAndExponent, std::uint64_t significand, bool& negative, Magnitude& magnitude) {
     const unsigned exponent = signAndExponent & 0x7FFF;
     negative = signAndExponent & 0x8000;
     constexpr std::uint64_t integerBit = std::uint64_t{1} << 63;
+    constexpr int bias = 16383 + 63;
 
     if (exponent == 0) {  // zero and the values below the normal range
-        return (significand & integerBit) ? Kind::Finite : Kind::Zero;  // pseudo-denormal
+        if (!(significand & integerBit)) return Kind::Zero;
+        magnitude = {significand, 1 - bias};  // pseudo-denormal: read as the smallest exponent
+        return Kind::Finite;
     }
     if (!(significand & integerBit)) return Kind::NotANumber;  // unnormal
     if (exponent == 0x7FFF) return significand == integerBit ? Kind::Infinite : Kind::NotANumber;
+    magnitude = {significand, static_cast<int>(exponent) - bias};
     return Kind::Finite;
-}
-
-// |value| rounded to 18 significant digits, ties to even (exact: the C library's
-// conversion), and the power of ten of the first digit. A value that is a Number
-// (every result of the panels) takes std::to_chars, which rounds the same way
-// exactly, in integers, at a tenth of the cost.
-int EighteenDigits(Extended value, char (&digits)[StageOneDigits]) {
-    char text[48];
-    const Extended magnitude = value < 0 ? -value : value;
-    const bool isNumber = magnitude <= std::numeric_limits<Number>::max() &&
-                          static_cast<Number>(magnitude) == magnitude;  // no overflow to raise
-    if (isNumber) {
-        *std::to_chars(text, text + sizeof text - 1, static_cast<Number>(magnitude), std::chars_format::scientific,
-                       StageOneDigits - 1)
-             .ptr = '\0';
-    } else {
-        NearestRoundingScope nearest;  // the C library rounds as the unit is set
-        const locale_t previous = uselocale(CLocale());
-        std::snprintf(text, sizeof text, "%.*Le", StageOneDigits - 1, magnitude);
-        uselocale(previous);
-    }
-    // text is "d.ddddddddddddddddde±x"
-    digits[0] = text[0];
-    std::memcpy(digits + 1, text + 2, StageOneDigits - 1);
-    const char* exponent = text + StageOneDigits + 2;
-    const bool negativeExponent = exponent[0] == '-';
-    int power = 0;
-    for (const char* p = exponent + 1; *p; ++p) power = power * 10 + (*p - '0');
-    return negativeExponent ? -power : power;
 }
 
 // Rounds the first `precision` digits by the next one, 5..9 up; a carry through
@@ -83,26 +55,40 @@ void RoundToPrecision(char (&digits)[StageOneDigits], int precision, int& power)
     ++power;
 }
 
+// Until every target has it as a type of its own, the extended value is the
+// x87's long double, which has the same bits.
+void ToBits(Extended value, std::uint16_t& signAndExponent, std::uint64_t& significand) {
+    std::memcpy(&significand, &value, sizeof significand);
+    std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&value) + 8, sizeof signAndExponent);
+}
+
 }  // namespace
 
 std::string FormatExponent(Extended value, int precision, int exponentDigits, char separator) {
     precision = std::clamp(precision, 2, StageOneDigits);
     if (exponentDigits < 0 || exponentDigits > 3) exponentDigits = 0;
 
+    std::uint16_t signAndExponent;
+    std::uint64_t significand;
+    ToBits(value, signAndExponent, significand);
     bool negative;
+    Magnitude magnitude{};
     char digits[StageOneDigits];
     int power = 0;
-    switch (Classify(value, negative)) {
+    switch (Classify(signAndExponent, significand, negative, magnitude)) {
         case Kind::NotANumber: return "NAN";
         case Kind::Infinite: return negative ? "-INF" : "INF";
         case Kind::Zero:
             negative = false;
             std::fill(std::begin(digits), std::end(digits), '0');
             break;
-        case Kind::Finite:
-            power = EighteenDigits(value, digits);
+        case Kind::Finite: {
+            const DecimalDigits d = EighteenDigits(magnitude.significand, magnitude.exponent);
+            std::to_chars(digits, std::end(digits), d.digits);  // exactly 18: 10^17 <= d < 10^18
+            power = d.power;
             RoundToPrecision(digits, precision, power);
             break;
+        }
     }
 
     char text[32];
@@ -113,10 +99,10 @@ std::string FormatExponent(Extended value, int precision, int exponentDigits, ch
     out = std::copy(digits + 1, digits + precision, out);
     *out++ = 'E';
     *out++ = power < 0 ? '-' : '+';
-    const int magnitude = power < 0 ? -power : power;
+    const int exponentMagnitude = power < 0 ? -power : power;
     char exponent[8];
     char* e = std::end(exponent);
-    for (int rest = magnitude; rest > 0 || e == std::end(exponent); rest /= 10) *--e = char('0' + rest % 10);
+    for (int rest = exponentMagnitude; rest > 0 || e == std::end(exponent); rest /= 10) *--e = char('0' + rest % 10);
     while (std::end(exponent) - e < exponentDigits) *--e = '0';
     out = std::copy(e, std::end(exponent), out);
     return std::string(text, out);

@@ -1,15 +1,11 @@
-#include "CLocale.h"
+#include "LongDecimal.h"
 #include "ShortDecimal.h"
 
 #include <numtext/Faults.h>
 #include <numtext/NumberText.h>
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
-#include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <string>
 
 namespace numtext {
@@ -20,50 +16,19 @@ namespace {
 constexpr std::size_t MantissaDigitLimit = 4933;
 // Reading exponent digits stops once the running value reaches this.
 constexpr int ExponentStop = 500;
+// The most digits a ShortDecimal holds.
+constexpr std::size_t ShortDigits = 19;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// An accepted entry rewritten for the C library: "[-]<digits>e<power>", where
-// <digits> are all mantissa digits from the first non-zero one (or "0") and
-// <power> is the exponent less the number of fraction digits. Short entries,
-// nearly all of them, stay on the stack.
-class CText {
-public:
-    explicit CText(std::size_t entryLength)
-        : capacity_(entryLength + Reserve),
-          text_(capacity_ <= sizeof local_ ? local_ : AllocateFor(capacity_)) {}
-
-    void Append(char c) { text_[size_++] = c; }
-    void Append(std::string_view digits) {
-        if (digits.empty()) return;  // its data() may be null
-        std::memcpy(text_ + size_, digits.data(), digits.size());
-        size_ += digits.size();
-    }
-    void AppendPower(long long power) {
-        text_[size_++] = 'e';
-        size_ = std::to_chars(text_ + size_, text_ + capacity_ - 1, power).ptr - text_;
-        text_[size_] = '\0';
-    }
-    std::size_t Size() const { return size_; }
-    const char* CString() const { return text_; }
-
+// An accepted entry: its mantissa digits from the first non-zero one, split by
+// the separator, and the power of ten of the last of them.
+struct Decimal {
     bool negative = false;
-    std::size_t significantDigits = 0;
-    std::size_t digitsBegin = 0;  // where <digits> start
-    long long power = 0;
+    std::string_view whole, fraction;
+    long long power = 0;  // the exponent less the number of fraction digits
 
-private:
-    static constexpr std::size_t Reserve = 24;  // sign, "0", "e", the power, NUL
-    char* AllocateFor(std::size_t capacity) {
-        heap_ = std::make_unique<char[]>(capacity);
-        return heap_.get();
-    }
-
-    std::size_t capacity_;
-    char local_[96];
-    std::unique_ptr<char[]> heap_;
-    char* text_;
-    std::size_t size_ = 0;
+    std::size_t SignificantDigits() const { return whole.size() + fraction.size(); }
 };
 
 [[noreturn]] void RejectText(std::string_view text) {
@@ -71,7 +36,7 @@ private:
 }
 
 // The grammar of the header; false where the text departs from it.
-bool Rewrite(std::string_view s, char separator, CText& out) {
+bool Read(std::string_view s, char separator, Decimal& out) {
     const std::size_t n = s.size();
     std::size_t i = 0;
     while (i < n && s[i] == ' ') ++i;
@@ -105,78 +70,76 @@ bool Rewrite(std::string_view s, char separator, CText& out) {
     if (i != n) return false;
 
     out.negative = negative;
-    if (negative) out.Append('-');
-    out.digitsBegin = out.Size();
-    const std::size_t fractionDigits = fraction.size();
+    out.power = exponent - static_cast<long long>(fraction.size());
     whole.remove_prefix(std::min(whole.find_first_not_of('0'), whole.size()));
     if (whole.empty()) fraction.remove_prefix(std::min(fraction.find_first_not_of('0'), fraction.size()));
-    out.Append(whole);
-    out.Append(fraction);
-    out.significantDigits = out.Size() - out.digitsBegin;
-    if (out.significantDigits == 0) out.Append('0');
-    out.power = exponent - static_cast<long long>(fractionDigits);
-    out.AppendPower(out.power);
+    out.whole = whole;
+    out.fraction = fraction;
     return true;
 }
 
-// The entry as a short decimal, where its digits allow one.
-std::optional<ShortDecimal> Short(const CText& c) {
-    constexpr std::size_t maxDigits = 19;
-    if (c.significantDigits > maxDigits) return std::nullopt;
-    std::uint64_t digits = 0;
-    for (std::size_t i = 0; i < c.significantDigits; ++i)
-        digits = digits * 10 + (c.CString()[c.digitsBegin + i] - '0');
-    return ShortDecimal{c.negative, digits, c.power};
+// The value of `d` in `format`; nullopt beyond its largest value. Short entries,
+// nearly all of them, stay in 64- and 128-bit integers.
+std::optional<Binary> ToBinary(const Decimal& d, const BinaryFormat& format) {
+    if (d.SignificantDigits() <= ShortDigits) {
+        std::uint64_t digits = 0;
+        for (std::string_view part : {d.whole, d.fraction})
+            for (char c : part) digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+        if (digits == 0) return Binary{0, format.minExponent};
+        if (const auto b = ShortDecimalToBinary({d.negative, digits, d.power}, format)) return b;
+    }
+    std::string digits;
+    digits.reserve(d.SignificantDigits());
+    digits.append(d.whole).append(d.fraction);
+    return LongDecimalToBinary(digits, d.power, format);
 }
 
 // Whether the integer of all mantissa digits lies beyond the extended range.
-bool MantissaOutOfRange(const CText& c) {
-    if (c.significantDigits < MantissaDigitLimit) return false;
-    if (c.significantDigits > MantissaDigitLimit) return true;
-    const std::string integer(c.CString() + c.digitsBegin, c.significantDigits);
-    return std::isinf(strtold_l(integer.c_str(), nullptr, CLocale()));
+bool MantissaOutOfRange(const Decimal& d) {
+    if (d.SignificantDigits() < MantissaDigitLimit) return false;
+    if (d.SignificantDigits() > MantissaDigitLimit) return true;
+    return !ToBinary({false, d.whole, d.fraction, 0}, ExtendedFormat);
 }
 
-// The extended value of a rewritten entry; rejects one beyond the extended range.
-Extended ExtendedValue(const CText& c, std::string_view text) {
-    const Extended value = strtold_l(c.CString(), nullptr, CLocale());
-    if (std::isinf(value)) RejectText(text);
+// The entry read by the grammar; rejects a text that departs from it or whose
+// mantissa integer lies beyond the extended range.
+Decimal Accept(std::string_view text, char separator) {
+    Decimal d;
+    if (!Read(text, separator, d) || MantissaOutOfRange(d)) RejectText(text);
+    return d;
+}
+
+// Until every target has it as a type of its own, the extended value is the
+// x87's long double, which has the same bits.
+Extended FromBits(const ExtendedBits& bits) {
+    Extended value = 0;
+    std::memcpy(&value, &bits.significand, sizeof bits.significand);
+    std::memcpy(reinterpret_cast<char*>(&value) + 8, &bits.signAndExponent, sizeof bits.signAndExponent);
     return value;
-}
-
-// Rewrites an accepted entry into `c` and gives its short form where it has one;
-// rejects a text that departs from the grammar or whose mantissa integer lies
-// beyond the extended range.
-std::optional<ShortDecimal> Accept(std::string_view text, char separator, CText& c) {
-    if (!Rewrite(text, separator, c) || MantissaOutOfRange(c)) RejectText(text);
-    return Short(c);
 }
 
 }  // namespace
 
+// Integers only: no floating-point flag is raised, and those of the caller are
+// cleared first, as the contract says.
 Extended ParseNumber(std::string_view text, char separator) {
-    MaskedFloatScope masked;
-    CText c(text.size());
-    if (const auto d = Accept(text, separator, c))
-        if (const auto value = ShortDecimalToExtended(*d)) return *value;
-    return ExtendedValue(c, text);
+    ClearFloatFlags();
+    const Decimal d = Accept(text, separator);
+    const auto b = ToBinary(d, ExtendedFormat);
+    if (!b) RejectText(text);
+    return FromBits(EncodeExtended(d.negative, *b));
 }
 
 Extended ParseNumber(std::string_view text) { return ParseNumber(text, DecimalSeparator()); }
 
 Number ParseAndRound(std::string_view text, char separator) {
-    MaskedFloatScope masked;
-    CText c(text.size());
-    if (const auto d = Accept(text, separator, c))
-        if (const auto value = ShortDecimalToNumber(*d)) return *value;
-    const Number value = strtod_l(c.CString(), nullptr, CLocale());
-    if (std::isinf(value)) {
-        // Beyond the Number range: a conversion error where it lies beyond the
-        // extended range as well, an overflow at the store otherwise.
-        ExtendedValue(c, text);
-        throw EOverflow();
-    }
-    return value;
+    ClearFloatFlags();
+    const Decimal d = Accept(text, separator);
+    if (const auto b = ToBinary(d, NumberFormat)) return EncodeNumber(d.negative, *b);
+    // Beyond the Number range: a conversion error where it lies beyond the
+    // extended range as well, an overflow at the store otherwise.
+    if (!ToBinary(d, ExtendedFormat)) RejectText(text);
+    throw EOverflow();
 }
 
 Number ParseAndRound(std::string_view text) { return ParseAndRound(text, DecimalSeparator()); }

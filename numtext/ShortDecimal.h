@@ -1,11 +1,10 @@
-// Exact conversion of short decimals with integer arithmetic only.
+// Exact conversion of short decimals in 128-bit integers.
 //
 // Most entries have few digits and a small power of ten. Their correctly rounded
-// binary value comes from one 128-bit product or quotient; no floating-point
-// instruction runs, so no flag is raised that would then have to be cleared.
+// binary value comes from one 128-bit product or quotient.
 #pragma once
 
-#include <numtext/FloatEnvironment.h>
+#include "BinaryFloat.h"
 
 #include <cstdint>
 #include <optional>
@@ -19,8 +18,8 @@ struct ShortDecimal {
     long long power;
 };
 
-// Exactly the C library's value of `d`, for -18 <= power <= 19; nullopt outside.
-std::optional<Extended> ShortDecimalToExtended(const ShortDecimal& d);
-std::optional<Number> ShortDecimalToNumber(const ShortDecimal& d);
+// The correctly rounded value of `d` (digits not 0) for -18 <= power <= 19,
+// where it is always a normal value of either format; nullopt outside.
+std::optional<Binary> ShortDecimalToBinary(const ShortDecimal& d, const BinaryFormat& format);
 
 }  // namespace numtext
