@@ -9,9 +9,15 @@ import { initialSeparator, keepSeparator } from './separator.js';
 
 const Pages = { '#rechner': 'rechner', '#analyse': 'analyse' };
 
+// The analysis is built when first shown: the calculator comes up without
+// waiting for its table and plots.
+let analysis = null;
+let buildAnalysisOnce = () => {};
+
 function showPage() {
   const shown = Pages[location.hash] ?? 'rechner';
   for (const id of Object.values(Pages)) document.getElementById(id).hidden = id !== shown;
+  if (shown === 'analyse') buildAnalysisOnce();  // shown first, so the plots take its width
   for (const link of document.querySelectorAll('nav a'))
     if (link.hash === `#${shown}`) link.setAttribute('aria-current', 'page');
     else link.removeAttribute('aria-current');
@@ -25,16 +31,17 @@ async function start() {
 
   setUpFailureDialog();
   buildCalculator(core, getSeparator);
-  const analysis = buildAnalysis(core, getSeparator);
+  buildAnalysisOnce = () => { analysis ??= buildAnalysis(core, getSeparator); };
   separatorChoice.addEventListener('change', () => {
     keepSeparator(separatorChoice.value);
-    analysis.refit();
+    analysis?.refit();
   });
 
   window.addEventListener('hashchange', showPage);
   document.getElementById('loading').remove();
   showPage();
   document.documentElement.dataset.ready = 'true';
+  performance.mark('ardelvik-ready');
 }
 
 start().catch((error) => {
