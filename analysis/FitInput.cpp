@@ -1,5 +1,6 @@
 #include <analysis/FitInput.h>
 
+#include <analysis/Constants.h>
 #include <analysis/InputError.h>
 
 #include "Checks.h"
@@ -8,16 +9,29 @@
 #include <numtext/NumberText.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace analysis {
 namespace {
 
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::string_view TwoColumns = "erwartet werden zwei Spalten, T in °C und k";
+std::string TwoColumns(TemperatureUnit unit) {
+    return "erwartet werden zwei Spalten, T in " + std::string(TemperatureUnitName(unit)) + " und k";
+}
+
+std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+// A mantissa with a digit other than 0: the text means a value that is not 0.
+bool NamesNonZero(std::string_view text) {
+    const std::string_view mantissa = text.substr(0, text.find_first_of("eE"));
+    return mantissa.find_first_of("123456789") != std::string_view::npos;
+}
 
 CellValue ReadNumber(std::string_view text, char decimalSeparator) {
     try {
-        return {numtext::ParseAndRound(text, decimalSeparator), {}};
+        const double value = numtext::ParseAndRound(text, decimalSeparator);
+        if (value == 0 && NamesNonZero(text))
+            return {std::nullopt, Quoted(text) + " liegt unterhalb des Zahlenbereichs: so nahe an 0 lässt sich nicht rechnen"};
+        return {value, {}};
     } catch (const numtext::EConvertError& error) {
         return {std::nullopt, error.Message()};
     } catch (const numtext::EOverflow&) {
@@ -25,37 +39,10 @@ CellValue ReadNumber(std::string_view text, char decimalSeparator) {
     }
 }
 
-// By the grammar alone, whatever the value's range.
-bool IsNumber(std::string_view text, char decimalSeparator) {
-    try {
-        numtext::ParseNumber(text, decimalSeparator);
-        return true;
-    } catch (const numtext::EConvertError&) {
-        return false;
-    }
-}
-
 // The value when `valid`, otherwise "'<text>' <what>: <rule>".
-CellValue Require(CellValue cell, std::string_view text, bool (*valid)(double),
-                  std::string_view what, const std::string& rule) {
-    if (cell.value && !valid(*cell.value))
-        return {std::nullopt, "'" + std::string(text) + "' " + std::string(what) + ": " + rule};
+CellValue Require(CellValue cell, std::string_view text, bool valid, std::string_view what, const std::string& rule) {
+    if (cell.value && !valid) return {std::nullopt, Quoted(text) + " " + std::string(what) + ": " + rule};
     return cell;
-}
-
-bool IsBlank(std::string_view line) {
-    return line.find_first_not_of(" \t") == std::string_view::npos;
-}
-
-std::vector<std::string_view> Cells(std::string_view line, char decimalSeparator) {
-    const std::string_view separators = decimalSeparator == '.' ? "\t;," : "\t;";
-    std::vector<std::string_view> cells;
-    for (std::size_t start = 0;;) {
-        const std::size_t end = line.find_first_of(separators, start);
-        cells.push_back(line.substr(start, end - start));
-        if (end == std::string_view::npos) return cells;
-        start = end + 1;
-    }
 }
 
 double CellOrThrow(const CellValue& cell, int line, int column) {
@@ -63,46 +50,117 @@ double CellOrThrow(const CellValue& cell, int line, int column) {
     return *cell.value;
 }
 
-}  // namespace
-
-CellValue ReadTemperature(std::string_view text, char decimalSeparator) {
-    return Require(ReadNumber(text, decimalSeparator), text, IsValidTemperature,
-                   "ist keine gültige Temperatur", TemperatureTooLowMessage(decimalSeparator));
+// u(k) in seconds and mol/L, relative where the header or the cell says "%".
+CellValue ReadRateUncertainty(std::string_view text, char decimalSeparator, double k, const RateUnit& unit,
+                              bool relative) {
+    std::string_view number = text;
+    while (number.ends_with(' ')) number.remove_suffix(1);
+    if (number.ends_with('%')) {
+        number.remove_suffix(1);
+        relative = true;
+    }
+    CellValue cell = ReadNumber(number, decimalSeparator);
+    if (!cell.value) return {std::nullopt, cell.error};
+    const double u = relative ? k * *cell.value / 100 : *cell.value * unit.factor;
+    cell = Require(cell, text, IsValidRate(u), "ist keine gültige Unsicherheit", "u(k) muss größer als 0 sein");
+    if (cell.value) cell.value = u;
+    return cell;
 }
 
-CellValue ReadRate(std::string_view text, char decimalSeparator) {
-    return Require(ReadNumber(text, decimalSeparator), text, IsValidRate, "ist kein gültiges k",
-                   RateNotPositiveMessage());
+CellValue ReadTemperatureUncertainty(std::string_view text, char decimalSeparator) {
+    const CellValue cell = ReadNumber(text, decimalSeparator);
+    return Require(cell, text, cell.value && std::isfinite(*cell.value) && *cell.value >= 0,
+                   "ist keine gültige Unsicherheit", "u(T) darf nicht negativ sein");
+}
+
+// The caller's unit, or the header's; both and different is an error.
+template <typename Unit>
+Unit ChosenUnit(const std::optional<Unit>& header, const std::optional<Unit>& caller, Unit fallback,
+                const ColumnLayout& layout, Column column, std::string_view (*name)(const Unit&)) {
+    if (header && caller && !(*header == *caller))
+        throw InputError(layout.headerLine, layout.PositionOf(column),
+                         "die Kopfzeile nennt " + std::string(name(*header)) + ", angegeben ist aber " +
+                             std::string(name(*caller)));
+    return header ? *header : caller ? *caller : fallback;
+}
+
+std::string_view TemperatureName(const TemperatureUnit& unit) { return TemperatureUnitName(unit); }
+std::string_view RateName(const RateUnit& unit) { return unit.name; }
+
+std::string MissingColumn(Column column, TemperatureUnit unit) {
+    switch (column) {
+    case Column::RateUncertainty: return "Spalte fehlt: u(k) in jeder Zeile";
+    case Column::TemperatureUncertainty: return "Spalte fehlt: u(T) in jeder Zeile";
+    default: return "Spalte fehlt: " + TwoColumns(unit);
+    }
+}
+
+}  // namespace
+
+CellValue ReadTemperature(std::string_view text, char decimalSeparator, TemperatureUnit unit) {
+    CellValue cell = ReadNumber(text, decimalSeparator);
+    if (!cell.value) return cell;
+    const double celsius = ToCelsius(*cell.value, unit);
+    const std::string rule = unit == TemperatureUnit::Kelvin ? "T muss über 0 K liegen"
+                                                             : TemperatureTooLowMessage(decimalSeparator);
+    cell = Require(cell, text, IsValidTemperature(celsius), "ist keine gültige Temperatur", rule);
+    if (cell.value) cell.value = celsius;
+    return cell;
+}
+
+CellValue ReadRate(std::string_view text, char decimalSeparator, const RateUnit& unit) {
+    CellValue cell = ReadNumber(text, decimalSeparator);
+    if (!cell.value) return cell;
+    const double k = *cell.value * unit.factor;
+    cell = Require(cell, text, IsValidRate(k), "ist kein gültiges k", RateNotPositiveMessage());
+    if (cell.value) cell.value = k;
+    return cell;
+}
+
+Measurements ReadMeasurements(std::string_view bytes, const ReadOptions& options) {
+    const std::string text = Utf8Text(bytes);
+    const char separator = options.decimalSeparator;
+    const MeasurementTable table = ReadMeasurementTable(text, separator);
+    const ColumnLayout& layout = table.layout;
+
+    Measurements result;
+    result.temperatureUnit = ChosenUnit(layout.temperatureUnit, options.temperatureUnit, TemperatureUnit::Celsius,
+                                        layout, Column::Temperature, TemperatureName);
+    result.rateUnit = ChosenUnit(layout.rateUnit, options.rateUnit, DefaultRateUnit(), layout, Column::Rate, RateName);
+    result.rateUncertainties = layout.Has(Column::RateUncertainty);
+    result.temperatureUncertainties = layout.Has(Column::TemperatureUncertainty);
+
+    for (const MeasurementLine& line : table.lines) {
+        if (!line.inFit) {
+            ++result.leftOut;
+            continue;
+        }
+        const auto value = [&](Column column, auto readCell) {
+            const std::optional<std::string_view> cell = line.Cell(column);
+            const int position = layout.PositionOf(column);
+            if (!cell) throw InputError(line.line, position, MissingColumn(column, result.temperatureUnit));
+            return CellOrThrow(readCell(*cell), line.line, position);
+        };
+        Point point{};
+        point.celsius = value(Column::Temperature, [&](std::string_view text) {
+            return ReadTemperature(text, separator, result.temperatureUnit);
+        });
+        point.k = value(Column::Rate, [&](std::string_view text) { return ReadRate(text, separator, result.rateUnit); });
+        if (result.rateUncertainties)
+            point.uK = value(Column::RateUncertainty, [&](std::string_view text) {
+                return ReadRateUncertainty(text, separator, point.k, result.rateUnit, layout.relativeRateUncertainty);
+            });
+        if (result.temperatureUncertainties)
+            point.uT = value(Column::TemperatureUncertainty,
+                             [&](std::string_view text) { return ReadTemperatureUncertainty(text, separator); });
+        result.points.push_back(point);
+    }
+    CheckEnoughPoints(result.points);
+    return result;
 }
 
 std::vector<Point> ReadPoints(std::string_view text, char decimalSeparator) {
-    if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
-    std::vector<Point> points;
-    bool headerAllowed = true;
-    for (int lineNumber = 1; !text.empty(); ++lineNumber) {
-        const std::size_t end = std::min(text.find('\n'), text.size());
-        std::string_view line = text.substr(0, end);
-        text.remove_prefix(std::min(end + 1, text.size()));
-        if (line.ends_with('\r')) line.remove_suffix(1);
-        if (IsBlank(line)) continue;
-
-        const std::vector<std::string_view> cells = Cells(line, decimalSeparator);
-        const bool isHeader = headerAllowed && cells.size() == 2 && !IsNumber(cells[0], decimalSeparator) &&
-                              !IsNumber(cells[1], decimalSeparator);
-        headerAllowed = false;
-        if (isHeader) continue;
-
-        const double celsius = CellOrThrow(ReadTemperature(cells[0], decimalSeparator), lineNumber, 1);
-        if (cells.size() < 2)
-            throw InputError(lineNumber, 2, "Spalte fehlt: " + std::string(TwoColumns));
-        const double k = CellOrThrow(ReadRate(cells[1], decimalSeparator), lineNumber, 2);
-        if (cells.size() > 2)
-            throw InputError(lineNumber, 3,
-                             "'" + std::string(cells[2]) + "' ist eine Spalte zu viel: " + std::string(TwoColumns));
-        points.push_back({celsius, k});
-    }
-    CheckEnoughPoints(points);
-    return points;
+    return ReadMeasurements(text, ReadOptions(decimalSeparator)).points;
 }
 
 }  // namespace analysis

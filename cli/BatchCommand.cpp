@@ -1,9 +1,9 @@
 #include "BatchCommand.h"
 
-#include "Columns.h"
 #include "PanelEntries.h"
 #include "Streams.h"
 
+#include <analysis/MeasurementText.h>
 #include <numtext/Faults.h>
 #include <numtext/NumberText.h>
 
@@ -51,7 +51,7 @@ BatchCommand::BatchCommand(CLI::App& program)
 int BatchCommand::Run() {
     const calc::Panel& panel = calc::Panels[panel_ - 1];
     const char decimalSeparator = numtext::DecimalSeparator();
-    const char columnSeparator = OutputColumnSeparator(csv_, decimalSeparator);
+    const char columnSeparator = analysis::WrittenCellSeparator(csv_, decimalSeparator);
     LineReader in(path_);
     Output out;
     std::vector<std::string_view> columns;
@@ -63,7 +63,7 @@ int BatchCommand::Run() {
             out << '\n';
             continue;
         }
-        SplitColumns(line, decimalSeparator, columns);
+        analysis::SplitCells(line, decimalSeparator, columns);
         for (std::string_view column : columns) out << column << columnSeparator;
         if (columns.size() != panel.inputs.size()) {
             out << numtext::MessageWithPeriod(ColumnCountMessage(panel, columns.size()));

@@ -1,8 +1,8 @@
 // ardelvik-cli batch [FILE|-] --panel N: one panel's compute for every row of a
 // file, streaming, in flat memory however long the input.
 //
-// A row holds the panel's input texts in reading order (columns as Columns.h
-// says); its output row is the same texts plus the result, or the failure's
+// A row holds the panel's input texts in reading order (cells as
+// analysis/MeasurementText.h says); its output row is the same texts plus the result, or the failure's
 // message as the window's box shows it, in a last column. Rows keep their order,
 // an empty line stays an empty line, and a bad row costs only that row. The exit
 // code is 1 when any row failed.

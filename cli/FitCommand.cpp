@@ -30,6 +30,19 @@ const analysis::Constants* ChosenConstants(const std::string& name) {
     throw UsageError("--constants: '" + name + "' gibt es nicht; möglich: " + ConstantsNames());
 }
 
+std::optional<analysis::TemperatureUnit> ChosenTemperatureUnit(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    if (const auto unit = analysis::TemperatureUnitByText(text)) return unit;
+    throw UsageError("--T-unit: '" + text + "' kennt das Programm nicht; möglich: C oder K");
+}
+
+std::optional<analysis::RateUnit> ChosenRateUnit(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    if (auto unit = analysis::RateUnitByText(text)) return unit;
+    throw UsageError("--k-unit: '" + text + "' kennt das Programm nicht; möglich: " +
+                     std::string(analysis::KnownRateUnits()));
+}
+
 FitFormat ChosenFormat(const std::string& name, bool csv) {
     if (csv && name != "tsv" && name != "text") throw UsageError("--csv gibt Spalten aus, nicht " + name);
     if (csv || name == "tsv") return FitFormat::Columns;
@@ -43,13 +56,19 @@ FitFormat ChosenFormat(const std::string& name, bool csv) {
 FitCommand::FitCommand(CLI::App& program, FitRunner runFit)
     : Command(program.add_subcommand("fit", "Aktivierungsparameter aus gemessenen k bei mehreren Temperaturen")),
       runFit_(runFit) {
-    parser_->add_option("DATEI", path_, "zwei Spalten T (°C) und k (L/(mol·s)); - für die Standardeingabe")
+    parser_->add_option("DATEI", path_,
+                        "Spalten T und k, dazu u(k), u(T), Im Fit, benannt in einer Kopfzeile; - für die Standardeingabe")
         ->type_name("")
         ->capture_default_str();
     parser_->add_option("--method", method_, "Anpassung: " + MethodNames() + " (alle nebeneinander)")
         ->type_name("NAME")
         ->capture_default_str();
     parser_->add_option("--at", at_, "ΔG‡ bei dieser Temperatur in °C (sonst: Mitte der Messwerte)")->type_name("T");
+    parser_->add_option("--T-unit", temperatureUnit_, "Einheit von T, wo die Kopfzeile keine nennt: C oder K (sonst C)")
+        ->type_name("C|K");
+    parser_->add_option("--k-unit", rateUnit_,
+                        "Einheit von k, wo die Kopfzeile keine nennt, etwa 1/min, M^-1 s^-1 (sonst L/(mol·s))")
+        ->type_name("EINHEIT");
     parser_->add_option("--constants", constants_, "Konstanten: " + ConstantsNames())
         ->type_name("NAME")
         ->capture_default_str();
@@ -58,7 +77,9 @@ FitCommand::FitCommand(CLI::App& program, FitRunner runFit)
     parser_->add_option("--plot", plot_, "Eyring-Auftragung als Bild (.png oder .svg); bei all die von eyring")
         ->type_name("DATEI");
     parser_->footer(
-        "\nBeispiel: printf 'T;k\\n50;9,54e-7\\n70;1,38e-5\\n90;1,47e-4\\n' | ardelvik-cli fit --method eyring");
+        "\nKopfzeilen etwa 'T in K;k in 1/min;u(k) in %;Im Fit'; ohne sie T in °C und k in L/(mol·s)\n"
+        "(oder was --T-unit und --k-unit sagen). Gerechnet wird in s und mol/L.\n"
+        "Beispiel: printf 'T;k\\n50;9,54e-7\\n70;1,38e-5\\n90;1,47e-4\\n' | ardelvik-cli fit --method eyring");
 }
 
 int FitCommand::Run() {
@@ -66,6 +87,8 @@ int FitCommand::Run() {
         .path = path_,
         .method = ChosenMethod(method_),
         .at = parser_->count("--at") ? std::optional(at_) : std::nullopt,
+        .temperatureUnit = ChosenTemperatureUnit(temperatureUnit_),
+        .rateUnit = ChosenRateUnit(rateUnit_),
         .constants = ChosenConstants(constants_),
         .format = ChosenFormat(format_, csv_),
         .csv = csv_,

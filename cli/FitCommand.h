@@ -1,9 +1,12 @@
 // ardelvik-cli fit [FILE|-]: activation parameters fitted to measured rate
-// constants (analysis/Fit.h), from two columns T (°C) and k (L/(mol·s)) read as
-// analysis/FitInput.h says (a header line allowed).
+// constants (analysis/Fit.h), from columns T and k, optionally u(k), u(T) and
+// "Im Fit", read as analysis/FitInput.h says: a header names the columns and
+// their units; rows the header's "Im Fit" marks "nein" are left out and counted.
 //
 //   --method eyring|gibbs|nonlinear|relative|arrhenius|all   (all: side by side)
 //   --at T             ΔG‡ at T °C (default: the middle of the data's range)
+//   --T-unit C|K       T's unit for a file whose header names none (default °C)
+//   --k-unit UNIT      k's likewise ("1/min", "M^-1 s^-1", …; default L/(mol·s))
 //   --constants ardelvik|codata2018
 //   --format text|tsv|json, --csv (tsv with ';', or ',' where "." is the separator)
 //   --plot FILE.svg|FILE.png   the Eyring plot of the method (of eyring for all)
@@ -15,6 +18,7 @@
 #include "Command.h"
 
 #include <analysis/Fit.h>
+#include <analysis/Units.h>
 
 #include <optional>
 #include <string>
@@ -27,9 +31,11 @@ struct FitRequest {
     std::string path;                       // "-": standard input
     std::optional<analysis::Method> method;  // empty: all
     std::optional<std::string> at;           // the --at text, read as a field
+    std::optional<analysis::TemperatureUnit> temperatureUnit;  // --T-unit
+    std::optional<analysis::RateUnit> rateUnit;                // --k-unit
     const analysis::Constants* constants;
     FitFormat format;
-    bool csv;          // the columns separated for spreadsheets (Columns.h)
+    bool csv;          // the columns separated for spreadsheets (analysis/MeasurementText.h)
     std::string plot;  // "": no plot
 };
 
@@ -47,6 +53,8 @@ private:
     std::string path_ = "-";
     std::string method_ = "all";
     std::string at_;
+    std::string temperatureUnit_;
+    std::string rateUnit_;
     std::string constants_ = "ardelvik";
     std::string format_ = "text";
     std::string plot_;

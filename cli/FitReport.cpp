@@ -26,7 +26,10 @@ constexpr Method ParameterKinds[] = {Method::Eyring, Method::Arrhenius};
 
 bool HasParametersOf(const FitResult& fit, Method kind) { return IsArrhenius(fit) == (kind == Method::Arrhenius); }
 
-std::string QuantityTitle(Method kind, int index) {
+// ln A names its A's unit where that is not the program's own.
+std::string QuantityTitle(Method kind, int index, const analysis::RateUnit& rateUnit) {
+    if (kind == Method::Arrhenius && index == 1 && rateUnit != analysis::DefaultRateUnit())
+        return Utf8(chart::QuantityName(kind, index)) + " (A in " + rateUnit.name + ")";
     const QString unit = chart::QuantityUnit(kind, index);
     return Utf8(chart::QuantityName(kind, index) + (unit.isEmpty() ? QString() : " (" + unit + ")"));
 }
@@ -66,14 +69,28 @@ std::string Aligned(const std::vector<std::vector<std::string>>& rows) {
     return text;
 }
 
-std::vector<std::vector<std::string>> ParameterRows(std::span<const FitResult> fits, char separator) {
+// ln A for A in the unit read: the fit's is for A in seconds and mol/L.
+std::vector<FitResult> InUnitRead(std::span<const FitResult> fits, const analysis::RateUnit& rateUnit) {
+    std::vector<FitResult> shown(fits.begin(), fits.end());
+    const double shift = std::log(rateUnit.factor);
+    for (FitResult& fit : shown) {
+        if (!IsArrhenius(fit) || shift == 0) continue;
+        analysis::Estimate& lnA = fit.parameters[1];
+        lnA.value -= shift;
+        if (lnA.ci95) lnA.ci95 = analysis::Interval{lnA.ci95->low - shift, lnA.ci95->high - shift};
+    }
+    return shown;
+}
+
+std::vector<std::vector<std::string>> ParameterRows(std::span<const FitResult> fits, const analysis::RateUnit& rateUnit,
+                                                    char separator) {
     std::vector<std::vector<std::string>> rows{{""}};
     for (const FitResult& fit : fits) rows[0].emplace_back(analysis::MethodName(fit.method));
     for (Method kind : ParameterKinds) {
         if (std::none_of(fits.begin(), fits.end(), [kind](const FitResult& f) { return HasParametersOf(f, kind); }))
             continue;
         for (int index = 0; index < 2; ++index) {
-            std::vector<std::string> value{QuantityTitle(kind, index)}, interval{"  95-%-Intervall"};
+            std::vector<std::string> value{QuantityTitle(kind, index, rateUnit)}, interval{"  95-%-Intervall"};
             for (const FitResult& fit : fits) {
                 const analysis::Estimate& estimate = fit.parameters[index];
                 const bool has = HasParametersOf(fit, kind);
@@ -102,14 +119,15 @@ std::vector<std::vector<std::string>> ParameterRows(std::span<const FitResult> f
 }
 
 std::vector<std::vector<std::string>> ResidualRows(std::span<const analysis::Point> points,
-                                                   std::span<const FitResult> fits, char separator) {
-    std::vector<std::vector<std::string>> rows{{"T (°C)", "k (L/(mol·s))"}};
+                                                   const analysis::RateUnit& rateUnit, std::span<const FitResult> fits,
+                                                   char separator) {
+    std::vector<std::vector<std::string>> rows{{"T (°C)", "k (" + rateUnit.name + ")"}};
     for (const FitResult& fit : fits)
         rows[0].push_back(std::string(analysis::MethodName(fit.method)) + " " +
                           std::string(analysis::ResidualUnit(fit.method)));
     for (std::size_t i = 0; i < points.size(); ++i) {
         std::vector<std::string> row{Utf8(chart::ShortText(points[i].celsius, separator)),
-                                     numtext::FormatExponent(points[i].k, 4, 2, separator)};
+                                     numtext::FormatExponent(points[i].k / rateUnit.factor, 4, 2, separator)};
         for (const FitResult& fit : fits) row.push_back(numtext::FormatExponent(fit.residuals[i], 4, 2, separator));
         rows.push_back(std::move(row));
     }
@@ -140,32 +158,43 @@ void AppendJsonEstimate(std::string& json, std::string_view name, const analysis
 
 }  // namespace
 
-std::string FitAsText(std::span<const analysis::Point> points, std::span<const FitResult> fits,
+std::string FitAsText(const analysis::Measurements& measured, std::span<const FitResult> fitted,
                       char decimalSeparator) {
+    const std::span<const analysis::Point> points = measured.points;
+    const std::vector<FitResult> fits = InUnitRead(fitted, measured.rateUnit);
     const analysis::Constants& constants = fits[0].constants;
+    const auto shortText = [decimalSeparator](double value) { return Utf8(chart::ShortText(value, decimalSeparator)); };
     const auto [coldest, warmest] = std::minmax_element(
         points.begin(), points.end(), [](const auto& a, const auto& b) { return a.celsius < b.celsius; });
     std::string text = "Konstanten: " + std::string(constants.name) +
                        " (R = " + Utf8(chart::ShortText(constants.gasConstant, decimalSeparator)) +
                        " J/(mol·K), ln(kB/h) = " +
                        Utf8(chart::ShortText(constants.lnBoltzmannOverPlanck, decimalSeparator)) + ")\n";
-    text += "Messpunkte: " + std::to_string(points.size()) + ", von " +
-            Utf8(chart::ShortText(coldest->celsius, decimalSeparator)) + " bis " +
-            Utf8(chart::ShortText(warmest->celsius, decimalSeparator)) + " °C\n\n";
-    text += Aligned(ParameterRows(fits, decimalSeparator));
-    text += "\nResiduen\n" + Aligned(ResidualRows(points, fits, decimalSeparator));
+    text += "Einheiten: T in " + std::string(analysis::TemperatureUnitName(measured.temperatureUnit)) + ", k in " +
+            measured.rateUnit.name + "\n";
+    if (measured.rateUnit.order != 1) text += "Standardzustand: " + std::string(analysis::StandardState) + "\n";
+    text += "Messpunkte: " + std::to_string(points.size()) + ", von " + shortText(coldest->celsius) + " bis " +
+            shortText(warmest->celsius) + " °C (" + shortText(coldest->celsius + analysis::CelsiusOffset) + " bis " +
+            shortText(warmest->celsius + analysis::CelsiusOffset) + " K)\n";
+    if (measured.leftOut > 0) text += "Ausgelassen (Im Fit: nein): " + std::to_string(measured.leftOut) + "\n";
+    text += "\n" + Aligned(ParameterRows(fits, measured.rateUnit, decimalSeparator));
+    text += "\nResiduen\n" + Aligned(ResidualRows(points, measured.rateUnit, fits, decimalSeparator));
     return text;
 }
 
-std::string FitAsColumns(std::span<const FitResult> fits, char decimalSeparator, char columnSeparator) {
+std::string FitAsColumns(const analysis::Measurements& measured, std::span<const FitResult> fitted,
+                         char decimalSeparator, char columnSeparator) {
+    const std::vector<FitResult> fits = InUnitRead(fitted, measured.rateUnit);
     std::vector<std::string> header{"Methode", "Konstanten", "n"};
     for (Method kind : ParameterKinds)
         for (int index = 0; index < 2; ++index) {
             const std::string name = Utf8(chart::QuantityName(kind, index));
-            header.insert(header.end(), {QuantityTitle(kind, index), name + " Standardfehler", name + " 95 % von",
+            header.insert(header.end(), {QuantityTitle(kind, index, measured.rateUnit), name + " Standardfehler",
+                                         name + " 95 % von",
                                          name + " 95 % bis"});
         }
-    header.insert(header.end(), {"Korrelation", "T für ΔG‡ (°C)", "ΔG‡ (kJ/mol)", "ΔG‡ Standardfehler", "R²"});
+    header.insert(header.end(), {"Korrelation", "T für ΔG‡ (°C)", "ΔG‡ (kJ/mol)", "ΔG‡ Standardfehler", "R²",
+                                 "Ausgelassen", "Einheit T", "Einheit k"});
 
     const auto number = [decimalSeparator](std::optional<double> value) {
         return value ? RoundTripText(*value, decimalSeparator) : std::string();
@@ -186,7 +215,9 @@ std::string FitAsColumns(std::span<const FitResult> fits, char decimalSeparator,
                                        number(estimate.ci95 ? std::optional(estimate.ci95->high) : std::nullopt)});
             }
         row.insert(row.end(), {number(fit.correlation), number(fit.dG.celsius), number(fit.dG.estimate.value),
-                               number(fit.dG.estimate.se), number(fit.r2)});
+                               number(fit.dG.estimate.se), number(fit.r2), std::to_string(measured.leftOut),
+                               std::string(analysis::TemperatureUnitName(measured.temperatureUnit)),
+                               measured.rateUnit.name});
         rows.push_back(std::move(row));
     }
     std::string text;
@@ -197,9 +228,13 @@ std::string FitAsColumns(std::span<const FitResult> fits, char decimalSeparator,
     return text;
 }
 
-std::string FitAsJson(std::span<const FitResult> fits) {
+std::string FitAsJson(const analysis::Measurements& measured, std::span<const FitResult> fitted) {
+    const std::vector<FitResult> fits = InUnitRead(fitted, measured.rateUnit);
     std::string json = "{\"constants\": \"" + std::string(fits[0].constants.name) +
-                       "\", \"n\": " + std::to_string(fits[0].n) + ", \"fits\": [";
+                       "\", \"n\": " + std::to_string(fits[0].n) + ", \"leftOut\": " +
+                       std::to_string(measured.leftOut) + ", \"units\": {\"T\": \"" +
+                       std::string(analysis::TemperatureUnitName(measured.temperatureUnit)) + "\", \"k\": \"" +
+                       measured.rateUnit.name + "\"}, \"fits\": [";
     for (std::size_t f = 0; f < fits.size(); ++f) {
         const FitResult& fit = fits[f];
         json += f ? ",\n  " : "\n  ";

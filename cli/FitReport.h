@@ -1,10 +1,16 @@
 // The results of `fit` in its three formats. Numbers in the text and the columns
 // use the decimal separator given; JSON's are JSON's, with ".".
 //
+// Every format states the units read and how many rows "Im Fit" left out. The
+// fits run on k in seconds and mol/L; ln A is given for A in the unit read.
+//
 // text: the methods side by side, for people, with the chart library's texts of
-//   fitted values (chart/FitText.h), then the residuals of every point:
+// fitted values (chart/FitText.h), then the residuals of every point:
 //     Konstanten: ardelvik (R = 8,31441 J/(mol·K), ln(kB/h) = 23,759971)
-//     Messpunkte: 9, von 50 bis 90 °C
+//     Einheiten: T in °C, k in L/(mol·s)
+//     Standardzustand: 1 mol/L                  (for orders other than one)
+//     Messpunkte: 9, von 50 bis 90 °C (323,15 bis 363,15 K)
+//     Ausgelassen (Im Fit: nein): 1             (when some are)
 //
 //                              eyring              gibbs          …
 //     ΔH‡ (kJ/mol)             120,27 ± 0,15       120,27 ± 0,16
@@ -13,9 +19,11 @@
 // columns: one row per method after a header row, every number in full
 //   (the shortest text that reads back as the same double):
 //     Methode\tKonstanten\tn\tΔH‡ (kJ/mol)\tΔH‡ Standardfehler\tΔH‡ 95 % von\t…
-//     eyring\tardelvik\t9\t120,26637716604354\t0,1532…\t…
+//       …\tR²\tAusgelassen\tEinheit T\tEinheit k
+//     eyring\tardelvik\t9\t120,26637716604354\t0,1532…\t…\t0\t°C\tL/(mol·s)
 // JSON, for scripts:
-//   {"constants": "ardelvik", "n": 9, "fits": [{"method": "eyring",
+//   {"constants": "ardelvik", "n": 9, "leftOut": 0, "units": {"T": "°C", "k": "L/(mol·s)"},
+//    "fits": [{"method": "eyring",
 //    "dH": {"value": 120.266…, "se": 0.153…, "ci95": [119.90…, 120.62…]},
 //    "dS": {…}, "correlation": -0.9996…, "dG": {"T": 70, "value": …, "se": …},
 //    "r2": 0.9999…, "residuals": […]}, …]}
@@ -24,17 +32,19 @@
 #pragma once
 
 #include <analysis/Fit.h>
+#include <analysis/FitInput.h>
 
 #include <span>
 #include <string>
 
 namespace cli {
 
-std::string FitAsText(std::span<const analysis::Point> points, std::span<const analysis::FitResult> fits,
+std::string FitAsText(const analysis::Measurements& measured, std::span<const analysis::FitResult> fits,
                       char decimalSeparator);
 
-std::string FitAsColumns(std::span<const analysis::FitResult> fits, char decimalSeparator, char columnSeparator);
+std::string FitAsColumns(const analysis::Measurements& measured, std::span<const analysis::FitResult> fits,
+                         char decimalSeparator, char columnSeparator);
 
-std::string FitAsJson(std::span<const analysis::FitResult> fits);
+std::string FitAsJson(const analysis::Measurements& measured, std::span<const analysis::FitResult> fits);
 
 }  // namespace cli

@@ -5,12 +5,30 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QTemporaryDir>
+
+#include <memory>
 
 namespace cli {
+namespace {
+
+// Qt wants a runtime folder and says in English on standard error when the
+// environment names none; the plot needs nothing of it, so a private one for
+// this run keeps the command's output its own.
+std::unique_ptr<QTemporaryDir> RuntimeFolderWhereNoneIsSet() {
+    if (qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) return nullptr;
+    auto folder = std::make_unique<QTemporaryDir>();
+    if (!folder->isValid()) return nullptr;
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder->path()));
+    return folder;
+}
+
+}  // namespace
 
 void WriteEyringPlot(std::span<const analysis::Point> points, const analysis::FitResult& fit,
                      const std::string& path, char decimalSeparator) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::unique_ptr<QTemporaryDir> runtimeFolder = RuntimeFolderWhereNoneIsSet();
     int argc = 1;
     char name[] = "ardelvik-cli";
     char* argv[] = {name, nullptr};

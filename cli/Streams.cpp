@@ -1,5 +1,6 @@
 #include "Streams.h"
 
+#include <analysis/MeasurementText.h>
 #include <numtext/Faults.h>
 
 #include <cerrno>
@@ -10,7 +11,6 @@
 namespace cli {
 namespace {
 
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t OutputBlock = 1 << 16;
 
 [[noreturn]] void FailReading(const std::string& path, int errorNumber) {
@@ -84,7 +84,7 @@ bool LineReader::Next(std::string_view& line) {
 }
 
 bool LineReader::Finish(std::string_view text, std::string_view& line) {
-    if (firstLine_ && text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
+    if (firstLine_) text = analysis::WithoutByteOrderMark(text);
     firstLine_ = false;
     if (text.ends_with('\r')) text.remove_suffix(1);
     line = text;

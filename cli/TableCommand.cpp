@@ -1,9 +1,9 @@
 #include "TableCommand.h"
 
-#include "Columns.h"
 #include "Streams.h"
 #include "UsageError.h"
 
+#include <analysis/MeasurementText.h>
 #include <analysis/Table.h>
 #include <numtext/Faults.h>
 #include <numtext/NumberText.h>
@@ -56,7 +56,7 @@ int TableCommand::Run() {
             numtext::ParseAndRound(texts[i]);
     }
 
-    const char separator = OutputColumnSeparator(csv_, numtext::DecimalSeparator());
+    const char separator = analysis::WrittenCellSeparator(csv_, numtext::DecimalSeparator());
     Output out;
     out << ColumnTitle(panel.inputs[*rangeInput]) << separator << ColumnTitle(panel.result) << '\n';
     RowFields fields;

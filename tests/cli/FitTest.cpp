@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 
 namespace {
 
@@ -51,7 +52,9 @@ TEST(FitTest, JsonHasTheDocumentedShapeAndTheLibrarysValuesToTheBit) {
     const CliRun run = RunCli({"fit", "--format", "json", "--at", "25"}, dithionateText);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const QJsonObject json = JsonOf(run.out);
-    EXPECT_EQ(json.keys(), (QStringList{"constants", "fits", "n"}));
+    EXPECT_EQ(json.keys(), (QStringList{"constants", "fits", "leftOut", "n", "units"}));
+    EXPECT_EQ(json["leftOut"].toInt(), 0);
+    EXPECT_EQ(json["units"].toObject(), (QJsonObject{{"T", "°C"}, {"k", "L/(mol·s)"}}));
     EXPECT_EQ(json["constants"].toString(), "ardelvik");
     EXPECT_EQ(json["n"].toInt(), 9);
     const std::vector<analysis::FitResult> fits = analysis::FitAll(dithionate, {.gibbsCelsius = 25});
@@ -138,11 +141,105 @@ TEST(FitTest, PlotIsWrittenWithoutADisplayAsPngOrSvg) {
     const std::string png = TemporaryPath("eyring.png"), svg = TemporaryPath("eyring.svg");
     EXPECT_EQ(RunCli({"fit", "--method", "relative", "--plot", png}, dithionateText).exitCode, 0);
     EXPECT_EQ(ReadFile(png).substr(0, 8), "\x89PNG\r\n\x1a\n");
-    EXPECT_EQ(RunCli({"fit", "--plot", svg}, dithionateText).exitCode, 0);
+    const CliRun noRuntimeFolder = RunCli({"fit", "--plot", svg}, dithionateText, "de_DE.UTF-8", false);
+    EXPECT_EQ(noRuntimeFolder.exitCode, 0);
+    EXPECT_EQ(noRuntimeFolder.err, "") << "nothing of Qt's on standard error without XDG_RUNTIME_DIR";
     EXPECT_NE(ReadFile(svg).find("<svg"), std::string::npos);
     const CliRun jpeg = RunCli({"fit", "--plot", TemporaryPath("eyring.jpg")}, dithionateText);
     EXPECT_EQ(jpeg.exitCode, 1);
     EXPECT_NE(jpeg.err.find("Unbekanntes Bildformat"), std::string::npos) << jpeg.err;
+}
+
+// The analysis window's file with two points left out ("Im Fit: nein"): fit
+// fits the others, as the window does, and says in every format how many it
+// left out.
+TEST(FitTest, WindowsFileWithPointsLeftOutFitsTheOthers) {
+    const std::string path = TemporaryPath("messwerte.csv");
+    WriteFile(path,
+              "T in °C;k in L/(mol·s);Im Fit\n50;9,54e-7;ja\n55;1,91e-6;ja\n60;3,76e-6;nein\n65;7,33e-6;ja\n"
+              "70;1,38e-5;ja\n75;2,56e-5;ja\n80;4,71e-5;nein\n85;8,43e-5;ja\n90;1,47e-4;ja\n");
+    std::vector<analysis::Point> kept = dithionate;
+    kept.erase(kept.begin() + 6);
+    kept.erase(kept.begin() + 2);
+    const analysis::FitResult expected = analysis::Fit(kept, analysis::Method::Eyring);
+
+    const CliRun json = RunCli({"fit", "--method", "eyring", "--format", "json", path});
+    ASSERT_EQ(json.exitCode, 0) << json.err;
+    const QJsonObject object = JsonOf(json.out);
+    EXPECT_EQ(object["n"].toInt(), 7);
+    EXPECT_EQ(object["leftOut"].toInt(), 2);
+    ExpectEstimate(object["fits"][0]["dH"].toObject(), expected.parameters[0]);
+    ExpectEstimate(object["fits"][0]["dS"].toObject(), expected.parameters[1]);
+
+    const CliRun text = RunCli({"fit", "--method", "eyring", path});
+    EXPECT_NE(text.out.find("Messpunkte: 7, von 50 bis 90 °C (323,15 bis 363,15 K)\nAusgelassen (Im Fit: nein): 2\n"),
+              std::string::npos)
+        << text.out;
+    const CliRun tsv = RunCli({"fit", "--method", "eyring", "--format", "tsv", path});
+    EXPECT_NE(tsv.out.find("\tR²\tAusgelassen\tEinheit T\tEinheit k\n"), std::string::npos) << tsv.out;
+    EXPECT_NE(tsv.out.find("\t2\t°C\tL/(mol·s)\n"), std::string::npos) << tsv.out;
+}
+
+std::string Shortest(double value) {
+    char text[32];
+    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
+
+// Units named by the header or the options: the same measurements in K and
+// 1/min give the same activation parameters as in °C and 1/s; every format
+// names what it read.
+TEST(FitTest, UnitsReadAreConvertedAndStated) {
+    std::string perMinute = "T/K;k in 1/min\n";
+    for (const analysis::Point& p : dithionate)
+        perMinute += Shortest(p.celsius + 273.15) + ";" + Shortest(p.k * 60) + "\n";
+    std::replace(perMinute.begin(), perMinute.end(), '.', ',');
+    const CliRun json = RunCli({"fit", "--method", "eyring", "--format", "json"}, perMinute);
+    ASSERT_EQ(json.exitCode, 0) << json.err;
+    const QJsonObject object = JsonOf(json.out);
+    EXPECT_EQ(object["units"].toObject(), (QJsonObject{{"T", "K"}, {"k", "1/min"}}));
+    const analysis::FitResult expected = analysis::Fit(dithionate, analysis::Method::Eyring);
+    EXPECT_NEAR(object["fits"][0]["dH"]["value"].toDouble(), expected.parameters[0].value, 1e-6);
+    EXPECT_NEAR(object["fits"][0]["dS"]["value"].toDouble(), expected.parameters[1].value, 1e-5);
+
+    const CliRun text = RunCli({"fit", "--method", "eyring"}, perMinute);
+    EXPECT_NE(text.out.find("Einheiten: T in K, k in 1/min\n"), std::string::npos) << text.out;
+    EXPECT_EQ(text.out.find("Standardzustand"), std::string::npos) << "first order has none";
+    const CliRun second = RunCli({"fit", "--method", "eyring", "--k-unit", "M^-1 s^-1"}, dithionateText);
+    EXPECT_NE(second.out.find("Einheiten: T in °C, k in L/(mol·s)\nStandardzustand: 1 mol/L\n"), std::string::npos)
+        << second.out;
+}
+
+const struct {
+    std::vector<std::string> arguments;
+    std::string input;
+    int exitCode;
+    const char* err;
+    const char* why;
+} unitFailures[] = {
+    {{"fit", "--T-unit", "F"}, "50;1\n60;2\n", 2,
+     "ardelvik-cli fit: --T-unit: 'F' kennt das Programm nicht; möglich: C oder K\nMehr dazu: ardelvik-cli fit --help\n",
+     "unknown option unit"},
+    {{"fit", "--T-unit", "C"}, "T in K;k\n300;1\n310;2\n", 1,
+     "Standardeingabe: Zeile 1, Spalte 1: die Kopfzeile nennt K, angegeben ist aber °C.\n", "option against header"},
+    {{"fit"}, "T in °F;k\n50;1\n", 1,
+     "Standardeingabe: Zeile 1, Spalte 1: 'T in °F': die Einheit '°F' kennt das Programm nicht; bekannt: °C (C) oder K.\n",
+     "unknown header unit"},
+    {{"fit"}, "T;k\n50;9.54e-7\n55;1.91e-6\n", 1,
+     "Standardeingabe: Zeile 2, Spalte 2: '9.54e-7' ist kein gültiger Gleitkommawert; die Zahlen der Datei haben '.' "
+     "als Dezimaltrennzeichen: dafür --decimal-separator . angeben.\n",
+     "'.' under a ',' locale names the option"},
+    {{"fit"}, std::string("\xFF\xFE" "5\0" "0\0;\0" "1\0\n\0" "6\0" "0\0;\0" "0\0", 20), 1,
+     "Standardeingabe: Zeile 2, Spalte 2: '0' ist kein gültiges k: k muss größer als 0 sein.\n",
+     "UTF-16 read as text, not as ' 5 0 '"},
+};
+
+TEST(FitTest, UnitsAndEncodingsFailNamingWhatToChange) {
+    for (const auto& c : unitFailures) {
+        SCOPED_TRACE(c.why);
+        const CliRun run = RunCli(c.arguments, c.input);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_EQ(run.err, c.err);
+    }
 }
 
 }  // namespace

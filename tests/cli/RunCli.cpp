@@ -45,7 +45,8 @@ std::string ReadFile(const std::string& path) {
 }
 
 // Files, not pipes, for the three streams: no child can block on a full pipe.
-CliRun RunCli(const std::vector<std::string>& arguments, const std::string& input, const std::string& locale) {
+CliRun RunCli(const std::vector<std::string>& arguments, const std::string& input, const std::string& locale,
+              bool runtimeFolder) {
     const std::string in = TemporaryPath("stdin"), out = TemporaryPath("stdout"), err = TemporaryPath("stderr");
     WriteFile(in, input);
     posix_spawn_file_actions_t files;
@@ -59,7 +60,8 @@ CliRun RunCli(const std::vector<std::string>& arguments, const std::string& inpu
     std::vector<char*> argp;
     for (std::string& a : argv) argp.push_back(a.data());
     argp.push_back(nullptr);
-    std::vector<std::string> env{"LC_ALL=" + locale, "XDG_RUNTIME_DIR=" + TemporaryFolder().string()};
+    std::vector<std::string> env{"LC_ALL=" + locale};
+    if (runtimeFolder) env.push_back("XDG_RUNTIME_DIR=" + TemporaryFolder().string());
     if (const char* asan = std::getenv("ASAN_OPTIONS")) env.push_back(std::string("ASAN_OPTIONS=") + asan);
     if (const char* lsan = std::getenv("LSAN_OPTIONS")) env.push_back(std::string("LSAN_OPTIONS=") + lsan);
     std::vector<char*> envp;

@@ -11,9 +11,9 @@ struct CliRun {
 };
 
 // Runs ardelvik-cli with `arguments` under locale `locale` (LC_ALL), with `input`
-// as standard input.
+// as standard input, and XDG_RUNTIME_DIR set unless `runtimeFolder` is false.
 CliRun RunCli(const std::vector<std::string>& arguments, const std::string& input = "",
-              const std::string& locale = "de_DE.UTF-8");
+              const std::string& locale = "de_DE.UTF-8", bool runtimeFolder = true);
 
 // A path in the tests' own temporary folder, which is removed at exit.
 std::string TemporaryPath(const std::string& name);

@@ -1,8 +1,10 @@
 // Any bytes as the fit's input, with "," or "." as the decimal separator (first
 // byte). Checks, beyond "no crash": the reader either gives at least two points
-// that a fit accepts, one per non-blank line but a header, or throws InputError
-// alone, with a place inside the text; a short input read is fitted by every
-// method, which gives finite values or an InputError, nothing else.
+// that a fit accepts, one per non-blank line but a header and the rows left out,
+// in seconds and mol/L with uncertainties that are 0 or finite and positive, or
+// throws InputError alone, with a place inside the text; a short input read is
+// fitted by every method, which gives finite values or an InputError, nothing
+// else. The corpus holds headers with units, u(k), u(T), Im Fit and UTF-16.
 #include <analysis/Fit.h>
 #include <analysis/FitInput.h>
 #include <analysis/InputError.h>
@@ -51,18 +53,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int lines, filled;
     CountLines(text, lines, filled);
 
-    std::vector<analysis::Point> points;
+    analysis::Measurements measured;
     try {
-        points = analysis::ReadPoints(text, separator);
+        measured = analysis::ReadMeasurements(text, analysis::ReadOptions(separator));
     } catch (const analysis::InputError& error) {
-        if (error.Line() < 0 || error.Line() > lines || error.Column() < 0 || error.Column() > 3)
-            Fail("place outside the text", text);
+        // UTF-16 has half as many bytes per line, so its places lie within.
+        if (error.Line() < 0 || error.Line() > lines || error.Column() < 0) Fail("place outside the text", text);
         if (error.Detail().empty()) Fail("no message", text);
         return 0;
     }
-    const int expected = static_cast<int>(points.size());
-    if (expected < 2) Fail("fewer than two points", text);
-    if (expected != filled && expected != filled - 1) Fail("a line lost or added", text);
+    const std::vector<analysis::Point>& points = measured.points;
+    const int expected = static_cast<int>(points.size()) + measured.leftOut;
+    if (points.size() < 2) Fail("fewer than two points", text);
+    const bool utf16 = text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF");
+    if (!utf16 && expected != filled && expected != filled - 1) Fail("a line lost or added", text);
+    for (const analysis::Point& point : points)
+        if (!(point.k > 0) || !std::isfinite(point.k) || !(point.uK >= 0) || !std::isfinite(point.uK) ||
+            !(point.uT >= 0) || !std::isfinite(point.uT))
+            Fail("a point out of its ranges", text);
 
     if (points.size() > 32) return 0;  // the fit's cost grows with n; small ones find its faults
     for (analysis::Method method : analysis::AllMethods) {

@@ -1,38 +1,43 @@
-// The fit's input: a text of two columns, T in °C and k in L/(mol s), one point
-// per line, read by the window's entry grammar (numtext/NumberText.h) with the
-// given decimal separator.
+// The fit's input: measurement text (MeasurementText.h) read into points, each
+// cell by the window's entry grammar (numtext/NumberText.h) with the given
+// decimal separator, in the units its header names (Units.h), converted to °C,
+// seconds and mol/L.
 //
-//   - lines end in "\n" or "\r\n"; a UTF-8 byte-order mark at the start is skipped;
-//   - lines that are empty or hold only spaces and tabs are skipped;
-//   - columns are separated by a tab or ";", and by "," only where the decimal
-//     separator is "."; every line must have exactly two columns;
-//   - the first non-blank line is a header, and skipped, when it has two columns
-//     and neither is a number; any other line that is not two valid cells is an
-//     error;
-//   - a cell is one number; spaces around it are allowed (the entry grammar's).
+//   - columns T and k, optionally u(k), u(T) and "Im Fit", as MeasurementText.h says;
+//   - a row whose "Im Fit" says "nein" is left out and counted, its cells unread;
+//   - T in °C unless the header or the caller names K; k in L/(mol s) unless the
+//     header or the caller names another unit; a caller's unit that contradicts
+//     the header's is an error;
+//   - u(k) absolute in k's unit, or relative where its header says "%" or its cell
+//     ends in "%"; above 0 in every row. u(T) in K, 0 or above.
 //
 // Nothing is guessed or dropped: the first bad line ends the reading with an
 // InputError naming its line and column (from 1) and quoting the cell's text.
 //
 //   ReadPoints("T;k\n50;9,54e-7\n\n55;1,91e-6\n", ',') → {{50, 9.54e-7}, {55, 1.91e-6}}
 //   ReadPoints("50, 9.54e-7\n55, 1.91e-6", '.')          → {{50, 9.54e-7}, {55, 1.91e-6}}
+//   ReadMeasurements("T/K;k in 1/min\n300;6\n310;12\n", {','})
+//       → points {{26.85, 0.1}, {36.85, 0.2}}, units K and 1/min
+//   ReadMeasurements("T;k;u(k) in %\n50;2e-3;5\n60;4e-3;5", {','}) → uK 1e-4 and 2e-4
+//   ReadMeasurements("T;k;Im Fit\n50;1;ja\n55;2;nein\n60;3;ja", {','}) → 2 points, leftOut 1
 //   ReadPoints("50;0\n", ',')   → InputError(1, 2, "'0' ist kein gültiges k: k muss größer als 0 sein")
+//   ReadPoints("50;1e-400\n", ',') → InputError(1, 2, "'1e-400' liegt unterhalb des Zahlenbereichs …")
 //   ReadPoints("50;1x\n", ',')  → InputError(1, 2, "'1x' ist kein gültiger Gleitkommawert")
-//   ReadPoints("50;1;2\n", ',') → InputError(1, 3, "'2' ist eine Spalte zu viel: erwartet
-//                                  werden zwei Spalten, T in °C und k")
-//   ReadPoints("50\n", ',')     → InputError(1, 2, "Spalte fehlt: erwartet werden zwei
-//                                  Spalten, T in °C und k")
+//   ReadPoints("50\n", ',')     → InputError(1, 2, "Spalte fehlt: erwartet werden T und k")
 //   ReadPoints("50;1e-3\n", ',') → InputError(0, 0, "Zu wenige Messpunkte: 1; …mindestens zwei")
 //   ReadPoints("50;1e-3\n50;2e-3", ',') → InputError(0, 0, "Alle Temperaturen sind gleich; …")
 //
 // The fit's other failures (no convergence) come from Fit.
 #pragma once
 
+#include <analysis/MeasurementText.h>
 #include <analysis/Point.h>
+#include <analysis/Units.h>
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace analysis {
@@ -44,17 +49,44 @@ struct CellValue {
     std::string error;  // empty when value is set
 };
 
-// A temperature in °C above -273.15:
+// A temperature above absolute zero, in °C:
 //   "25" → 25    "-273,15" → "'-273,15' ist keine gültige Temperatur: T muss über
 //   -273,15 °C liegen"    "1e400" → "'1e400' liegt außerhalb des Zahlenbereichs"
-CellValue ReadTemperature(std::string_view text, char decimalSeparator);
+//   ("300", ',', Kelvin) → 26.85    ("0", ',', Kelvin) → "… T muss über 0 K liegen"
+CellValue ReadTemperature(std::string_view text, char decimalSeparator,
+                          TemperatureUnit unit = TemperatureUnit::Celsius);
 
-// A rate constant in L/(mol s) above 0 ("1e-400", which rounds to 0, included):
+// A rate constant above 0, in seconds and mol/L:
 //   "9,54e-7" → 9.54e-7    "0" → "'0' ist kein gültiges k: k muss größer als 0 sein"
-CellValue ReadRate(std::string_view text, char decimalSeparator);
+//   "1e-400" → "'1e-400' liegt unterhalb des Zahlenbereichs: so nahe an 0 lässt sich nicht rechnen"
+//   ("6", ',', 1/min) → 0.1
+CellValue ReadRate(std::string_view text, char decimalSeparator, const RateUnit& unit = DefaultRateUnit());
 
-// The points of a whole text, in order. Throws InputError (see above), also for
-// fewer than two points or all temperatures equal, so the result can be fitted.
+struct ReadOptions {
+    ReadOptions(char separator = '.', std::optional<TemperatureUnit> T = std::nullopt,
+                std::optional<RateUnit> k = std::nullopt)
+        : decimalSeparator(separator), temperatureUnit(T), rateUnit(std::move(k)) {}
+
+    char decimalSeparator;
+    std::optional<TemperatureUnit> temperatureUnit;  // for a text whose header names none
+    std::optional<RateUnit> rateUnit;                 // likewise
+};
+
+struct Measurements {
+    std::vector<Point> points;  // those in the fit, in order
+    int leftOut = 0;            // rows whose "Im Fit" says "nein"
+    TemperatureUnit temperatureUnit = TemperatureUnit::Celsius;
+    RateUnit rateUnit = DefaultRateUnit();
+    bool rateUncertainties = false;         // a u(k) column
+    bool temperatureUncertainties = false;  // a u(T) column
+};
+
+// The measurements of a whole text, UTF-8 or UTF-16 with its byte-order mark.
+// Throws InputError (see above), also for fewer than two points or all
+// temperatures equal, so the result can be fitted.
+Measurements ReadMeasurements(std::string_view text, const ReadOptions& options);
+
+// The points of a text in °C and L/(mol s) (or what its header names).
 std::vector<Point> ReadPoints(std::string_view text, char decimalSeparator);
 
 }  // namespace analysis
