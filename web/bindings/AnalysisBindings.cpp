@@ -1,11 +1,11 @@
 // The Eyring analysis for the page: one call takes the table as typed and the
 // choices, and answers everything the page shows (each cell's verdict, the
 // texts of the results, the plot's points, curve and band), so the page itself
-// holds no arithmetic. Also the table's file and paste texts.
+// holds no arithmetic.
 #include "MeasurementRows.h"
 #include "ResultTexts.h"
 #include "Separator.h"
-#include "TableFileText.h"
+#include "TableValues.h"
 
 #include <analysis/Constants.h>
 #include <analysis/Fit.h>
@@ -35,34 +35,13 @@ val ArrayOf(const std::vector<T>& values) {
     return array;
 }
 
-std::vector<web::MeasurementRow> RowsOf(const val& rows) {
-    std::vector<web::MeasurementRow> result;
-    const int count = rows["length"].as<int>();
-    for (int i = 0; i < count; ++i) {
-        const val row = rows[i];
-        result.push_back({row["t"].as<std::string>(), row["k"].as<std::string>(), row["excluded"].as<bool>()});
-    }
-    return result;
-}
-
-val RowsValue(const std::vector<web::MeasurementRow>& rows) {
-    val array = val::array();
-    for (const web::MeasurementRow& row : rows) {
-        val object = val::object();
-        object.set("t", row.temperature);
-        object.set("k", row.rate);
-        object.set("excluded", row.excluded);
-        array.call<void>("push", object);
-    }
-    return array;
-}
-
 val CellVerdicts(const std::vector<web::CheckedRow>& checked) {
     val array = val::array();
     for (const web::CheckedRow& row : checked) {
         val object = val::object();
         object.set("t", row.temperature.error);
         object.set("k", row.rate.error);
+        object.set("uk", row.rateUncertainty.error);
         array.call<void>("push", object);
     }
     return array;
@@ -101,7 +80,7 @@ val PlotPoints(const std::vector<web::MeasurementRow>& rows, const std::vector<w
                const web::TablePoints& points, const analysis::FitResult* fit) {
     val array = val::array();
     for (int row : points.plottedRows) {
-        const analysis::Point point{*checked[row].temperature.value, *checked[row].rate.value};
+        const analysis::Point point{*checked[row].temperature.value, *checked[row].rate.value};  // k in s and mol/L
         const double x = analysis::InverseKelvin(point.celsius);
         const double y = analysis::EyringOrdinate(point);
         val object = val::object();
@@ -119,12 +98,20 @@ val PlotPoints(const std::vector<web::MeasurementRow>& rows, const std::vector<w
     return array;
 }
 
-// analyse({rows: [{t: "50", k: "9,54e-7", excluded: false}, …], separator: ",",
+// analyse({rows: [{t: "50", k: "9,54e-7", uk: "", excluded: false}, …], separator: ",",
+//          units: {temperature: "°C", rate: "L/(mol·s)", relative: false},
 //          method: "relative", constants: "ardelvik", gibbsCelsius: ""})
+// A unit the core does not know answers {unitMessage: "…"} alone: no cell can be read.
 val Analyse(const val& request) {
     const char separator = web::SeparatorOf(request["separator"].as<std::string>());
-    const std::vector<web::MeasurementRow> rows = RowsOf(request["rows"]);
-    const std::vector<web::CheckedRow> checked = web::CheckRows(rows, separator);
+    const std::vector<web::MeasurementRow> rows = web::RowsOf(request["rows"]);
+    const web::UnitsOrMessage units = web::UnitsOf(request["units"]);
+    if (!units.message.empty()) {
+        val answer = val::object();
+        answer.set("unitMessage", units.message);
+        return answer;
+    }
+    const std::vector<web::CheckedRow> checked = web::CheckRows(rows, units.units, separator);
     const web::TablePoints points = web::PointsOf(rows, checked);
 
     const std::string methodName = request["method"].as<std::string>();
@@ -177,41 +164,9 @@ val Methods() {
     return array;
 }
 
-val SplitCells(const std::string& text, const std::string& separator) {
-    val lines = val::array();
-    for (const std::vector<std::string>& cells : web::SplitCells(text, web::SeparatorOf(separator)))
-        lines.call<void>("push", ArrayOf(cells));
-    return lines;
-}
-
-// {rows: […]} or {failure: "Zeile 3 hat 4 Spalten; …"}
-val ReadTableText(const std::string& text, const std::string& separator) {
-    val answer = val::object();
-    try {
-        answer.set("rows", RowsValue(web::ReadTableText(text, web::SeparatorOf(separator))));
-    } catch (const numtext::Exception& failure) {
-        answer.set("failure", failure.Message());
-    }
-    return answer;
-}
-
-// {text: "T in °C;…"} or {failure: "Zeile 2, Spalte 1: …"}
-val WriteTableText(const val& rows, const std::string& fileName, const std::string& separator) {
-    val answer = val::object();
-    try {
-        answer.set("text", web::WriteTableText(RowsOf(rows), fileName, web::SeparatorOf(separator)));
-    } catch (const numtext::Exception& failure) {
-        answer.set("failure", failure.Message());
-    }
-    return answer;
-}
-
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(ardelvik_analysis) {
     emscripten::function("analyse", &Analyse);
     emscripten::function("methods", &Methods);
-    emscripten::function("splitCells", &SplitCells);
-    emscripten::function("readTableText", &ReadTableText);
-    emscripten::function("writeTableText", &WriteTableText);
 }

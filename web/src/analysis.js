@@ -2,7 +2,7 @@
 // every change, the plot, the results as text, files, copy and print.
 import { EyringPlot } from './eyringPlot.js';
 import { showFailure } from './failureDialog.js';
-import { chooseFile, offerDownload, readFileText } from './files.js';
+import { chooseFile, offerDownload, readFileBytes } from './files.js';
 import { MeasurementTable } from './measurementTable.js';
 
 const byId = (id) => document.getElementById(id);
@@ -17,14 +17,37 @@ export function buildAnalysis(core, getSeparator) {
   const status = byId('status');
 
   const showStatus = () => {
-    status.textContent = answer?.gibbsMessage || pasteMessage || table.focusedCellMessage();
+    status.textContent = answer?.unitMessage || answer?.gibbsMessage || pasteMessage || table.focusedCellMessage();
+  };
+
+  const units = () => ({
+    temperature: byId('temperature-unit').value, rate: byId('rate-unit').value.trim(),
+    relative: byId('relative-uncertainty').checked,
+  });
+  const showUnits = (chosen) => {
+    byId('temperature-unit').value = chosen.temperature;
+    byId('rate-unit').value = chosen.rate;
+    byId('relative-uncertainty').checked = chosen.relative;
+  };
+  const showHeaders = () => {
+    const chosen = units();
+    byId('header-t').textContent = `T in ${chosen.temperature}`;
+    byId('header-k').textContent = `k in ${chosen.rate}`;
+    byId('header-uk').textContent = chosen.relative ? 'u(k) in %' : 'u(k)';
   };
 
   const fit = () => {
+    showHeaders();
     answer = core.analyse({
-      rows: table.rows, separator: getSeparator(), method: methodChoice.value,
+      rows: table.rows, separator: getSeparator(), units: units(), method: methodChoice.value,
       constants: byId('constants').value, gibbsCelsius: byId('gibbs-celsius').value,
     });
+    if (answer.unitMessage) {
+      for (const id of ['summary', 'result', 'comparison', 'plot-legend']) byId(id).textContent = '';
+      plot.update({ points: [] });
+      showStatus();
+      return;
+    }
     table.showVerdicts(answer.cells);
     byId('summary').textContent = answer.summary;
     byId('result').textContent = answer.resultText;
@@ -55,7 +78,8 @@ export function buildAnalysis(core, getSeparator) {
     },
   });
 
-  for (const id of ['method', 'constants']) byId(id).addEventListener('change', fit);
+  for (const id of ['method', 'constants', 'temperature-unit', 'relative-uncertainty']) byId(id).addEventListener('change', fit);
+  byId('rate-unit').addEventListener('input', fit);
   byId('gibbs-celsius').addEventListener('input', fit);
 
   byId('undo').addEventListener('click', () => table.undo());
@@ -90,18 +114,22 @@ export function buildAnalysis(core, getSeparator) {
   byId('open-file').addEventListener('click', async () => {
     const file = await chooseFile(byId('file-input'));
     if (!file) return;
-    const read = await readFileText(file);
-    const rows = read.failure ? read : core.readTableText(read.text, getSeparator());
-    if (rows.failure) {
-      showFailure(read.failure ?? `„${file.name}“ lässt sich nicht lesen: ${rows.failure}`);
+    const read = await readFileBytes(file);
+    const opened = read.failure ? read : core.readTableFile(read.bytes, getSeparator());
+    if (opened.failure) {
+      showFailure(read.failure ?? `„${file.name}“ lässt sich nicht lesen: ${opened.failure}`);
       return;
     }
-    table.replaceRows(rows.rows);
+    showUnits(opened.units);
+    table.replaceRows(opened.rows);
     byId('file-name').value = file.name;
+    if (opened.temperatureUncertainties)
+      pasteMessage = `„${file.name}“: die Spalte u(T) zeigt und speichert diese Seite nicht`;
+    showStatus();
   });
   byId('save-file').addEventListener('click', () => {
     const fileName = byId('file-name').value.trim() || 'messwerte.csv';
-    const written = core.writeTableText(table.rows, fileName, getSeparator());
+    const written = core.writeTableFile(table.rows, units(), fileName, getSeparator());
     if (written.failure) showFailure(`„${fileName}“ kann nicht geschrieben werden: ${written.failure}`);
     else offerDownload(written.text, fileName);
   });

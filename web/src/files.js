@@ -8,15 +8,23 @@ export function chooseFile(input) {
   });
 }
 
-// The file's text, or a German message why there is none.
-export async function readFileText(file) {
+// The file's bytes, or a German message why there are none. UTF-16 (with its
+// mark, as a spreadsheet's "Unicode-Text" is saved) is the core's to convert;
+// anything else must be UTF-8.
+export async function readFileBytes(file) {
+  let bytes;
   try {
-    const bytes = await file.arrayBuffer();
-    return { text: new TextDecoder('utf-8', { fatal: true }).decode(bytes) };
+    bytes = new Uint8Array(await file.arrayBuffer());
   } catch (error) {
-    if (error instanceof TypeError) return { failure: `„${file.name}“ lässt sich nicht lesen: die Datei ist kein UTF-8-Text` };
     return { failure: `„${file.name}“ lässt sich nicht öffnen: ${error.message}` };
   }
+  const utf16 = bytes.length >= 2 && ((bytes[0] === 0xFF && bytes[1] === 0xFE) || (bytes[0] === 0xFE && bytes[1] === 0xFF));
+  try {
+    if (!utf16) new TextDecoder('utf-8', { fatal: true }).decode(bytes);
+  } catch {
+    return { failure: `„${file.name}“ lässt sich nicht lesen: die Datei ist kein UTF-8-Text` };
+  }
+  return { bytes };
 }
 
 export function offerDownload(text, fileName) {

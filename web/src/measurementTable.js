@@ -1,14 +1,15 @@
-// The measurement table: rows of two cells kept exactly as typed and a check box
-// "Im Fit", with typing, paste from a spreadsheet into any cell, new and deleted
-// rows, and undo. Every change calls `onChange` with the rows; `showVerdicts`
+// The measurement table: rows of T, k and u(k) kept exactly as typed and a check
+// box "Im Fit", with typing, paste from a spreadsheet into any cell, new and
+// deleted rows, and undo. Every change calls `onChange` with the rows; `showVerdicts`
 // marks the cells the core found bad and says why in their tooltip.
 import { UndoHistory } from './undoHistory.js';
 
 const Columns = [
-  { key: 't', header: 'T in °C' },
-  { key: 'k', header: 'k in L/(mol·s)' },
+  { key: 't', header: 'T' },
+  { key: 'k', header: 'k' },
+  { key: 'uk', header: 'u(k)' },
 ];
-const EmptyRow = () => ({ t: '', k: '', excluded: false });
+const EmptyRow = () => ({ t: '', k: '', uk: '', excluded: false });
 const copyRows = (rows) => rows.map((row) => ({ ...row }));
 
 export class MeasurementTable {
@@ -55,7 +56,7 @@ export class MeasurementTable {
     this.#focusCell(Math.min(at, this.#rows.length - 1), 0);
   }
 
-  // verdicts[row] = {t: message or "", k: message or ""}
+  // verdicts[row] = {t: message or "", k: …, uk: …}
   showVerdicts(verdicts) {
     this.#verdicts = verdicts;
     [...this.#body.rows].forEach((tr, row) => {
@@ -100,7 +101,7 @@ export class MeasurementTable {
   #focusedCell() {
     const cell = document.activeElement?.closest?.('td');
     if (!cell || !this.#body.contains(cell)) return null;
-    return { row: Number(cell.parentElement.dataset.row), column: Number(cell.dataset.column ?? 2) };
+    return { row: Number(cell.parentElement.dataset.row), column: Number(cell.dataset.column ?? Columns.length) };
   }
 
   #focusedRow() { return this.#focusedCell()?.row ?? null; }
@@ -128,7 +129,7 @@ export class MeasurementTable {
       });
     });
     if (dropped > 0)
-      this.#onStatus(`${dropped} Zellen rechts der Spalte k nicht eingefügt: die Tabelle hat zwei Spalten`);
+      this.#onStatus(`${dropped} Zellen rechts der Spalte u(k) nicht eingefügt: die Tabelle hat drei Spalten`);
   }
 
   #cellInput(row, column) {
