@@ -125,13 +125,14 @@ test('files read and write in the window\'s format', () => {
     ['T in °C;k in L/(mol·s)\n50;9,54e-7\n\n55;1,91e-6\n', ',', [['50', '9,54e-7', false], ['55', '1,91e-6', false]], 'header and blank line skipped'],
     ['50,9.54e-7\r\n55,1.91e-6', '.', [['50', '9.54e-7', false], ['55', '1.91e-6', false]], '"," separates cells under "."'],
     ['T;k;Im Fit\n50;1;nein\n', ',', [['50', '1', true]], 'a point left out'],
-    ['50;1;x\n', ',', "Zeile 1, Spalte 3: 'x' ist weder 'ja' noch 'nein' (Im Fit)", 'a bad Im Fit'],
-    ['50;1;ja;4\n', ',', 'Zeile 1 hat 4 Spalten; erwartet werden T in °C, k und, wenn nötig, Im Fit', 'too many columns'],
+    ['T;k;Im Fit\n50;1;x\n', ',', "Zeile 2, Spalte 3: 'x' ist weder 'ja' noch 'nein' (Im Fit)", 'a bad Im Fit'],
+    ['50;1;ja;4\n', ',', /^Zeile 1, Spalte 4: '4' ist eine Spalte zu viel/, 'too many columns'],
   ];
   const bytes = (text) => new TextEncoder().encode(text);
   for (const [text, separator, expected, reason] of cases) {
     const read = core.readTableFile(bytes(text), separator);
     if (typeof expected === 'string') assert.equal(read.failure, expected, reason);
+    else if (expected instanceof RegExp) assert.match(read.failure, expected, reason);
     else assert.deepEqual(read.rows.map((r) => [r.t, r.k, r.excluded]), expected, reason);
   }
   const utf16 = core.readTableFile(new Uint8Array([0xFF, 0xFE, ...[...'T/K\tk in 1/min\n300\t6\n'].flatMap((c) => [c.charCodeAt(0), 0])]), ',');

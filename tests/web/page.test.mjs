@@ -247,15 +247,31 @@ describe('analysis', () => {
     assert.equal(readFileSync(saved, 'utf8'), 'T in °C\tk in L/(mol·s)\tIm Fit\n50\t9,54e-7\tja\n60\t3,76e-6\tnein\n70\t1,38e-5\tja\n');
   });
 
+  test('a file in other units sets the table\'s units, and its headers show them', async () => {
+    const file = path.join(scratch, 'kelvin.tsv');
+    writeFileSync(file, 'T/K\tk in 1/min\tu(k) in %\n323,15\t5,724e-5\t5\n333,15\t2,256e-4\t5\n');
+    const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#open-file')]);
+    await chooser.accept([file]);
+    await page.waitForFunction(() => document.getElementById('file-name').value === 'kelvin.tsv');
+    assert.deepEqual(await page.evaluate(() => ['temperature-unit', 'rate-unit'].map((id) => document.getElementById(id).value)
+      .concat(['header-t', 'header-k', 'header-uk'].map((id) => document.getElementById(id).textContent))),
+    ['K', '1/min', 'T in K', 'k in 1/min', 'u(k) in %']);
+    assert.equal(await summary(), '2 Messpunkte im Fit');
+    await typeInto(page, '#rate-unit', 'kg/s');
+    assert.match(await textOf(page, '#status'), /^'kg\/s' ist keine Einheit von k; bekannt: /);
+    await typeInto(page, '#rate-unit', '1/min');
+    assert.equal(await summary(), '2 Messpunkte im Fit');
+  });
+
   test('a file that cannot be read says why in the box, and the table stays', async () => {
     const file = path.join(scratch, 'kaputt.csv');
-    writeFileSync(file, '50;1;vielleicht\n');
+    writeFileSync(file, 'T;k;Im Fit\n50;1;vielleicht\n');
     const before = await page.$$eval('#measurements tbody input[type="text"]', (all) => all.map((f) => f.value));
     const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#open-file')]);
     await chooser.accept([file]);
     await page.waitForSelector('#failure[open]');
     assert.equal(await textOf(page, '#failure-message'),
-      "„kaputt.csv“ lässt sich nicht lesen: Zeile 1, Spalte 3: 'vielleicht' ist weder 'ja' noch 'nein' (Im Fit)");
+      "„kaputt.csv“ lässt sich nicht lesen: Zeile 2, Spalte 3: 'vielleicht' ist weder 'ja' noch 'nein' (Im Fit)");
     await page.keyboard.press('Enter');
     assert.equal(await focusedId(page), 'open-file');
     assert.deepEqual(await page.$$eval('#measurements tbody input[type="text"]', (all) => all.map((f) => f.value)), before);
