@@ -165,6 +165,14 @@ describe('analysis', () => {
 
   const summary = () => textOf(page, '#summary');
 
+  // Writes `text` into a file named `name` and opens it through the page's file chooser.
+  async function openFile(name, text) {
+    const file = path.join(scratch, name);
+    writeFileSync(file, text);
+    const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#open-file')]);
+    await chooser.accept([file]);
+  }
+
   async function pasteIntoFirstCell(text) {
     await page.evaluate((t) => navigator.clipboard.writeText(t), text);
     await page.click('#measurements tbody tr:first-child td input');
@@ -230,10 +238,7 @@ describe('analysis', () => {
   });
 
   test('a file opened through the file chooser fills the table, and saving writes the same format', async () => {
-    const file = path.join(scratch, 'gemessen.csv');
-    writeFileSync(file, 'T in °C;k in L/(mol·s);Im Fit\n50;9,54e-7;ja\n60;3,76e-6;nein\n70;1,38e-5;ja\n');
-    const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#open-file')]);
-    await chooser.accept([file]);
+    await openFile('gemessen.csv', 'T in °C;k in L/(mol·s);Im Fit\n50;9,54e-7;ja\n60;3,76e-6;nein\n70;1,38e-5;ja\n');
     await page.waitForFunction(() => document.getElementById('file-name').value === 'gemessen.csv');
     assert.equal(await summary(), '2 Messpunkte im Fit; 1 ausgelassen');
 
@@ -248,10 +253,7 @@ describe('analysis', () => {
   });
 
   test('a file in other units sets the table\'s units, and its headers show them', async () => {
-    const file = path.join(scratch, 'kelvin.tsv');
-    writeFileSync(file, 'T/K\tk in 1/min\tu(k) in %\n323,15\t5,724e-5\t5\n333,15\t2,256e-4\t5\n');
-    const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#open-file')]);
-    await chooser.accept([file]);
+    await openFile('kelvin.tsv', 'T/K\tk in 1/min\tu(k) in %\n323,15\t5,724e-5\t5\n333,15\t2,256e-4\t5\n');
     await page.waitForFunction(() => document.getElementById('file-name').value === 'kelvin.tsv');
     assert.deepEqual(await page.evaluate(() => ['temperature-unit', 'rate-unit'].map((id) => document.getElementById(id).value)
       .concat(['header-t', 'header-k', 'header-uk'].map((id) => document.getElementById(id).textContent))),
@@ -264,11 +266,8 @@ describe('analysis', () => {
   });
 
   test('a file that cannot be read says why in the box, and the table stays', async () => {
-    const file = path.join(scratch, 'kaputt.csv');
-    writeFileSync(file, 'T;k;Im Fit\n50;1;vielleicht\n');
     const before = await page.$$eval('#measurements tbody input[type="text"]', (all) => all.map((f) => f.value));
-    const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#open-file')]);
-    await chooser.accept([file]);
+    await openFile('kaputt.csv', 'T;k;Im Fit\n50;1;vielleicht\n');
     await page.waitForSelector('#failure[open]');
     assert.equal(await textOf(page, '#failure-message'),
       "„kaputt.csv“ lässt sich nicht lesen: Zeile 2, Spalte 3: 'vielleicht' ist weder 'ja' noch 'nein' (Im Fit)");
