@@ -40,6 +40,16 @@ async function typeInto(page, selector, text) {
   if (text) await page.keyboard.type(text);
 }
 
+// A phone's 360 px, and a 1280 px window at 200 % zoom (640 CSS pixels at twice the density).
+async function assertNoSidewaysScrolling(page) {
+  for (const viewport of [{ width: 360, height: 800 }, { width: 640, height: 450, deviceScaleFactor: 2 }]) {
+    await page.setViewport(viewport);
+    const width = await page.evaluate(() => document.documentElement.scrollWidth);
+    assert.ok(width <= viewport.width, `${width} px wide at ${JSON.stringify(viewport)}`);
+  }
+  await page.setViewport({ width: 1280, height: 900 });
+}
+
 async function computePanel(page, panel, inputs) {
   const table = await page.evaluate(() => [...document.querySelectorAll('.panel')].map((p) => p.id));
   const fields = await page.$$eval(`#${table[panel - 1]} input:not([readonly])`, (all) => all.map((f) => f.id));
@@ -145,12 +155,10 @@ describe('calculator', () => {
     await english.close();
   });
 
-  test('the page reads at 360 px without scrolling sideways, and its picture goes to docs', async () => {
+  test('the page reads at 360 px and at 200 % zoom without scrolling sideways, and its picture goes to docs', async () => {
     await computePanel(page, 1, ['80', '-50', '25']);
     await page.screenshot({ path: path.join(docs, 'web-calculator.png'), fullPage: true });
-    await page.setViewport({ width: 360, height: 800 });
-    assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= 360));
-    await page.setViewport({ width: 1280, height: 900 });
+    await assertNoSidewaysScrolling(page);
   });
 });
 
@@ -230,11 +238,9 @@ describe('analysis', () => {
     assert.equal(await summary(), '9 Messpunkte im Fit');
   });
 
-  test('the page\'s picture with the published data goes to docs', async () => {
+  test('the page reads at 360 px and at 200 % zoom, and its picture with the published data goes to docs', async () => {
     await page.screenshot({ path: path.join(docs, 'web-analysis.png'), fullPage: true });
-    await page.setViewport({ width: 360, height: 800 });
-    assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= 360));
-    await page.setViewport({ width: 1280, height: 900 });
+    await assertNoSidewaysScrolling(page);
   });
 
   test('a file opened through the file chooser fills the table, and saving writes the same format', async () => {

@@ -20,14 +20,22 @@ function axisValues(getSeparator) {
   return (u, splits) => splits.map((v) => (v == null ? '' : String(Number(v.toPrecision(6))).replace('.', getSeparator())));
 }
 
+// A margin round the points, so that none sits half outside on the edge; with no
+// points yet, 1/T of 0 to 100 °C.
+function xRange(u, min, max) {
+  if (min == null || max == null) return [0.00265, 0.00368];
+  if (min === max) return [min - 1e-5, max + 1e-5];
+  const margin = (max - min) * 0.05;
+  return [min - margin, max + margin];
+}
+
 function options(size, yLabel, series, getSeparator, bands) {
   const axis = (label) => ({ label, values: axisValues(getSeparator), font: '12px sans-serif', labelFont: '13px sans-serif' });
   return {
     ...size,
     legend: { show: false },
     cursor: { x: false, y: false, points: { show: false }, drag: { x: false, y: false, setScale: false } },
-    // A margin round the points, so that none sits half outside on the edge.
-    scales: { x: { time: false, range: (u, min, max) => (min === max ? [min - 1e-5, max + 1e-5] : [min - (max - min) * 0.05, max + (max - min) * 0.05]) } },
+    scales: { x: { time: false, range: xRange } },
     axes: [axis('1/T in 1/K'), { ...axis(yLabel), size: 64 }],
     series: [{ label: '1/T' }, ...series],
     bands,
