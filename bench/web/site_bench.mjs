@@ -1,8 +1,10 @@
 // The site's size and speed: bytes of the built folder (and gzip-compressed, as
 // a server would send them), and in headless Chromium from a local server the
 // time from navigation to the first panel result and to the first fit, each in
-// a fresh browser context (nothing cached). With the x86 build's ardelvik-cli,
-// the same work by the desktop program for comparison.
+// a fresh browser context (nothing cached); beside each time, how long the
+// page's main thread was busy on the way (DevTools' TaskDuration), and the load
+// average, since a busy machine stretches both. With the x86 build's ardelvik-cli, the same work by the
+// desktop program for comparison.
 //   node site_bench.mjs <site folder> <web source folder> [ardelvik-cli] [runs]
 import { spawnSync } from 'node:child_process';
 import { existsSync, readFileSync, readdirSync, statSync, writeFileSync, mkdtempSync, rmSync } from 'node:fs';
@@ -38,8 +40,10 @@ function siteSize() {
 // on the page; the inputs are set by the script, so no typing time counts.
 async function firstPanelResult(context, url) {
   const page = await context.newPage();
+  const session = await page.createCDPSession();
+  await session.send('Performance.enable');
   await page.goto(url);
-  return page.evaluate(() => new Promise((resolve) => {
+  return withMainThreadTime(session, await page.evaluate(() => new Promise((resolve) => {
     const run = () => {
       for (const [id, text] of [['Edit1', '80'], ['Edit2', '-50'], ['Edit3', '25']]) document.getElementById(id).value = text;
       document.getElementById('Button2').click();
@@ -48,15 +52,22 @@ async function firstPanelResult(context, url) {
     if (document.documentElement.dataset.ready) run();
     else new MutationObserver((_, observer) => { observer.disconnect(); run(); })
       .observe(document.documentElement, { attributes: true, attributeFilter: ['data-ready'] });
-  }));
+  })));
+}
+
+async function withMainThreadTime(session, answer) {
+  const { metrics } = await session.send('Performance.getMetrics');
+  return { ...answer, cpuMs: 1000 * metrics.find((m) => m.name === 'TaskDuration').value };
 }
 
 // The published data set pasted into the first cell by a paste event, through
 // the page's own paste handling, to the fitted results shown.
 async function firstFit(context, url, text) {
   const page = await context.newPage();
+  const session = await page.createCDPSession();
+  await session.send('Performance.enable');
   await page.goto(`${url}#analyse`);
-  return page.evaluate((data) => new Promise((resolve) => {
+  return withMainThreadTime(session, await page.evaluate((data) => new Promise((resolve) => {
     const run = () => {
       const cell = document.querySelector('#measurements tbody input');
       const clipboardData = new DataTransfer();
@@ -67,7 +78,7 @@ async function firstFit(context, url, text) {
     if (document.documentElement.dataset.ready) run();
     else new MutationObserver((_, observer) => { observer.disconnect(); run(); })
       .observe(document.documentElement, { attributes: true, attributeFilter: ['data-ready'] });
-  }), text);
+  }), text));
 }
 
 function desktop(args, input) {
@@ -77,7 +88,7 @@ function desktop(args, input) {
     const start = process.hrtime.bigint();
     const run = spawnSync(cli, args, { input, env: { ...process.env, LC_ALL: 'de_DE.UTF-8' } });
     times.push(Number(process.hrtime.bigint() - start) / 1e6);
-    output = run.stdout.toString().split('\n')[0];
+    output = (run.stdout.toString() || run.stderr.toString()).split('\n')[0];
   }
   return { ms: median(times), output };
 }
@@ -90,12 +101,14 @@ for (const row of size.rows) console.log(row);
 const server = await serveSite(site);
 const chromium = await launchChromium(webSource);
 const measured = { panel: [], fit: [] };
+const mainThread = { panel: [], fit: [] };
 let last = {};
 for (let i = 0; i < runs; ++i) {
   for (const [key, measure, text] of [['panel', firstPanelResult], ['fit', firstFit, dithionate]]) {
     const context = await chromium.browser.createBrowserContext();
     const answer = await measure(context, server.url, text);
     measured[key].push(answer.ms);
+    mainThread[key].push(answer.cpuMs);
     last[key] = answer.result;
     await context.close();
   }
@@ -105,7 +118,9 @@ server.close();
 console.log(`\nHeadless Chromium, ${runs} runs each, median (min–max), from navigation:`);
 for (const [key, goal, label] of [['panel', 300, 'first panel result'], ['fit', 500, 'first fit']])
   console.log(`  ${label.padEnd(20)} ${median(measured[key]).toFixed(0).padStart(5)} ms `
-    + `(${Math.min(...measured[key]).toFixed(0)}–${Math.max(...measured[key]).toFixed(0)}; goal ≤ ${goal} ms)  → ${last[key]}`);
+    + `(${Math.min(...measured[key]).toFixed(0)}–${Math.max(...measured[key]).toFixed(0)}; goal ≤ ${goal} ms), `
+    + `main-thread tasks ${median(mainThread[key]).toFixed(0)} ms  → ${last[key]}`);
+console.log(`  (load average then: ${os.loadavg().map((l) => l.toFixed(1)).join(', ')} on ${os.cpus().length} processors)`);
 
 if (cli && existsSync(cli)) {
   const scratch = mkdtempSync(path.join(os.tmpdir(), 'ardelvik-bench-'));
