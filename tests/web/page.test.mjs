@@ -243,6 +243,23 @@ describe('analysis', () => {
     await assertNoSidewaysScrolling(page);
   });
 
+  test('rows are added and deleted by mouse and by keyboard, each one undo step', async () => {
+    const rowCount = () => page.$$eval('#measurements tbody tr', (rows) => rows.length);
+    const before = await rowCount();
+    await page.click('#measurements tbody tr:nth-child(2) td input');
+    await page.click('#add-row');
+    assert.equal(await rowCount(), before + 1);
+    assert.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-label')), 'Zeile 3, T', 'the new row');
+    await page.focus('#delete-row');  // by Tab: the row last focused, the new one
+    await page.keyboard.press('Enter');
+    assert.equal(await rowCount(), before);
+    assert.equal(await summary(), '9 Messpunkte im Fit', 'the empty row went, the points stayed');
+    await page.click('#undo');
+    assert.equal(await rowCount(), before + 1);
+    await page.click('#redo');
+    assert.equal(await rowCount(), before);
+  });
+
   test('a file opened through the file chooser fills the table, and saving writes the same format', async () => {
     await openFile('gemessen.csv', 'T in °C;k in L/(mol·s);Im Fit\n50;9,54e-7;ja\n60;3,76e-6;nein\n70;1,38e-5;ja\n');
     await page.waitForFunction(() => document.getElementById('file-name').value === 'gemessen.csv');

@@ -85,7 +85,7 @@ export function buildAnalysis(core, getSeparator) {
   byId('undo').addEventListener('click', () => table.undo());
   byId('redo').addEventListener('click', () => table.redo());
   byId('add-row').addEventListener('click', () => table.addRow());
-  // The button would take the focus from the row it deletes.
+  // A click keeps the focus in the row it acts on; reached by Tab, a button acts on the row last focused.
   for (const id of ['delete-row', 'add-row']) byId(id).addEventListener('mousedown', (event) => event.preventDefault());
   byId('delete-row').addEventListener('click', () => table.deleteRow());
   document.addEventListener('keydown', (event) => {

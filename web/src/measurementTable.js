@@ -17,6 +17,7 @@ export class MeasurementTable {
   #rows = [EmptyRow(), EmptyRow(), EmptyRow()];
   #history = new UndoHistory();
   #editStart = null;  // the rows before the cell being typed in was changed
+  #lastRow = null;    // the row last focused: the one a button acts on when reached by Tab
   #verdicts = [];
   #onChange;
   #onStatus;
@@ -24,6 +25,7 @@ export class MeasurementTable {
 
   constructor(table, { onChange, onStatus, splitCells }) {
     this.#body = table.tBodies[0];
+    this.#body.addEventListener('focusin', () => { this.#lastRow = this.#focusedCell()?.row ?? this.#lastRow; });
     this.#onChange = onChange;
     this.#onStatus = onStatus;
     this.#splitCells = splitCells;
@@ -104,7 +106,10 @@ export class MeasurementTable {
     return { row: Number(cell.parentElement.dataset.row), column: Number(cell.dataset.column ?? Columns.length) };
   }
 
-  #focusedRow() { return this.#focusedCell()?.row ?? null; }
+  #focusedRow() {
+    const row = this.#focusedCell()?.row ?? this.#lastRow;
+    return row !== null && row < this.#rows.length ? row : null;
+  }
 
   #focusCell(row, column) {
     this.#body.rows[row]?.cells[column + 1]?.firstElementChild?.focus();
