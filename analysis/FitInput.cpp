@@ -50,23 +50,6 @@ double CellOrThrow(const CellValue& cell, int line, int column) {
     return *cell.value;
 }
 
-// u(k) in seconds and mol/L, relative where the header or the cell says "%".
-CellValue ReadRateUncertainty(std::string_view text, char decimalSeparator, double k, const RateUnit& unit,
-                              bool relative) {
-    std::string_view number = text;
-    while (number.ends_with(' ')) number.remove_suffix(1);
-    if (number.ends_with('%')) {
-        number.remove_suffix(1);
-        relative = true;
-    }
-    CellValue cell = ReadNumber(number, decimalSeparator);
-    if (!cell.value) return {std::nullopt, cell.error};
-    const double u = relative ? k * *cell.value / 100 : *cell.value * unit.factor;
-    cell = Require(cell, text, IsValidRate(u), "ist keine gültige Unsicherheit", "u(k) muss größer als 0 sein");
-    if (cell.value) cell.value = u;
-    return cell;
-}
-
 CellValue ReadTemperatureUncertainty(std::string_view text, char decimalSeparator) {
     const CellValue cell = ReadNumber(text, decimalSeparator);
     return Require(cell, text, cell.value && std::isfinite(*cell.value) && *cell.value >= 0,
@@ -96,6 +79,23 @@ std::string MissingColumn(Column column, TemperatureUnit unit) {
 }
 
 }  // namespace
+
+CellValue ReadRateUncertainty(std::string_view text, char decimalSeparator, double k, const RateUnit& unit,
+                              bool relative) {
+    std::string_view number = text;
+    while (number.ends_with(' ')) number.remove_suffix(1);
+    if (number.ends_with('%')) {
+        number.remove_suffix(1);
+        relative = true;
+    }
+    CellValue cell = ReadNumber(number, decimalSeparator);
+    if (!cell.value) return {std::nullopt, cell.error};
+    const double u = relative ? k * *cell.value / 100 : *cell.value * unit.factor;
+    cell = Require(cell, text, IsValidRate(u), "ist keine gültige Unsicherheit", "u(k) muss größer als 0 sein");
+    if (cell.value) cell.value = u;
+    return cell;
+}
+
 
 CellValue ReadTemperature(std::string_view text, char decimalSeparator, TemperatureUnit unit) {
     CellValue cell = ReadNumber(text, decimalSeparator);

@@ -6,8 +6,14 @@
 namespace numtext {
 
 // Out of line, so that the return address lies at the place that raises.
+// WebAssembly has no code addresses to name; asking for one there costs a
+// parse of the whole module at every start.
 __attribute__((noinline)) Exception::Exception(std::string message)
+#ifdef __EMSCRIPTEN__
+    : message_(std::move(message)), address_(nullptr) {}
+#else
     : message_(std::move(message)), address_(__builtin_return_address(0)) {}
+#endif
 
 void ResetFloatUnitAfter(const Exception& failure) noexcept {
     if (dynamic_cast<const EExternal*>(&failure)) ResetFloatUnit();

@@ -62,6 +62,13 @@ CellValue ReadTemperature(std::string_view text, char decimalSeparator,
 //   ("6", ',', 1/min) → 0.1
 CellValue ReadRate(std::string_view text, char decimalSeparator, const RateUnit& unit = DefaultRateUnit());
 
+// A u(k) cell of a row whose k (in seconds and mol/L) is known, in k's unit, or
+// in % of k where `relative` or the cell ends in "%"; the result in seconds and mol/L:
+//   ("5e-6", ',', 1e-4, L/(mol·s), false) → 5e-6    ("5 %", …) → 5e-6
+//   ("0", …) → "'0' ist keine gültige Unsicherheit: u(k) muss größer als 0 sein"
+CellValue ReadRateUncertainty(std::string_view text, char decimalSeparator, double k, const RateUnit& unit,
+                              bool relative);
+
 struct ReadOptions {
     ReadOptions(char separator = '.', std::optional<TemperatureUnit> T = std::nullopt,
                 std::optional<RateUnit> k = std::nullopt)

@@ -1,0 +1,43 @@
+// The texts of the fit results on the page, the same texts the analysis window
+// shows and copies (numbers with the given decimal separator):
+//
+//   EstimateText({120.2664, 0.1532}, ',') → "120,27 ± 0,15"   (the error to two digits)
+//   EstimateText({-50.00001, none}, '.')  → "-50.000"          (no error: three decimals)
+//   PointsSummary: "9 Messpunkte im Fit; 1 ausgelassen; 2 ungültige Zeilen nicht im Fit: 3, 7"
+//   MethodResultText: "Verfahren relative – k, Gewichte 1/k²\nn = 9\nΔH‡ = 120,27 ± 0,15 kJ/mol
+//                      95 %: 119,91 bis 120,62\n…\nR² = 0,999983\nKonstanten ardelvik: …"
+//   ComparisonText: every method a line, in columns padded with spaces.
+// A method without a fit says why: "Keine Anpassung: Zu wenige Messpunkte: 1; …".
+#pragma once
+
+#include "MeasurementRows.h"
+
+#include <analysis/Fit.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace web {
+
+struct MethodFit {
+    analysis::Method method;
+    std::optional<analysis::FitResult> result;
+    std::string failure;  // German, without a period; empty when result is set
+};
+
+// The five fits in the order of analysis::AllMethods; each fails on its own.
+std::vector<MethodFit> FitEachMethod(const std::vector<analysis::Point>& points, const analysis::FitOptions& options);
+
+std::string EstimateText(const analysis::Estimate& estimate, char separator);
+// At most 10 significant digits, trailing zeros dropped: 70 → "70", 8.31441 → "8,31441".
+std::string ShortText(double value, char separator);
+std::string FitLegend(const analysis::FitResult& fit, char separator);
+
+// "relative – k, Gewichte 1/k²"
+std::string MethodTitle(analysis::Method method);
+std::string PointsSummary(const TablePoints& points);
+std::string MethodResultText(const std::vector<MethodFit>& fits, analysis::Method method, char separator);
+std::string ComparisonText(const std::vector<MethodFit>& fits, char separator);
+
+}  // namespace web

@@ -1,0 +1,28 @@
+// The table's rows and units between the page and the core: rows are
+// [{t: "50", k: "9,54e-7", uk: "", excluded: false}, …], units are
+// {temperature: "°C" or "K", rate: "L/(mol·s)" (any unit text the core reads), relative: false}.
+#pragma once
+
+#include "MeasurementRows.h"
+
+#include <emscripten/val.h>
+
+#include <string>
+#include <vector>
+
+namespace web {
+
+std::vector<MeasurementRow> RowsOf(const emscripten::val& rows);
+emscripten::val RowsValue(const std::vector<MeasurementRow>& rows);
+
+struct UnitsOrMessage {
+    TableUnits units;
+    std::string message;  // why the units cannot be read; empty when they can
+};
+
+// A unit text the core does not know:
+//   "'kg/s' ist keine Einheit von k; bekannt: …"
+UnitsOrMessage UnitsOf(const emscripten::val& units);
+emscripten::val UnitsValue(const TableUnits& units);
+
+}  // namespace web

@@ -1,0 +1,49 @@
+// The page: loads the core (the calculator's C++ compiled to WebAssembly), then
+// builds the calculator and the analysis, and shows the page the address names
+// (#rechner, the default, or #analyse), each one click from the other.
+import createCore from './ardelvik-core.mjs';
+import { buildAnalysis } from './analysis.js';
+import { buildCalculator } from './calculator.js';
+import { setUpFailureDialog } from './failureDialog.js';
+import { initialSeparator, keepSeparator } from './separator.js';
+
+const Pages = { '#rechner': 'rechner', '#analyse': 'analyse' };
+
+// The analysis is built when first shown: the calculator comes up without
+// waiting for its table and plots.
+let analysis = null;
+let buildAnalysisOnce = () => {};
+
+function showPage() {
+  const shown = Pages[location.hash] ?? 'rechner';
+  for (const id of Object.values(Pages)) document.getElementById(id).hidden = id !== shown;
+  if (shown === 'analyse') buildAnalysisOnce();  // shown first, so the plots take its width
+  for (const link of document.querySelectorAll('nav a'))
+    if (link.hash === `#${shown}`) link.setAttribute('aria-current', 'page');
+    else link.removeAttribute('aria-current');
+}
+
+async function start() {
+  const core = await createCore();
+  const separatorChoice = document.getElementById('separator');
+  separatorChoice.value = initialSeparator();
+  const getSeparator = () => separatorChoice.value;
+
+  setUpFailureDialog();
+  buildCalculator(core, getSeparator);
+  buildAnalysisOnce = () => { analysis ??= buildAnalysis(core, getSeparator); };
+  separatorChoice.addEventListener('change', () => {
+    keepSeparator(separatorChoice.value);
+    analysis?.refit();
+  });
+
+  window.addEventListener('hashchange', showPage);
+  document.getElementById('loading').remove();
+  showPage();
+  document.documentElement.dataset.ready = 'true';
+  performance.mark('ardelvik-ready');
+}
+
+start().catch((error) => {
+  document.getElementById('loading').textContent = `Das Rechenwerk lässt sich nicht laden: ${error.message}`;
+});
