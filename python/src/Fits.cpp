@@ -65,11 +65,14 @@ py::object GibbsEnergyOf(const analysis::GibbsEnergy& dG) {
 // The parameter of that name, or AttributeError naming the ones the method has.
 py::object Parameter(const FitOfPoints& self, const std::string& name) {
     const analysis::Method method = self.fit.method;
-    for (int index = 0; index < 2; ++index)
-        if (analysis::ParameterName(method, index) == name) return EstimateOf(ShownParameter(self, index));
-    throw py::attribute_error("'" + std::string(analysis::MethodName(method)) + "' hat " +
-                              std::string(analysis::ParameterName(method, 0)) + " und " +
-                              std::string(analysis::ParameterName(method, 1)) + ", nicht " + name);
+    const auto& parameters = analysis::InfoOf(method).parameters;
+    std::string names;
+    for (int index = 0; index < static_cast<int>(parameters.size()); ++index) {
+        if (parameters[index].id == name) return EstimateOf(ShownParameter(self, index));
+        names += (index == 0 ? "" : index + 1 == static_cast<int>(parameters.size()) ? " und " : ", ") +
+                 std::string(parameters[index].id);
+    }
+    throw py::attribute_error("'" + std::string(analysis::MethodName(method)) + "' hat " + names + ", nicht " + name);
 }
 
 py::array_t<double> ArrayOf(const std::vector<double>& values) { return py::array_t<double>(values.size(), values.data()); }
@@ -99,14 +102,15 @@ py::dict AsDict(const FitOfPoints& self) {
     };
     py::dict entry;
     entry["method"] = std::string(analysis::MethodName(fit.method));
-    for (int index = 0; index < 2; ++index) {
+    const auto& parameters = analysis::InfoOf(fit.method).parameters;
+    for (int index = 0; index < static_cast<int>(parameters.size()); ++index) {
         const analysis::Estimate estimate = ShownParameter(self, index);
         py::dict parameter;
         parameter["value"] = number(estimate.value);
         parameter["se"] = number(estimate.se);
         parameter["ci95"] = py::none();
         if (estimate.ci95) parameter["ci95"] = py::list(py::make_tuple(number(estimate.ci95->low), number(estimate.ci95->high)));
-        entry[py::str(std::string(analysis::ParameterName(fit.method, index)))] = parameter;
+        entry[py::str(std::string(parameters[index].id))] = parameter;
     }
     entry["correlation"] = number(fit.correlation);
     py::dict dG;
@@ -218,7 +222,15 @@ std::vector<FitOfPoints> FitsOf(py::handle T, py::handle k, std::optional<analys
     std::vector<analysis::FitResult> fits;
     {
         py::gil_scoped_release released;
-        fits = method ? std::vector{analysis::Fit(points, *method, options)} : analysis::FitAll(points, options);
+        if (method) {
+            fits.push_back(analysis::Fit(points, *method, options));
+        } else {
+            // As the command-line program fits them side by side: the first failure ends the call.
+            for (analysis::MethodFit& each : analysis::FitEach(points, analysis::ComparedMethods, options)) {
+                if (!each.result) throw analysis::InputError(0, 0, each.failure);
+                fits.push_back(std::move(*each.result));
+            }
+        }
     }
     std::vector<FitOfPoints> results;
     for (analysis::FitResult& fit : fits) results.push_back({std::move(fit), points, temperatureUnit, rateUnit});
@@ -261,12 +273,14 @@ void BindFits(py::module_& module) {
         .def_property_readonly("constants", [](const FitOfPoints& self) { return std::string(self.fit.constants.name); })
         .def_property_readonly("n", [](const FitOfPoints& self) { return self.fit.n; })
         .def_property_readonly("parameter_names", [](const FitOfPoints& self) {
-            return py::make_tuple(std::string(analysis::ParameterName(self.fit.method, 0)),
-                                  std::string(analysis::ParameterName(self.fit.method, 1)));
+            py::list names;
+            for (const analysis::ParameterInfo& p : analysis::InfoOf(self.fit.method).parameters) names.append(std::string(p.id));
+            return py::tuple(names);
         })
         .def_property_readonly("parameter_units", [](const FitOfPoints& self) {
-            return py::make_tuple(std::string(analysis::ParameterUnit(self.fit.method, 0)),
-                                  std::string(analysis::ParameterUnit(self.fit.method, 1)));
+            py::list units;
+            for (const analysis::ParameterInfo& p : analysis::InfoOf(self.fit.method).parameters) units.append(std::string(p.unit));
+            return py::tuple(units);
         })
         .def_property_readonly("dH", [](const FitOfPoints& self) { return Parameter(self, "dH"); })
         .def_property_readonly("dS", [](const FitOfPoints& self) { return Parameter(self, "dS"); })
@@ -275,17 +289,17 @@ void BindFits(py::module_& module) {
         .def_property_readonly("correlation", [](const FitOfPoints& self) { return Optional(self.fit.correlation); })
         .def_property_readonly("covariance", [](const FitOfPoints& self) -> py::object {
             if (!self.fit.covariance) return py::none();
-            const auto& c = *self.fit.covariance;
-            py::array_t<double> matrix({2, 2});
+            const analysis::ParameterMatrix& c = *self.fit.covariance;
+            py::array_t<double> matrix({c.size(), c.size()});
             auto m = matrix.mutable_unchecked<2>();
-            for (int i = 0; i < 2; ++i)
-                for (int j = 0; j < 2; ++j) m(i, j) = c[i][j];
+            for (int i = 0; i < c.size(); ++i)
+                for (int j = 0; j < c.size(); ++j) m(i, j) = c(i, j);
             return matrix;
         })
         .def_property_readonly("dG", [](const FitOfPoints& self) { return GibbsEnergyOf(self.fit.dG); })
         .def_property_readonly("r2", [](const FitOfPoints& self) { return self.fit.r2; })
         .def_property_readonly("residuals", [](const FitOfPoints& self) { return ArrayOf(self.fit.residuals); })
-        .def_property_readonly("residual_unit", [](const FitOfPoints& self) { return std::string(analysis::ResidualUnit(self.fit.method)); })
+        .def_property_readonly("residual_unit", [](const FitOfPoints& self) { return std::string(analysis::InfoOf(self.fit.method).residualUnit); })
         .def_property_readonly("t95", [](const FitOfPoints& self) { return self.fit.t95; })
         .def_property_readonly("units", [](const FitOfPoints& self) {
             py::dict units;

@@ -4,15 +4,19 @@
 // numpy's own arithmetic must go on with the settings they had.
 #pragma once
 
-#include <numtext/FloatEnvironment.h>
+#include <cfenv>
 
 namespace pyardelvik {
 
-#if defined(__x86_64__) || defined(__i386__)
-using KeptFloatSettings = numtext::MaskedFloatScope;
-#else
-// Elsewhere the core's arithmetic touches no processor state.
-struct KeptFloatSettings {};
-#endif
+class KeptFloatSettings {
+public:
+    KeptFloatSettings() noexcept { std::fegetenv(&settings_); }
+    ~KeptFloatSettings() { std::fesetenv(&settings_); }
+    KeptFloatSettings(const KeptFloatSettings&) = delete;
+    KeptFloatSettings& operator=(const KeptFloatSettings&) = delete;
+
+private:
+    std::fenv_t settings_;
+};
 
 }  // namespace pyardelvik

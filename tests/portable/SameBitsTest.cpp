@@ -142,7 +142,8 @@ std::uint64_t FitsHash() {
         {75.0, 2.56e-5}, {80.0, 4.71e-5}, {85.0, 8.43e-5}, {90.0, 1.47e-4},
     };
     Fnv1a hash;
-    for (const analysis::FitResult& fit : analysis::FitAll(dithionate)) {
+    for (const analysis::MethodFit& each : analysis::FitEach(dithionate, analysis::ComparedMethods)) {
+        const analysis::FitResult& fit = each.result.value();
         for (const analysis::Estimate& e : fit.parameters) {
             hash.Add(e.value);
             if (e.se) hash.Add(*e.se);
