@@ -30,7 +30,7 @@ constexpr double ClickRadius = MarkerSize;
 // "T = 25 °C, k = 1,466E-04 L/(mol·s)", with the given decimal separator.
 QString PointText(const EyringPoint& point, char separator) {
     return QStringLiteral("T = %1 °C, k = %2 L/(mol·s)")
-        .arg(ShortText(point.celsius, separator), QString::fromStdString(numtext::FormatExponent(point.k, 4, 2)));
+        .arg(ShortText(point.celsius, separator), QString::fromStdString(numtext::FormatExponent(point.k, 4, 2, separator)));
 }
 
 // A chart view that tells a left click where it was released, in the chart's

@@ -150,7 +150,7 @@ private slots:
     // scaled to them drew as 0.25 and 0.5 on an axis off the zero line.
     void twoPointFitDrawsItsResidualsOnTheZeroLine_data() {
         QTest::addColumn<int>("method");
-        for (analysis::Method method : analysis::AllMethods)
+        for (analysis::Method method : analysis::ComparedMethods)
             QTest::addRow("%s", std::string(analysis::MethodName(method)).c_str()) << int(method);
     }
     void twoPointFitDrawsItsResidualsOnTheZeroLine() {
