@@ -43,9 +43,32 @@ QString TableFileText(const QByteArray& bytes) {
     return decoded;
 }
 
+namespace {
+
+// The table holds T in °C and k in L/(mol·s) with no uncertainties: a file
+// naming other units or holding uncertainties is refused, never read as if it
+// were in those (a temperature in K taken for °C) or saved without its columns.
+void RefuseWhatTheTableCannotHold(const analysis::ColumnLayout& layout) {
+    const auto refuse = [&](analysis::Column column, const std::string& what) {
+        throw analysis::InputError(layout.headerLine, layout.PositionOf(column),
+                                   what + " kann die Tabelle des Fensters noch nicht halten (sie rechnet mit T in °C und "
+                                          "k in L/(mol·s) ohne Unsicherheiten); ardelvik-cli fit liest die Datei");
+    };
+    if (layout.temperatureUnit.value_or(analysis::TemperatureUnit::Celsius) != analysis::TemperatureUnit::Celsius)
+        refuse(analysis::Column::Temperature, "T in " + std::string(analysis::TemperatureUnitName(*layout.temperatureUnit)));
+    if (layout.rateUnit && !(*layout.rateUnit == analysis::DefaultRateUnit()))
+        refuse(analysis::Column::Rate, "k in " + layout.rateUnit->name);
+    if (layout.Has(analysis::Column::RateUncertainty)) refuse(analysis::Column::RateUncertainty, "Die Spalte u(k)");
+    if (layout.Has(analysis::Column::TemperatureUncertainty))
+        refuse(analysis::Column::TemperatureUncertainty, "Die Spalte u(T)");
+}
+
+}  // namespace
+
 std::vector<MeasurementRow> ReadTableText(const QString& text, char decimalSeparator, analysis::WrittenUnits* units) {
     const std::string utf8 = text.toStdString();
     const analysis::MeasurementTable table = analysis::ReadMeasurementTable(utf8, decimalSeparator);
+    RefuseWhatTheTableCannotHold(table.layout);
     if (units) {
         units->temperature = table.layout.temperatureUnit.value_or(analysis::TemperatureUnit::Celsius);
         units->rate = table.layout.rateUnit.value_or(analysis::DefaultRateUnit());

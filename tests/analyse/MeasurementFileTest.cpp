@@ -3,6 +3,7 @@
 
 #include <numtext/Faults.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -71,6 +72,35 @@ private slots:
         } catch (const numtext::Exception& failure) {
             QCOMPARE(QString::fromStdString(failure.Message()),
                      QStringLiteral("„%1“ lässt sich nicht öffnen: No such file or directory").arg(path));
+        }
+    }
+    // The table holds T in °C and k in L/(mol·s) without uncertainties; anything
+    // else would be fitted in the wrong units or lose its columns when saved.
+    void fileTheTableCannotHoldIsRefusedWithItsPlace_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("begins");
+        QTest::newRow("kelvin, read as °C it would be 273 K too hot")
+            << QByteArray("T in K;k in L/(mol·s)\n323,15;9,54e-7\n328,15;1,91e-6\n") << "Zeile 1, Spalte 1: T in K kann";
+        QTest::newRow("k per minute, ΔS‡ off by R ln 60")
+            << QByteArray("T in °C;k in 1/min\n50;5,7e-5\n55;1,1e-4\n") << "Zeile 1, Spalte 2: k in 1/min kann";
+        QTest::newRow("uncertainties, dropped when saved")
+            << QByteArray("T in °C;k in L/(mol·s);u(k)\n50;9,54e-7;1e-8\n55;1,91e-6;2e-8\n")
+            << "Zeile 1, Spalte 3: Die Spalte u(k) kann";
+    }
+    void fileTheTableCannotHoldIsRefusedWithItsPlace() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, begins);
+        const QString path = folder.filePath("einheiten.csv");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        try {
+            ReadMeasurementFile(path, ',');
+            QFAIL("read");
+        } catch (const numtext::Exception& failure) {
+            const QString message = QString::fromStdString(failure.Message());
+            QVERIFY2(message.contains(begins) && message.endsWith("ardelvik-cli fit liest die Datei"), qPrintable(message));
         }
     }
 };
