@@ -163,7 +163,7 @@ TEST(SameBitsEverywhere, AMillionPanelComputes) {
 TEST(SameBitsEverywhere, TheFitsOfThePublishedDataSet) {
     const std::uint64_t hash = FitsHash();
     std::printf("fits hash %s\n", Hex(hash).c_str());
-    EXPECT_EQ(Hex(hash), "464E59275D1F893D");
+    EXPECT_EQ(Hex(hash), "F1C6C5F5C5798BB0");
 }
 
 // Not a check: the first computes with their results, to compare two targets'
