@@ -3,17 +3,12 @@
 #include <analysis/FitText.h>
 #include <analysis/Methods.h>
 
-#include <numtext/Faults.h>
-
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 
 namespace web {
 namespace {
 
 using namespace analysis;
-using analysis::Method;
 
 const MethodFit& FitOf(const std::vector<MethodFit>& fits, Method method) {
     return *std::find_if(fits.begin(), fits.end(), [method](const MethodFit& fit) { return fit.method == method; });
