@@ -1,7 +1,8 @@
 #include <analysis/FitText.h>
 
+#include <analysis/DoubleText.h>
+
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string_view>
 
@@ -17,17 +18,11 @@ std::string WithSeparator(std::string text, char separator) {
     return text;
 }
 
-std::string GeneralText(double value, int digits) {
-    char text[32];
-    return std::string(text, std::to_chars(text, text + sizeof text, value, std::chars_format::general, digits).ptr);
-}
-
 // `magnitude` ≥ 0 with `decimals` places, rounded half away from zero on its
 // exact value, as Qt's QString::number(…, 'f', …) does: the exact expansion of
 // a double ends within 1074 places.
-std::string FixedText(double magnitude, int decimals) {
-    char exact[1500];
-    std::string digits(exact, std::to_chars(exact, exact + sizeof exact, magnitude, std::chars_format::fixed, 1100).ptr);
+std::string HalfAwayFixed(double magnitude, int decimals) {
+    std::string digits = FixedText(magnitude, 1100);
     const std::size_t point = digits.find('.');
     const bool up = digits[point + 1 + static_cast<std::size_t>(decimals)] >= '5';
     digits.resize(decimals > 0 ? point + 1 + static_cast<std::size_t>(decimals) : point);
@@ -54,7 +49,7 @@ int EstimateDecimals(const Estimate& estimate) {
 
 std::string DecimalText(double value, int decimals, char separator) {
     if (std::abs(value) < 0.5 * std::pow(10.0, -decimals)) value = 0;  // no "-0,00"
-    return WithSeparator((std::signbit(value) && value != 0 ? "-" : "") + FixedText(std::abs(value), decimals),
+    return WithSeparator((std::signbit(value) && value != 0 ? "-" : "") + HalfAwayFixed(std::abs(value), decimals),
                          separator);
 }
 

@@ -1,5 +1,6 @@
 #include <analysis/InputError.h>
 #include <analysis/TemperatureRange.h>
+#include <analysis/DoubleText.h>
 
 #include "Checks.h"
 
@@ -7,7 +8,6 @@
 #include <numtext/NumberText.h>
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -55,9 +55,7 @@ double TemperatureRange::Celsius(std::size_t index) const {
 }
 
 std::string TemperatureRange::CelsiusText(std::size_t index) const {
-    std::array<char, 32> buffer;
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), Celsius(index)).ptr;
-    std::string text(buffer.data(), end);
+    std::string text = ShortestText(Celsius(index));
     if (const std::size_t point = text.find('.'); point != std::string::npos) text[point] = separator_;
     return text;
 }

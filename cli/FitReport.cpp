@@ -1,11 +1,11 @@
 #include "FitReport.h"
 
+#include <analysis/DoubleText.h>
 #include <analysis/FitText.h>
 #include <chart/FitText.h>
 #include <numtext/NumberText.h>
 
 #include <algorithm>
-#include <charconv>
 #include <functional>
 #include <cmath>
 #include <optional>
@@ -38,9 +38,7 @@ std::string QuantityTitle(Method kind, int index, const analysis::RateUnit& rate
 
 // The shortest text that reads back as the same double, with `separator`.
 std::string RoundTripText(double value, char separator) {
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    std::string result(text, end);
+    std::string result = analysis::ShortestText(value);
     std::replace(result.begin(), result.end(), '.', separator);
     return result;
 }

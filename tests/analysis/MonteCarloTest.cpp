@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
+#include <cstring>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -15,6 +15,13 @@
 using namespace analysis;
 
 namespace {
+
+// std::bit_cast, which emscripten's C++ library lacks.
+std::uint64_t BitsOf(double value) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
 
 std::vector<Point> Dithionate() {
     const double celsius[] = {50, 55, 60, 65, 70, 75, 80, 85, 90};
@@ -36,7 +43,7 @@ TEST(MonteCarlo, NormalDeviatesAreTheSameBitsEverywhere) {
         0xbfabfaac17196979,  // -0.054646852321371626
         0xbfe971d689089fdc,  // -0.79514624370949205
     };
-    for (std::uint64_t bits : expected) EXPECT_EQ(std::bit_cast<std::uint64_t>(normal()), bits);
+    for (std::uint64_t bits : expected) EXPECT_EQ(BitsOf(normal()), bits);
 }
 
 TEST(MonteCarlo, PortableLogAgreesWithTheLibrary) {
@@ -69,8 +76,8 @@ TEST(MonteCarlo, TheSameSeedGivesTheSameIntervals) {
         const FitResult c = Fit(Dithionate(), method, other);
         ASSERT_EQ(a.monteCarlo.size(), 2u);
         for (std::size_t i = 0; i < 2; ++i) {
-            EXPECT_EQ(std::bit_cast<std::uint64_t>(a.monteCarlo[i].low), std::bit_cast<std::uint64_t>(b.monteCarlo[i].low));
-            EXPECT_EQ(std::bit_cast<std::uint64_t>(a.monteCarlo[i].high), std::bit_cast<std::uint64_t>(b.monteCarlo[i].high));
+            EXPECT_EQ(BitsOf(a.monteCarlo[i].low), BitsOf(b.monteCarlo[i].low));
+            EXPECT_EQ(BitsOf(a.monteCarlo[i].high), BitsOf(b.monteCarlo[i].high));
             EXPECT_NE(a.monteCarlo[i].low, c.monteCarlo[i].low);
         }
     }

@@ -114,7 +114,9 @@ TEST(FormatExponent, LongestTextIsTwentySixCharacters) {
 #if defined(FE_DOWNWARD) && defined(FE_UPWARD) && defined(FE_TOWARDZERO)
 TEST(FormatExponent, RoundsToNearestWhateverTheCallersRoundingMode) {
     for (int mode : {FE_DOWNWARD, FE_UPWARD, FE_TOWARDZERO}) {
-        if (std::fesetround(mode) != 0) GTEST_SKIP() << "the target has no directed rounding (WebAssembly)";
+        // WebAssembly accepts the mode and keeps rounding to nearest.
+        if (std::fesetround(mode) != 0 || std::fegetround() != mode)
+            GTEST_SKIP() << "the target has no directed rounding (WebAssembly)";
         EXPECT_EQ(FormatExponent(1.0585, 4, 2, ','), "1,059E+00") << mode;
         EXPECT_EQ(FormatExponent(TwoThirds, 18, 2, ','), "6,66666666666666667E-01") << mode;
         EXPECT_EQ(std::fegetround(), mode) << "the caller's mode is kept";

@@ -56,10 +56,12 @@ const std::vector<analysis::Point> Dithionate = {
 
 std::string FitAnswer(analysis::Method method) {
     const analysis::FitResult fit = analysis::Fit(Dithionate, method);
-    return "{\"method\": " + Quoted(std::string(analysis::MethodName(method))) + ", \"parameters\": [{\"value\": "
-           + Exact(fit.parameters[0].value) + ", \"se\": " + Exact(fit.parameters[0].se) + "}, {\"value\": "
-           + Exact(fit.parameters[1].value) + ", \"se\": " + Exact(fit.parameters[1].se) + "}], \"r2\": "
-           + Exact(fit.r2) + "}";
+    std::string parameters;
+    for (const analysis::Estimate& parameter : fit.parameters)
+        parameters += (parameters.empty() ? "{\"value\": " : ", {\"value\": ") + Exact(parameter.value)
+                      + ", \"se\": " + Exact(parameter.se) + "}";
+    return "{\"method\": " + Quoted(std::string(analysis::MethodName(method))) + ", \"parameters\": [" + parameters
+           + "], \"r2\": " + Exact(fit.r2) + "}";
 }
 
 }  // namespace

@@ -140,7 +140,9 @@ val Analyse(const val& request) {
         answer.set("legend", web::FitLegend(*fit, separator));
         answer.set("gibbsMiddle", web::ShortText(fit->dG.celsius, separator));
         answer.set("r2", fit->r2);
-        answer.set("parameters", ArrayOf(std::vector<val>{Estimate(fit->parameters[0]), Estimate(fit->parameters[1])}));
+        std::vector<val> parameters;
+        for (const analysis::Estimate& parameter : fit->parameters) parameters.push_back(Estimate(parameter));
+        answer.set("parameters", ArrayOf(parameters));
         double xLow = INFINITY, xHigh = -INFINITY;
         for (const analysis::Point& point : points.fitted) {
             xLow = std::min(xLow, analysis::InverseKelvin(point.celsius));

@@ -1,70 +1,20 @@
 #include "ResultTexts.h"
 
-#include <numtext/Faults.h>
+#include <analysis/FitText.h>
+#include <analysis/Methods.h>
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 
 namespace web {
 namespace {
 
-using analysis::Method;
-
-bool HasError(const analysis::Estimate& estimate) {
-    return estimate.se && *estimate.se > 0 && std::isfinite(*estimate.se);
-}
-
-int EstimateDecimals(const analysis::Estimate& estimate) {
-    if (!HasError(estimate)) return 3;
-    return std::clamp(1 - static_cast<int>(std::floor(std::log10(*estimate.se))), 0, 15);
-}
-
-std::string WithSeparator(std::string text, char separator) {
-    std::replace(text.begin(), text.end(), '.', separator);
-    return text;
-}
-
-std::string DecimalText(double value, int decimals, char separator) {
-    if (std::abs(value) < 0.5 * std::pow(10.0, -decimals)) value = 0;  // no "-0,00"
-    char text[400];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return WithSeparator(text, separator);
-}
-
-std::string IntervalText(const analysis::Interval& interval, int decimals, char separator) {
-    return DecimalText(interval.low, decimals, separator) + " bis " + DecimalText(interval.high, decimals, separator);
-}
-
-std::string QuantityName(Method method, int index) {
-    if (method == Method::Arrhenius) return index == 0 ? "Ea" : "ln A";
-    return index == 0 ? "ΔH‡" : "ΔS‡";
-}
-
-std::string QuantityUnit(Method method, int index) {
-    if (index == 0) return "kJ/mol";
-    return method == Method::Arrhenius ? "" : "J/(mol·K)";
-}
-
-std::string ParameterText(const analysis::FitResult& fit, int index, char separator) {
-    std::string text = QuantityName(fit.method, index) + " = " + EstimateText(fit.parameters[index], separator);
-    const std::string unit = QuantityUnit(fit.method, index);
-    return unit.empty() ? text : text + ' ' + unit;
-}
+using namespace analysis;
 
 const MethodFit& FitOf(const std::vector<MethodFit>& fits, Method method) {
     return *std::find_if(fits.begin(), fits.end(), [method](const MethodFit& fit) { return fit.method == method; });
 }
 
 std::string Name(Method method) { return std::string(analysis::MethodName(method)); }
-
-std::string GibbsTitle(const analysis::FitResult& fit, char separator) {
-    return "ΔG‡ bei " + ShortText(fit.dG.celsius, separator) + " °C";
-}
-
-std::string CorrelationText(const analysis::FitResult& fit, char separator) {
-    return fit.correlation ? DecimalText(*fit.correlation, 4, separator) : "–";
-}
 
 std::string ConstantsText(const analysis::Constants& constants, char separator) {
     return std::string(constants.name) + ": R = " + ShortText(constants.gasConstant, separator)
@@ -102,41 +52,11 @@ std::string Join(const std::vector<std::string>& lines, const std::string& betwe
 }  // namespace
 
 std::vector<MethodFit> FitEachMethod(const std::vector<analysis::Point>& points, const analysis::FitOptions& options) {
-    std::vector<MethodFit> fits;
-    for (Method method : analysis::AllMethods) {
-        MethodFit fit{method, std::nullopt, {}};
-        try {
-            fit.result = analysis::Fit(points, method, options);
-        } catch (const numtext::Exception& failure) {  // data that admit no fit: said in the results
-            fit.failure = failure.Message();
-        }
-        fits.push_back(std::move(fit));
-    }
-    return fits;
-}
-
-std::string EstimateText(const analysis::Estimate& estimate, char separator) {
-    const int decimals = EstimateDecimals(estimate);
-    std::string text = DecimalText(estimate.value, decimals, separator);
-    if (HasError(estimate)) text += " ± " + DecimalText(*estimate.se, decimals, separator);
-    return text;
-}
-
-std::string ShortText(double value, char separator) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.10g", value);
-    return WithSeparator(text, separator);
-}
-
-std::string FitLegend(const analysis::FitResult& fit, char separator) {
-    return Name(fit.method) + ": " + ParameterText(fit, 0, separator) + ", " + ParameterText(fit, 1, separator);
+    return analysis::FitEach(points, analysis::AllMethods, options);
 }
 
 std::string MethodTitle(Method method) {
-    static const char* const descriptions[] = {
-        "ln(k/T) gegen 1/T", "R·T·ln(k/T) gegen T", "k, ungewichtet", "k, Gewichte 1/k²", "ln k gegen 1/T",
-    };
-    return Name(method) + " – " + descriptions[static_cast<int>(method)];
+    return Name(method) + " – " + std::string(analysis::InfoOf(method).description);
 }
 
 std::string PointsSummary(const TablePoints& points) {
@@ -165,11 +85,12 @@ std::string MethodResultText(const std::vector<MethodFit>& fits, Method method, 
     }
     const analysis::FitResult& result = *fit.result;
     lines.push_back("n = " + std::to_string(result.n));
-    lines.push_back(ParameterLine(result, 0, separator));
-    lines.push_back(ParameterLine(result, 1, separator));
-    lines.push_back("Korrelation " + QuantityName(method, 0) + ", " + QuantityName(method, 1) + " = "
-                    + CorrelationText(result, separator));
-    lines.push_back(GibbsTitle(result, separator) + " = " + EstimateText(result.dG.estimate, separator) + " kJ/mol");
+    for (int index = 0; index < static_cast<int>(result.parameters.size()); ++index)
+        lines.push_back(ParameterLine(result, index, separator));
+    const auto& parameters = analysis::InfoOf(method).parameters;
+    lines.push_back("Korrelation " + std::string(parameters[0].symbol) + ", " + std::string(parameters[1].symbol) + " = "
+                    + CorrelationText(result.correlation, separator));
+    lines.push_back(GibbsText(result, separator));
     if (const std::string other = OtherParametersLine(fits, method, separator); !other.empty()) lines.push_back(other);
     lines.push_back("R² = " + DecimalText(result.r2, 6, separator));
     lines.push_back("Konstanten " + ConstantsText(result.constants, separator));
@@ -180,12 +101,13 @@ std::string ComparisonText(const std::vector<MethodFit>& fits, char separator) {
     std::string gibbs = "ΔG‡";
     for (const MethodFit& fit : fits)
         if (fit.result) {
-            gibbs = GibbsTitle(*fit.result, separator);
+            gibbs = GibbsTitle(fit.result->dG.celsius, separator);
             break;
         }
     std::vector<std::vector<std::string>> table{
         {"Verfahren", "ΔH‡ in kJ/mol", "ΔS‡ in J/(mol·K)", "Korrelation", gibbs + " in kJ/mol", "R²"}};
-    for (const MethodFit& fit : fits) {
+    for (Method method : analysis::ComparedMethods) {
+        const MethodFit& fit = FitOf(fits, method);
         if (!fit.result) {
             table.push_back({Name(fit.method), "keine Anpassung: " + fit.failure});
             continue;
@@ -195,7 +117,7 @@ std::string ComparisonText(const std::vector<MethodFit>& fits, char separator) {
         table.push_back({Name(fit.method),
                          (arrhenius ? "Ea " : "") + EstimateText(result.parameters[0], separator),
                          (arrhenius ? "ln A " : "") + EstimateText(result.parameters[1], separator),
-                         CorrelationText(result, separator), EstimateText(result.dG.estimate, separator),
+                         CorrelationText(result.correlation, separator), EstimateText(result.dG.estimate, separator),
                          DecimalText(result.r2, 6, separator)});
     }
     std::vector<std::size_t> widths(table.front().size(), 0);

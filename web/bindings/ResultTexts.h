@@ -13,6 +13,7 @@
 #include "MeasurementRows.h"
 
 #include <analysis/Fit.h>
+#include <analysis/FitText.h>
 
 #include <optional>
 #include <string>
@@ -20,19 +21,14 @@
 
 namespace web {
 
-struct MethodFit {
-    analysis::Method method;
-    std::optional<analysis::FitResult> result;
-    std::string failure;  // German, without a period; empty when result is set
-};
+using MethodFit = analysis::MethodFit;
 
-// The five fits in the order of analysis::AllMethods; each fails on its own.
+// Every method's fit in the order of analysis::AllMethods; each fails on its own.
 std::vector<MethodFit> FitEachMethod(const std::vector<analysis::Point>& points, const analysis::FitOptions& options);
 
-std::string EstimateText(const analysis::Estimate& estimate, char separator);
-// At most 10 significant digits, trailing zeros dropped: 70 → "70", 8.31441 → "8,31441".
-std::string ShortText(double value, char separator);
-std::string FitLegend(const analysis::FitResult& fit, char separator);
+using analysis::EstimateText;
+using analysis::FitLegend;
+using analysis::ShortText;
 
 // "relative – k, Gewichte 1/k²"
 std::string MethodTitle(analysis::Method method);
