@@ -12,6 +12,19 @@ source "$(dirname "$0")/X11Session.sh"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
 has_line() { grep -qxF -- "$2" <<<"$1" || fail "no line '$2' in:"$'\n'"$1"; }
+# The results copied by "Ergebnisse kopieren" once they hold `line`: the keys
+# are pressed again until then (for up to 10 s), since a loaded machine may
+# still be handling the keys and clicks before them.
+copied_results() {
+    local line=$1 results
+    for ((try = 0; try < 50; try++)); do
+        xdotool key ctrl+shift+c
+        sleep 0.2
+        results=$(clipboard)
+        grep -qxF -- "$line" <<<"$results" && break
+    done
+    printf '%s\n' "$results"
+}
 
 StartX11Session
 command=$(sed -n 's/^Exec=//p' "$entry")
@@ -25,10 +38,7 @@ xdotool windowactivate --sync "$window"
 printf '50,0\t9,54E-07\n55,0\t1,91E-06\n60,0\t3,76E-06\n65,0\t7,33E-06\n70,0\t1,38E-05\n75,0\t2,56E-05\n80,0\t4,71E-05\n85,0\t8,43E-05\n90,0\t1,47E-04\n' |
     xclip -i -selection clipboard
 xdotool key ctrl+v  # the table has the focus at start
-sleep 0.3
-xdotool key ctrl+shift+c
-sleep 0.2
-results=$(clipboard)
+results=$(copied_results "9 Messpunkte im Fit")
 has_line "$results" "9 Messpunkte im Fit"
 has_line "$results" "Verfahren Relativ – k, Gewichte 1/k²"
 has_line "$results" "ΔH‡ = 120,27 ± 0,15 kJ/mol    95 %: 119,91 bis 120,63"
@@ -54,18 +64,13 @@ for ((click = 1; click <= clicks; click++)); do
     xdotool mousemove --sync $at click 1
     sleep 0.5
     kill -0 "$program_pid" 2>/dev/null || fail "the program ended on click $click, on the $chart at $at"
-    xdotool key ctrl+shift+c
-    sleep 0.2
     if ((click % 2)); then expected="8 Messpunkte im Fit; 1 ausgelassen"; else expected="9 Messpunkte im Fit"; fi
-    has_line "$(clipboard)" "$expected"
+    has_line "$(copied_results "$expected")" "$expected"
 done
 
 for ((undo = 0; undo <= clicks; undo++)); do xdotool key ctrl+z; done
 # The paste undone too: the table is as saved (empty), so closing asks nothing.
-sleep 0.2
-xdotool key ctrl+shift+c
-sleep 0.2
-has_line "$(clipboard)" "0 Messpunkte im Fit"
+has_line "$(copied_results "0 Messpunkte im Fit")" "0 Messpunkte im Fit"
 xdotool key alt+F4
 status=0
 timeout 10 tail --pid="$program_pid" -f /dev/null || fail "the program did not end on the close request"
