@@ -2,7 +2,6 @@
 
 #include "MeasurementRow.h"
 
-#include <analysis/InputError.h>
 #include <numtext/Faults.h>
 
 #include <QFileInfo>
@@ -43,41 +42,20 @@ QString TableFileText(const QByteArray& bytes) {
     return decoded;
 }
 
-namespace {
-
-// The table holds T in °C and k in L/(mol·s) with no uncertainties: a file
-// naming other units or holding uncertainties is refused, never read as if it
-// were in those (a temperature in K taken for °C) or saved without its columns.
-void RefuseWhatTheTableCannotHold(const analysis::ColumnLayout& layout) {
-    const auto refuse = [&](analysis::Column column, const std::string& what) {
-        throw analysis::InputError(layout.headerLine, layout.PositionOf(column),
-                                   what + " kann die Tabelle des Fensters noch nicht halten (sie rechnet mit T in °C und "
-                                          "k in L/(mol·s) ohne Unsicherheiten); ardelvik-cli fit liest die Datei");
-    };
-    if (layout.temperatureUnit.value_or(analysis::TemperatureUnit::Celsius) != analysis::TemperatureUnit::Celsius)
-        refuse(analysis::Column::Temperature, "T in " + std::string(analysis::TemperatureUnitName(*layout.temperatureUnit)));
-    if (layout.rateUnit && !(*layout.rateUnit == analysis::DefaultRateUnit()))
-        refuse(analysis::Column::Rate, "k in " + layout.rateUnit->name);
-    if (layout.Has(analysis::Column::RateUncertainty)) refuse(analysis::Column::RateUncertainty, "Die Spalte u(k)");
-    if (layout.Has(analysis::Column::TemperatureUncertainty))
-        refuse(analysis::Column::TemperatureUncertainty, "Die Spalte u(T)");
-}
-
-}  // namespace
-
 std::vector<MeasurementRow> ReadTableText(const QString& text, char decimalSeparator, analysis::WrittenUnits* units) {
     const std::string utf8 = text.toStdString();
     const analysis::MeasurementTable table = analysis::ReadMeasurementTable(utf8, decimalSeparator);
-    RefuseWhatTheTableCannotHold(table.layout);
     if (units) {
-        units->temperature = table.layout.temperatureUnit.value_or(analysis::TemperatureUnit::Celsius);
-        units->rate = table.layout.rateUnit.value_or(analysis::DefaultRateUnit());
-        units->relativeRateUncertainty = table.layout.relativeRateUncertainty;
+        const analysis::ColumnLayout& layout = table.layout;
+        units->temperature = layout.temperatureUnit.value_or(units->temperature);
+        units->rate = layout.rateUnit.value_or(units->rate);
+        if (layout.Has(analysis::Column::RateUncertainty)) units->relativeRateUncertainty = layout.relativeRateUncertainty;
     }
     std::vector<MeasurementRow> rows;
     for (const analysis::MeasurementLine& line : table.lines) {
         const auto cell = [&](analysis::Column column) { return FromUtf8(line.Cell(column).value_or("")); };
-        rows.push_back({cell(analysis::Column::Temperature), cell(analysis::Column::Rate), !line.inFit});
+        rows.push_back({cell(analysis::Column::Temperature), cell(analysis::Column::Rate), !line.inFit,
+                        cell(analysis::Column::RateUncertainty), cell(analysis::Column::TemperatureUncertainty)});
     }
     return rows;
 }
@@ -86,7 +64,8 @@ QString WriteTableText(const std::vector<MeasurementRow>& rows, const QString& f
                        const analysis::WrittenUnits& units) {
     std::vector<analysis::WrittenRow> written;
     for (const MeasurementRow& row : rows)
-        written.push_back({row.temperature.toStdString(), row.rate.toStdString(), {}, !row.excluded});
+        written.push_back({row.temperature.toStdString(), row.rate.toStdString(), row.rateUncertainty.toStdString(),
+                           !row.excluded, row.temperatureUncertainty.toStdString()});
     const char separator = analysis::WrittenCellSeparator(IsSpreadsheetFile(fileName), decimalSeparator);
     return FromUtf8(analysis::WriteMeasurementText(written, units, separator, decimalSeparator));
 }
