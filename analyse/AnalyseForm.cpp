@@ -257,7 +257,7 @@ void AnalyseForm::Fit() {
     const char separator = Separator();
     const analysis::MethodFit& chosen = fits_[method_->currentIndex()];
     summary_->setText(PointsSummary(points_));
-    result_->setPlainText(UnitsAndMonteCarloText() + u'\n' + MethodResultText(fits_, ChosenMethod(), separator));
+    result_->setPlainText(MethodResultText(fits_, ChosenMethod(), separator) + u'\n' + UnitsAndMonteCarloText());
     comparison_->setPlainText(ComparisonText(fits_, separator));
     plotData_ = chart::EyringPlotOf(points_.plotted, chosen.result ? &*chosen.result : nullptr, separator);
     if (plot_) plot_->SetData(plotData_, separator);
@@ -364,7 +364,7 @@ void AnalyseForm::Copy() {
             line << table_.index(row, column).data(Qt::EditRole).toString();
         block << line;
     }
-    if (!block.isEmpty()) QGuiApplication::clipboard()->setText(CellsText(block));
+    if (!block.isEmpty()) QGuiApplication::clipboard()->setText(CellsText(WithoutBlankLastColumns(block)));
 }
 
 void AnalyseForm::Paste() {
@@ -440,8 +440,8 @@ void AnalyseForm::ToggleExcluded() {
 
 QString AnalyseForm::ResultsText() const {
     const char separator = Separator();
-    return PointsSummary(points_) + QStringLiteral("\n\n") + UnitsAndMonteCarloText() + u'\n'
-           + MethodResultText(fits_, ChosenMethod(), separator)
+    return PointsSummary(points_) + QStringLiteral("\n\n") + MethodResultText(fits_, ChosenMethod(), separator)
+           + u'\n' + UnitsAndMonteCarloText()
            + QStringLiteral("\n\n") + ComparisonText(fits_, separator) + u'\n';
 }
 

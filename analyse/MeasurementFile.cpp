@@ -74,6 +74,19 @@ PastedBlock ReadPastedBlock(const QString& text, char decimalSeparator, const an
     return block;
 }
 
+QList<QStringList> WithoutBlankLastColumns(QList<QStringList> block) {
+    const auto blankAt = [&](qsizetype column) {
+        return std::all_of(block.begin(), block.end(), [column](const QStringList& line) {
+            return column >= line.size() || MeasurementRow::IsBlank(line[column]);
+        });
+    };
+    qsizetype width = 0;
+    for (const QStringList& line : block) width = std::max(width, line.size());
+    while (width > 1 && blankAt(width - 1)) --width;
+    for (QStringList& line : block) line = line.mid(0, width);
+    return block;
+}
+
 QString CellsText(const QList<QStringList>& block) {
     QString text;
     for (const QStringList& line : block) text += line.join(u'\t') + u'\n';

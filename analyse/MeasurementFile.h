@@ -59,6 +59,11 @@ struct PastedBlock {
 };
 PastedBlock ReadPastedBlock(const QString& text, char decimalSeparator, const analysis::WrittenUnits& units);
 
+// The block without the columns at its right that are blank in every line, as
+// copying a table without uncertainties leaves them; its first column stays.
+//   {{"50", "1e-3", "", ""}, {"55", "2e-3", "", " "}} → {{"50", "1e-3"}, {"55", "2e-3"}}
+QList<QStringList> WithoutBlankLastColumns(QList<QStringList> block);
+
 // The lines of cells, tab-separated, each line ended by "\n", as spreadsheets
 // paste them: {{"50", "9,54E-07"}, {"55", ""}} → "50\t9,54E-07\n55\t\n".
 QString CellsText(const QList<QStringList>& block);

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSpinBox>
 
 #include <algorithm>
@@ -15,10 +16,16 @@ namespace {
 
 constexpr std::array<int, 3> SampleChoices{0, 1000, 10000};
 
+// A spin box whose text field, its own child, is caught like every field of the window.
+class SeedBox : public CatchingWidget<QSpinBox> {
+public:
+    SeedBox() { setLineEdit(new CatchingWidget<QLineEdit>); }
+};
+
 }  // namespace
 
 MonteCarloChoice::MonteCarloChoice(QWidget* parent)
-    : QWidget(parent), samples_(new CatchingWidget<QComboBox>), seed_(new CatchingWidget<QSpinBox>) {
+    : QWidget(parent), samples_(new CatchingWidget<QComboBox>), seed_(new SeedBox) {
     samples_->setAccessibleName(QStringLiteral("Monte Carlo"));
     samples_->addItem(QStringLiteral("aus"));
     samples_->addItem(QStringLiteral("1 000 Ziehungen"));
