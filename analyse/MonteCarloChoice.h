@@ -3,9 +3,9 @@
 // the uncertainties to draw from (analysis/Fit.h): without a u(k) in every
 // point the choice says so instead of failing the fit.
 //
-// Measured (bench on this machine, 9 points): 10 000 draws take the slowest
-// method, Wärmekapazität, a fraction of a second; only the chosen method is
-// drawn, so the window answers at once.
+// Only the chosen method is drawn, so the window waits for one method alone:
+// 10 000 draws on 9 points took 0.02 s (eyring) to 0.27 s (heat-capacity, u(T)
+// given) in the library on the 8-core build machine under load; no delay needed.
 #pragma once
 
 #include <analysis/Fit.h>
