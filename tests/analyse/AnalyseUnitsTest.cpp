@@ -11,6 +11,8 @@
 #include <analysis/Fit.h>
 #include <analysis/FitInput.h>
 
+#include <QAbstractAxis>
+#include <QChartView>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -149,6 +151,8 @@ private slots:
         // First order: no standard state; the fit's k in 1/s.
         QVERIFY2(Result().contains(QStringLiteral("\nEinheiten: T in K, k in 1/min; gerechnet wird in 1/s")), qPrintable(Result()));
         QVERIFY2(!Result().contains(QStringLiteral("Standardzustand")), qPrintable(Result()));
+        QCOMPARE(Child<QChartView>(QStringLiteral("Eyring-Diagramm"))->chart()->axes(Qt::Vertical).front()->titleText(),
+                 QStringLiteral("ln(k/T), k in 1/s"));
         QVERIFY2(Result().contains(QStringLiteral("\nχ² = ")), qPrintable(Result()));
         QVERIFY2(Result().contains(QStringLiteral(" Freiheitsgrade, χ²/(n − p) = ")), qPrintable(Result()));
     }
