@@ -1,11 +1,17 @@
 #include "TableText.h"
 
 #include "MeasurementRow.h"
+#include "TableUnits.h"
+
+#include <analysis/InputError.h>
 
 #include <numtext/Faults.h>
 
 #include <QFileInfo>
+#include <QStringList>
 #include <QStringDecoder>
+
+#include <algorithm>
 
 namespace {
 
@@ -42,9 +48,30 @@ QString TableFileText(const QByteArray& bytes) {
     return decoded;
 }
 
+namespace {
+
+// A unit of k the choices lack (such as cm³/(mol·s), which the library names as
+// L/(mol·s) with its factor) would be saved under a name that reads back as
+// another unit: it is refused, never written wrongly.
+void RefuseRateUnitNotOffered(const QString& text, const analysis::ColumnLayout& layout, char decimalSeparator) {
+    const std::vector<analysis::RateUnit>& offered = RateUnitChoices();
+    if (!layout.rateUnit || std::find(offered.begin(), offered.end(), *layout.rateUnit) != offered.end()) return;
+    const int column = layout.PositionOf(analysis::Column::Rate);
+    const QString cell = SplitCells(text, decimalSeparator).value(layout.headerLine - 1).value(column - 1);
+    QStringList names;
+    for (const analysis::RateUnit& unit : offered) names << FromUtf8(unit.name);
+    throw analysis::InputError(layout.headerLine, column,
+                               "'" + cell.toStdString() + "': diese Einheit von k bietet das Fenster nicht an; es bietet "
+                                   + names.join(QStringLiteral(", ")).toStdString()
+                                   + "; ardelvik-cli fit liest die Datei");
+}
+
+}  // namespace
+
 std::vector<MeasurementRow> ReadTableText(const QString& text, char decimalSeparator, analysis::WrittenUnits* units) {
     const std::string utf8 = text.toStdString();
     const analysis::MeasurementTable table = analysis::ReadMeasurementTable(utf8, decimalSeparator);
+    RefuseRateUnitNotOffered(text, table.layout, decimalSeparator);
     if (units) {
         const analysis::ColumnLayout& layout = table.layout;
         units->temperature = layout.temperatureUnit.value_or(units->temperature);

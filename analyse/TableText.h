@@ -45,6 +45,7 @@ QString TableFileText(const QByteArray& bytes);
 // analysis::InputError, naming line and column:
 //   "Zeile 3, Spalte 3: 'x' ist weder 'ja' noch 'nein' (Im Fit)"
 //   "Zeile 1, Spalte 1: 'T in °F': die Einheit '°F' kennt das Programm nicht; …"
+//   "Zeile 1, Spalte 2: 'k in cm3/(mol*s)': diese Einheit von k bietet das Fenster nicht an; es bietet 1/s, …"
 std::vector<MeasurementRow> ReadTableText(const QString& text, char decimalSeparator,
                                           analysis::WrittenUnits* units = nullptr);
 

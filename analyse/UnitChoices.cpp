@@ -55,11 +55,7 @@ UnitChoices::UnitChoices(QWidget* parent)
 void UnitChoices::Show(const analysis::WrittenUnits& units) {
     const QSignalBlocker blockers[] = {QSignalBlocker(temperature_), QSignalBlocker(rate_),
                                        QSignalBlocker(rateUncertainty_)};
-    auto rate = std::find(rates_.begin(), rates_.end(), units.rate);
-    if (rate == rates_.end()) {
-        rate_->addItem(chart::Utf8Text(units.rate.name));
-        rate = rates_.insert(rates_.end(), units.rate);
-    }
+    const auto rate = std::find(rates_.begin(), rates_.end(), units.rate);
     temperature_->setCurrentIndex(static_cast<int>(std::find(std::begin(TemperatureUnits), std::end(TemperatureUnits),
                                                              units.temperature)
                                                    - std::begin(TemperatureUnits)));

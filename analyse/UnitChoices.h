@@ -2,8 +2,8 @@
 // T in °C or K; k in every order's unit with s, min or h (TableUnits.h); u(k)
 // absolute in k's unit or relative in %. A user's choice is reported by
 // Chosen; Show sets the boxes to the table's units (after an open, a paste
-// with a header, an undo) without reporting. A unit the list lacks, as a file
-// may name, is added to it when shown.
+// with a header, an undo) without reporting; the table holds only units of
+// the list (TableText.h refuses others).
 #pragma once
 
 #include <analysis/MeasurementText.h>
@@ -29,5 +29,5 @@ private:
     QComboBox* temperature_;
     QComboBox* rate_;
     QComboBox* rateUncertainty_;
-    std::vector<analysis::RateUnit> rates_;  // by the index of rate_
+    const std::vector<analysis::RateUnit>& rates_;  // by the index of rate_
 };

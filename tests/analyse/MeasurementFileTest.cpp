@@ -112,6 +112,26 @@ private slots:
                  firstRow);
     }
 
+    // cm³/(mol·s) the library names L/(mol·s) with a factor of 1/1000: saved
+    // under that name it would read back a thousand times too large.
+    void fileWithAUnitTheWindowDoesNotOfferIsRefusedWithItsPlace() {
+        const QString path = folder.filePath("kubikzentimeter.csv");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("T;k in cm3/(mol*s)\n50;9,54e-4\n55;1,91e-3\n");
+        file.close();
+        try {
+            ReadMeasurementFile(path, ',');
+            QFAIL("read");
+        } catch (const numtext::Exception& failure) {
+            const QString message = QString::fromStdString(failure.Message());
+            QVERIFY2(message.contains(QStringLiteral("Zeile 1, Spalte 2: 'k in cm3/(mol*s)': diese Einheit von k bietet das "
+                                                     "Fenster nicht an; es bietet 1/s, 1/min, 1/h, L/(mol·s), "))
+                         && message.endsWith(QStringLiteral("; ardelvik-cli fit liest die Datei")),
+                     qPrintable(message));
+        }
+    }
+
     // Saved with its units and both uncertainty columns, as `ardelvik-cli fit`
     // reads them; the same rows and units come back.
     void fileWithUnitsAndUncertaintiesIsWrittenAndReadBack() {
