@@ -206,6 +206,13 @@ private slots:
 
         QTest::keyClick(TableView(), Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(rate->currentText(), QStringLiteral("L/(mol·min)"));
+
+        // Undoing the open gives back the empty table's units too.
+        QTest::keyClick(TableView(), Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(TableView(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(form->Table().Rows().empty());
+        QCOMPARE(QStringList({Header(0), Header(1)}), QStringList({"T in °C", "k in L/(mol·s)"}));
+        QCOMPARE(rate->currentText(), QStringLiteral("L/(mol·s)"));
     }
 
     // A header pasted with the cells says their units; undone, the table's come back.
