@@ -3,8 +3,11 @@
 #include "AnalyseIcon.h"
 #include "FileNameCommand.h"
 #include "MeasurementFile.h"
+#include "MonteCarloChoice.h"
 #include "ResultText.h"
 #include "TableText.h"
+#include "TableUnits.h"
+#include "UnitChoices.h"
 
 #include <CatchingWidget.h>
 #include <Placement.h>
@@ -87,6 +90,14 @@ AnalyseForm::AnalyseForm(QWidget* parent) : TWindow(parent), table_(Failures(), 
     tableView_->horizontalHeader()->setStretchLastSection(true);
     // Wide enough for the three columns and the row numbers.
     tableView_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("000 T in °C k in L/(mol·s) Im Fit")) + 90);
+    // The units the table is typed in, then the intervals asked for: Tab goes from the table to them.
+    unitChoices_ = new CatchingWidget<UnitChoices>;
+    monteCarlo_ = new CatchingWidget<MonteCarloChoice>;
+    connect(unitChoices_, &UnitChoices::Chosen, this, [this](const analysis::WrittenUnits& units) {
+        RunCatching(Failures(), unitChoices_, [&] { ChooseUnits(units); });
+    });
+    connect(monteCarlo_, &MonteCarloChoice::Changed, this, Catching(&AnalyseForm::Fit));
+    connect(&table_, &MeasurementTable::Changed, unitChoices_, [this] { unitChoices_->Show(table_.Units()); });
     QWidget* controls = BuildControls();
     result_ = NewResultView(QStringLiteral("Ergebnis"));
     comparison_ = NewResultView(QStringLiteral("Alle Verfahren"));
@@ -102,6 +113,8 @@ AnalyseForm::AnalyseForm(QWidget* parent) : TWindow(parent), table_(Failures(), 
     dataLayout->setContentsMargins(6, 6, 0, 0);
     dataLayout->addWidget(LabelFor(QStringLiteral("&Messwerte"), tableView_));
     dataLayout->addWidget(tableView_, 1);
+    dataLayout->addWidget(unitChoices_);
+    dataLayout->addWidget(monteCarlo_);
     dataLayout->addWidget(controls);
     plotAndResults_ = new CatchingWidget<QSplitter>(Qt::Vertical);
     plotAndResults_->addWidget(new CatchingWidget<QWidget>);  // the plot's place, see BuildPlot
@@ -240,12 +253,14 @@ void AnalyseForm::Fit() {
     points_ = PointsOf(table_);
     const analysis::FitOptions options{*analysis::AllConstants[constants_->currentIndex()], GibbsCelsius()};
     fits_ = analysis::FitEach(points_.fitted, analysis::AllMethods, options);
+    RefitWithMonteCarlo(options);
     const char separator = Separator();
     const analysis::MethodFit& chosen = fits_[method_->currentIndex()];
     summary_->setText(PointsSummary(points_));
-    result_->setPlainText(MethodResultText(fits_, ChosenMethod(), separator));
+    result_->setPlainText(MethodResultText(fits_, ChosenMethod(), separator) + u'\n' + UnitsAndMonteCarloText());
     comparison_->setPlainText(ComparisonText(fits_, separator));
     plotData_ = chart::EyringPlotOf(points_.plotted, chosen.result ? &*chosen.result : nullptr, separator);
+    plotData_.rateUnit = FitRateUnitName(table_.Units().rate.order);
     if (plot_) plot_->SetData(plotData_, separator);
     gibbsCelsius_->setPlaceholderText(chosen.result ? QStringLiteral("Mitte: ")
                                                           + chart::ShortText(chosen.result->dG.celsius, separator)
@@ -276,6 +291,22 @@ void AnalyseForm::ToggleExcludedOfPoint(int plotted) {
     table_.SetExcluded(row, !table_.Rows()[row].excluded);
 }
 
+void AnalyseForm::ChooseUnits(const analysis::WrittenUnits& units) {
+    table_.SetUnits(units, QStringLiteral("Einheit ändern"));
+}
+
+void AnalyseForm::RefitWithMonteCarlo(const analysis::FitOptions& options) {
+    const auto chosen = static_cast<std::size_t>(method_->currentIndex());
+    MonteCarloFit drawn = FitWithMonteCarlo(points_.fitted, ChosenMethod(), options, monteCarlo_->Samples(),
+                                            monteCarlo_->Seed());
+    if (drawn.fit) fits_[chosen] = std::move(*drawn.fit);
+    monteCarloNote_ = drawn.note;
+}
+
+QString AnalyseForm::UnitsAndMonteCarloText() const {
+    return UnitsText(table_.Units()) + (monteCarloNote_.isEmpty() ? QString() : u'\n' + monteCarloNote_);
+}
+
 void AnalyseForm::Open() {
     if (!MayDropChanges()) return;
     const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Messwerte öffnen"), QFileInfo(file_).path(),
@@ -284,10 +315,12 @@ void AnalyseForm::Open() {
 }
 
 void AnalyseForm::OpenFile(const QString& path) {
-    std::vector<MeasurementRow> rows = ReadMeasurementFile(path, Separator());
+    analysis::WrittenUnits units;
+    std::vector<MeasurementRow> rows = ReadMeasurementFile(path, Separator(), &units);
     const QString what = QStringLiteral("Datei öffnen");
     table_.UndoStack().beginMacro(what);
     table_.UndoStack().push(new FileNameCommand(file_, path, [this] { ShowTitle(); }));
+    table_.SetUnits(units, what);
     table_.SetAllRows(std::move(rows), what);
     table_.UndoStack().endMacro();
     table_.UndoStack().setClean();
@@ -307,7 +340,7 @@ void AnalyseForm::SaveAs() {
 }
 
 void AnalyseForm::SaveFile(const QString& path) {
-    WriteMeasurementFile(path, table_.Rows(), Separator());
+    WriteMeasurementFile(path, table_.Rows(), Separator(), table_.Units());
     file_ = path;
     table_.UndoStack().setClean();
     ShowTitle();
@@ -332,19 +365,25 @@ void AnalyseForm::Copy() {
             line << table_.index(row, column).data(Qt::EditRole).toString();
         block << line;
     }
-    if (!block.isEmpty()) QGuiApplication::clipboard()->setText(CellsText(block));
+    if (!block.isEmpty()) QGuiApplication::clipboard()->setText(CellsText(WithoutBlankLastColumns(block)));
 }
 
 void AnalyseForm::Paste() {
-    const QList<QStringList> block = WithoutHeader(SplitCells(QGuiApplication::clipboard()->text(), Separator()), Separator());
+    const PastedBlock block = ReadPastedBlock(QGuiApplication::clipboard()->text(), Separator(), table_.Units());
     const QModelIndex current = tableView_->currentIndex();
-    if (block.isEmpty()) return;
+    if (block.cells.isEmpty()) return;
     const int row = current.isValid() ? current.row() : static_cast<int>(table_.Rows().size());
-    const auto column = current.column() == MeasurementTable::RateColumn ? MeasurementTable::RateColumn
-                                                                         : MeasurementTable::TemperatureColumn;
-    const int notTaken = table_.SetCells(row, column, block, QStringLiteral("Einfügen"));
+    // A block with a header fills whole rows, in the units it names.
+    const auto column = block.headed || !current.isValid() || current.column() == MeasurementTable::FitColumn
+                            ? MeasurementTable::TemperatureColumn
+                            : static_cast<MeasurementTable::Column>(current.column());
+    const QString what = QStringLiteral("Einfügen");
+    table_.UndoStack().beginMacro(what);
+    table_.SetUnits(block.units, what);
+    const int notTaken = table_.SetCells(row, column, block.cells, what);
+    table_.UndoStack().endMacro();
     if (notTaken > 0)
-        statusBar_->showMessage(QStringLiteral("%1 Zellen rechts der Spalte k nicht eingefügt: die Tabelle hat zwei Spalten")
+        statusBar_->showMessage(QStringLiteral("%1 Zellen rechts der Spalte u(T) nicht eingefügt: die Tabelle hat vier Spalten")
                                     .arg(notTaken));
 }
 
@@ -403,6 +442,7 @@ void AnalyseForm::ToggleExcluded() {
 QString AnalyseForm::ResultsText() const {
     const char separator = Separator();
     return PointsSummary(points_) + QStringLiteral("\n\n") + MethodResultText(fits_, ChosenMethod(), separator)
+           + u'\n' + UnitsAndMonteCarloText()
            + QStringLiteral("\n\n") + ComparisonText(fits_, separator) + u'\n';
 }
 

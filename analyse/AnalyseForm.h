@@ -1,11 +1,12 @@
 // The window of the Eyring analysis: on the left the measurement table and
-// below it the choice of method, constants and the temperature of ΔG‡; on the
+// below it the choice of its units (UnitChoices.h), of Monte Carlo intervals
+// (MonteCarloChoice.h), of method, constants and the temperature of ΔG‡; on the
 // right the Eyring plot with its residuals, and the results of the chosen
 // method and of all methods side by side. Every change of the table or of a
 // choice fits again.
 //
-// Keyboard: Tab goes table → method → constants → ΔG‡ temperature → plot →
-// results; arrow keys move in the table, typing or F2 edits a cell, Space ticks
+// Keyboard: Tab goes table → units → Monte Carlo → method → constants → ΔG‡
+// temperature → plot → results; arrow keys move in the table, typing or F2 edits a cell, Space ticks
 // "Im Fit". Menus "&Datei" and "&Bearbeiten" hold every command with its key.
 //
 // Every handler runs through the catching wrapper, and so does the event
@@ -35,6 +36,8 @@ class QSplitter;
 class QStatusBar;
 class QTableView;
 class QTabWidget;
+class MonteCarloChoice;
+class UnitChoices;
 
 namespace chart {
 class EyringPlotView;
@@ -100,6 +103,12 @@ private:
     // The rows of the selection, or the current row; those of the data only.
     std::vector<int> SelectedRows() const;
 
+    // The units' and Monte Carlo's part: a unit chosen is an edit of the table;
+    // the chosen method is fitted again with the intervals asked for.
+    void ChooseUnits(const analysis::WrittenUnits& units);
+    void RefitWithMonteCarlo(const analysis::FitOptions& options);
+    QString UnitsAndMonteCarloText() const;
+
     MeasurementTable table_;
     TablePoints points_;
     std::vector<analysis::MethodFit> fits_;
@@ -107,6 +116,9 @@ private:
     QString gibbsCelsiusMessage_;
 
     QTableView* tableView_;
+    UnitChoices* unitChoices_;
+    MonteCarloChoice* monteCarlo_;
+    QString monteCarloNote_;
     QComboBox* method_;
     QComboBox* constants_;
     QLineEdit* gibbsCelsius_;

@@ -18,21 +18,26 @@ namespace {
 
 }  // namespace
 
-std::vector<MeasurementRow> ReadMeasurementFile(const QString& path, char decimalSeparator) {
+std::vector<MeasurementRow> ReadMeasurementFile(const QString& path, char decimalSeparator,
+                                                analysis::WrittenUnits* units) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) Fail(QStringLiteral("„%1“ lässt sich nicht öffnen: %2").arg(path, file.errorString()));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         Fail(QStringLiteral("„%1“ lässt sich nicht lesen: %2").arg(path, file.errorString()));
     try {
-        return ReadTableText(TableFileText(bytes), decimalSeparator);
+        analysis::WrittenUnits read;
+        std::vector<MeasurementRow> rows = ReadTableText(TableFileText(bytes), decimalSeparator, &read);
+        if (units) *units = read;
+        return rows;
     } catch (const numtext::Exception& failure) {
         Fail(QStringLiteral("„%1“ lässt sich nicht lesen: %2").arg(path, QString::fromStdString(failure.Message())));
     }
 }
 
-void WriteMeasurementFile(const QString& path, const std::vector<MeasurementRow>& rows, char decimalSeparator) {
-    const QByteArray bytes = WriteTableText(rows, path, decimalSeparator).toUtf8();
+void WriteMeasurementFile(const QString& path, const std::vector<MeasurementRow>& rows, char decimalSeparator,
+                          const analysis::WrittenUnits& units) {
+    const QByteArray bytes = WriteTableText(rows, path, decimalSeparator, units).toUtf8();
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         Fail(QStringLiteral("„%1“ kann nicht geschrieben werden: %2").arg(path, file.errorString()));
@@ -55,6 +60,30 @@ QList<QStringList> WithoutHeader(QList<QStringList> block, char decimalSeparator
                || analysis::ReadTemperature(cell.toStdString(), other).value.has_value();
     });
     if (header) block.removeFirst();
+    return block;
+}
+
+PastedBlock ReadPastedBlock(const QString& text, char decimalSeparator, const analysis::WrittenUnits& units) {
+    const QList<QStringList> lines = SplitCells(text, decimalSeparator);
+    PastedBlock block{WithoutHeader(lines, decimalSeparator), false, units};
+    if (block.cells.size() == lines.size()) return block;
+    block.headed = true;
+    block.cells.clear();
+    for (const MeasurementRow& row : ReadTableText(text, decimalSeparator, &block.units))
+        block.cells << QStringList{row.temperature, row.rate, row.rateUncertainty, row.temperatureUncertainty};
+    return block;
+}
+
+QList<QStringList> WithoutBlankLastColumns(QList<QStringList> block) {
+    const auto blankAt = [&](qsizetype column) {
+        return std::all_of(block.begin(), block.end(), [column](const QStringList& line) {
+            return column >= line.size() || MeasurementRow::IsBlank(line[column]);
+        });
+    };
+    qsizetype width = 0;
+    for (const QStringList& line : block) width = std::max(width, line.size());
+    while (width > 1 && blankAt(width - 1)) --width;
+    for (QStringList& line : block) line = line.mid(0, width);
     return block;
 }
 

@@ -5,24 +5,29 @@
 
 #include "MeasurementRow.h"
 
+#include <analysis/MeasurementText.h>
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <vector>
 
-// The rows of the file at `path`, a UTF-8 text. Throws numtext::Exception
+// The rows of the file at `path`, a UTF-8 text, and into `units` those its
+// header names (°C and L/(mol·s) where it names none). Throws numtext::Exception
 // naming the file and the reason, and then has read nothing:
 //   "„/tmp/m.csv“ lässt sich nicht öffnen: No such file or directory"
 //   "„/tmp/m.csv“ lässt sich nicht lesen: die Datei ist kein UTF-8-Text"
 //   "„/tmp/m.csv“ lässt sich nicht lesen: Zeile 3 hat 4 Spalten; …"
-std::vector<MeasurementRow> ReadMeasurementFile(const QString& path, char decimalSeparator);
+std::vector<MeasurementRow> ReadMeasurementFile(const QString& path, char decimalSeparator,
+                                                analysis::WrittenUnits* units = nullptr);
 
-// Writes `rows` to `path` through a temporary file renamed at the end: the old
+// Writes `rows`, typed in `units`, to `path` through a temporary file renamed at the end: the old
 // file stays whole until the new one is complete. Throws numtext::Exception:
 //   "„/nicht/da/m.csv“ kann nicht geschrieben werden: No such file or directory"
 //   and WriteTableText's failures for a cell that cannot be saved.
-void WriteMeasurementFile(const QString& path, const std::vector<MeasurementRow>& rows, char decimalSeparator);
+void WriteMeasurementFile(const QString& path, const std::vector<MeasurementRow>& rows, char decimalSeparator,
+                          const analysis::WrittenUnits& units = {});
 
 // `path` as chosen under a file dialog's `filter`: with the filter's first
 // extension added when its file name has none, as a user typing a bare name
@@ -38,6 +43,26 @@ QString WithFilterExtension(const QString& path, const QString& filter);
 //   {{"T in °C", "k"}, {"50", "9,54E-07"}} → {{"50", "9,54E-07"}}
 //   {{"abc", "x"}} → {{"abc", "x"}}   (a bad row the user pastes stays, to be marked)
 QList<QStringList> WithoutHeader(QList<QStringList> block, char decimalSeparator);
+
+// A pasted text as the table takes it. Without a header: its lines of cells, to
+// go where the current cell is. With one (WithoutHeader drops it): its rows by
+// the columns the header names, T to u(T), to go in whole rows, and in `units`
+// the units it names, those it does not name left as given. Throws
+// analysis::InputError for a header it cannot read, as a file's reader does:
+//   "T in K\tk in 1/min\tu(k)\n300\t6\t0,6\n" → {{"300", "6", "0,6", ""}}, headed, K and 1/min
+//   "50\t9,54E-07\n"                         → {{"50", "9,54E-07"}}, not headed, units as given
+//   "T in °F\tk\n50\t1\n" → "Zeile 1, Spalte 1: 'T in °F': die Einheit '°F' kennt das Programm nicht; …"
+struct PastedBlock {
+    QList<QStringList> cells;
+    bool headed = false;
+    analysis::WrittenUnits units;
+};
+PastedBlock ReadPastedBlock(const QString& text, char decimalSeparator, const analysis::WrittenUnits& units);
+
+// The block without the columns at its right that are blank in every line, as
+// copying a table without uncertainties leaves them; its first column stays.
+//   {{"50", "1e-3", "", ""}, {"55", "2e-3", "", " "}} → {{"50", "1e-3"}, {"55", "2e-3"}}
+QList<QStringList> WithoutBlankLastColumns(QList<QStringList> block);
 
 // The lines of cells, tab-separated, each line ended by "\n", as spreadsheets
 // paste them: {{"50", "9,54E-07"}, {"55", ""}} → "50\t9,54E-07\n55\t\n".

@@ -1,5 +1,5 @@
-// One row of the measurement table: the texts as typed, and whether the point
-// is left out of the fit.
+// One row of the measurement table: the texts as typed, in the table's units,
+// and whether the point is left out of the fit.
 #pragma once
 
 #include <QString>
@@ -7,13 +7,17 @@
 #include <algorithm>
 
 struct MeasurementRow {
-    QString temperature;  // T in °C
-    QString rate;         // k in L/(mol·s)
+    QString temperature;  // T in the table's unit (°C or K)
+    QString rate;         // k in the table's unit
     bool excluded = false;
+    QString rateUncertainty = {};         // u(k), absolute in k's unit or relative in %; blank: none
+    QString temperatureUncertainty = {};  // u(T) in K; blank: none
 
-    // Both cells empty or spaces only: no measurement, so neither fitted nor
+    // Every cell empty or spaces only: no measurement, so neither fitted nor
     // counted as bad.
-    bool IsBlank() const { return IsBlank(temperature) && IsBlank(rate); }
+    bool IsBlank() const {
+        return IsBlank(temperature) && IsBlank(rate) && IsBlank(rateUncertainty) && IsBlank(temperatureUncertainty);
+    }
     static bool IsBlank(const QString& cell) {
         return std::all_of(cell.begin(), cell.end(), [](QChar c) { return c == u' '; });
     }

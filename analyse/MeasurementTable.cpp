@@ -1,5 +1,7 @@
 #include "MeasurementTable.h"
 
+#include "TableUnits.h"
+
 #include <Catching.h>
 #include <ShownText.h>
 
@@ -19,6 +21,19 @@ namespace {
 const QColor BadCellColour(255, 210, 210);
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+// The text of a cell other than "Im Fit".
+QString MeasurementRow::*TextOf(MeasurementTable::Column column) {
+    static constexpr QString MeasurementRow::*texts[] = {&MeasurementRow::temperature, &MeasurementRow::rate,
+                                                         &MeasurementRow::rateUncertainty,
+                                                         &MeasurementRow::temperatureUncertainty};
+    return texts[column];
+}
+
+// A blank uncertainty where other rows have one.
+const analysis::CellValue MissingRateUncertainty{std::nullopt, "u(k) fehlt: hat eine Zeile u(k), braucht jede eine"};
+const analysis::CellValue MissingTemperatureUncertainty{std::nullopt,
+                                                        "u(T) fehlt: hat eine Zeile u(T), braucht jede eine"};
 
 // A cell's text as the table shows it: whole up to ShownCellLength characters,
 // else its beginning and end round "…".
@@ -48,6 +63,20 @@ private:
     std::vector<MeasurementRow> before_;
 };
 
+// A change of the units the table's numbers are read in.
+class UnitsCommand : public QUndoCommand {
+public:
+    UnitsCommand(MeasurementTable& table, analysis::WrittenUnits units, const QString& what)
+        : QUndoCommand(what), table_(table), other_(std::move(units)) {}
+
+    void redo() override { other_ = table_.ReplaceUnits(other_); }
+    void undo() override { other_ = table_.ReplaceUnits(other_); }
+
+private:
+    MeasurementTable& table_;
+    analysis::WrittenUnits other_;  // the units the table does not hold now
+};
+
 MeasurementTable::MeasurementTable(FailureReceiver& failures, QObject* parent)
     : QAbstractTableModel(parent), failures_(failures) {}
 
@@ -63,14 +92,15 @@ QVariant MeasurementTable::data(const QModelIndex& index, int role) const {
     const MeasurementRow& measurement = rows_[row];
     const auto column = static_cast<Column>(index.column());
     if (column == FitColumn) {
-        const bool invalid = IsBad(row, TemperatureColumn) || IsBad(row, RateColumn);
+        const bool invalid = IsBad(row, TemperatureColumn) || IsBad(row, RateColumn) || IsBad(row, RateUncertaintyColumn)
+                         || IsBad(row, TemperatureUncertaintyColumn);
         if (role == Qt::CheckStateRole) return measurement.excluded || invalid ? Qt::Unchecked : Qt::Checked;
         if (role == Qt::ToolTipRole)
             return invalid ? QStringLiteral("ungültig, nicht im Fit")
                            : measurement.excluded ? QStringLiteral("ausgelassen") : QStringLiteral("im Fit");
         return {};
     }
-    const QString& text = column == TemperatureColumn ? measurement.temperature : measurement.rate;
+    const QString& text = measurement.*TextOf(column);
     switch (role) {
     case Qt::DisplayRole:
         // A cell can hold a megabyte; its column must stay narrow enough for "Im Fit".
@@ -100,8 +130,8 @@ QVariant MeasurementTable::headerData(int section, Qt::Orientation orientation, 
     if (role != Qt::DisplayRole) return {};
     if (orientation == Qt::Vertical)
         return section < static_cast<int>(rows_.size()) ? QString::number(section + 1) : QStringLiteral("*");
-    static const QStringList titles{QStringLiteral("T in °C"), QStringLiteral("k in L/(mol·s)"), QStringLiteral("Im Fit")};
-    return titles.value(section);
+    if (section == FitColumn) return QStringLiteral("Im Fit");
+    return ColumnTitle(static_cast<UnitColumn>(section), units_);
 }
 
 Qt::ItemFlags MeasurementTable::flags(const QModelIndex& index) const {
@@ -130,11 +160,26 @@ bool MeasurementTable::setData(const QModelIndex& index, const QVariant& value, 
 }
 
 const analysis::CellValue& MeasurementTable::Check(int row, Column column) const {
-    return column == TemperatureColumn ? checks_[row].temperature : checks_[row].rate;
+    const RowCheck& check = checks_[row];
+    const auto uncertainty = [&](const analysis::CellValue& cell, Column blankColumn, bool needed,
+                                 const analysis::CellValue& missing) -> const analysis::CellValue& {
+        return needed && MeasurementRow::IsBlank(rows_[row].*TextOf(blankColumn)) ? missing : cell;
+    };
+    switch (column) {
+    case TemperatureColumn: return check.temperature;
+    case RateColumn: return check.rate;
+    case RateUncertaintyColumn:
+        return uncertainty(check.rateUncertainty, column, HasRateUncertainties(), MissingRateUncertainty);
+    default:
+        return uncertainty(check.temperatureUncertainty, column, HasTemperatureUncertainties(),
+                           MissingTemperatureUncertainty);
+    }
 }
 
 bool MeasurementTable::IsBad(int row, Column column) const {
-    return !rows_[row].IsBlank() && !Check(row, column).value;
+    if (rows_[row].IsBlank()) return false;
+    const analysis::CellValue& check = Check(row, column);
+    return !check.value && !check.error.empty();
 }
 
 QString MeasurementTable::CellMessage(int row, Column column) const {
@@ -150,8 +195,7 @@ int MeasurementTable::SetCells(int row, Column column, const QList<QStringList>&
         MeasurementRow changed = at < rows_.size() ? rows_[at] : MeasurementRow{};
         for (qsizetype cell = 0; cell < block[line].size(); ++cell) {
             const int target = column + static_cast<int>(cell);
-            if (target == TemperatureColumn) changed.temperature = block[line][cell];
-            else if (target == RateColumn) changed.rate = block[line][cell];
+            if (target < FitColumn) changed.*TextOf(static_cast<Column>(target)) = block[line][cell];
             else if (!block[line][cell].isEmpty()) ++notTaken;
         }
         rows.push_back(std::move(changed));
@@ -182,9 +226,44 @@ void MeasurementTable::SetAllRows(std::vector<MeasurementRow> rows, const QStrin
     Push(0, static_cast<int>(rows_.size()), std::move(rows), what);
 }
 
-MeasurementTable::RowCheck MeasurementTable::CheckRow(const MeasurementRow& row, char separator) {
-    return {analysis::ReadTemperature(row.temperature.toStdString(), separator),
-            analysis::ReadRate(row.rate.toStdString(), separator)};
+void MeasurementTable::SetUnits(const analysis::WrittenUnits& units, const QString& what) {
+    if (SameUnits(units, units_)) return;
+    undo_.push(new UnitsCommand(*this, units, what));
+}
+
+MeasurementTable::RowCheck MeasurementTable::CheckRow(const MeasurementRow& row, char separator,
+                                                      const analysis::WrittenUnits& units) {
+    RowCheck check{analysis::ReadTemperature(row.temperature.toStdString(), separator, units.temperature),
+                   analysis::ReadRate(row.rate.toStdString(), separator, units.rate), {}, {}};
+    // A relative u(k) is checked against k; where k is bad, the row is anyway.
+    if (!MeasurementRow::IsBlank(row.rateUncertainty))
+        check.rateUncertainty = analysis::ReadRateUncertainty(row.rateUncertainty.toStdString(), separator,
+                                                              check.rate.value.value_or(1), units.rate,
+                                                              units.relativeRateUncertainty);
+    if (!MeasurementRow::IsBlank(row.temperatureUncertainty))
+        check.temperatureUncertainty =
+            analysis::ReadTemperatureUncertainty(row.temperatureUncertainty.toStdString(), separator);
+    return check;
+}
+
+analysis::WrittenUnits MeasurementTable::ReplaceUnits(analysis::WrittenUnits units) {
+    std::swap(units_, units);
+    const char separator = numtext::DecimalSeparator();
+    std::transform(rows_.begin(), rows_.end(), checks_.begin(),
+                   [&](const MeasurementRow& row) { return CheckRow(row, separator, units_); });
+    emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
+    if (!rows_.empty()) emit dataChanged(index(0, 0), index(static_cast<int>(rows_.size()) - 1, ColumnCount - 1));
+    emit Changed();
+    return units;
+}
+
+void MeasurementTable::CountUncertainRows() {
+    const auto count = [this](QString MeasurementRow::*cell) {
+        return static_cast<int>(std::count_if(rows_.begin(), rows_.end(), [cell](const MeasurementRow& row) {
+            return !MeasurementRow::IsBlank(row.*cell);
+        }));
+    };
+    uncertainRows_ = {count(&MeasurementRow::rateUncertainty), count(&MeasurementRow::temperatureUncertainty)};
 }
 
 void MeasurementTable::Push(int first, int count, std::vector<MeasurementRow> rows, const QString& what) {
@@ -195,7 +274,7 @@ std::vector<MeasurementRow> MeasurementTable::Replace(int first, int count, std:
     std::vector<RowCheck> checks;
     const char separator = numtext::DecimalSeparator();
     std::transform(rows.begin(), rows.end(), std::back_inserter(checks),
-                   [separator](const MeasurementRow& row) { return CheckRow(row, separator); });
+                   [&](const MeasurementRow& row) { return CheckRow(row, separator, units_); });
     const auto begin = rows_.begin() + first;
     std::vector<MeasurementRow> replaced(begin, begin + count);
     const int kept = std::min(count, static_cast<int>(rows.size()));
@@ -226,6 +305,11 @@ std::vector<MeasurementRow> MeasurementTable::Replace(int first, int count, std:
         checks_.erase(checks_.begin() + first + kept, checks_.begin() + first + count);
         endRemoveRows();
     }
+    // Whether every row needs an uncertainty can change with any row: all are shown anew then.
+    const std::array<int, 2> uncertainBefore = uncertainRows_;
+    CountUncertainRows();
+    if ((uncertainBefore[0] > 0) != (uncertainRows_[0] > 0) || (uncertainBefore[1] > 0) != (uncertainRows_[1] > 0))
+        emit dataChanged(index(0, 0), index(static_cast<int>(rows_.size()), ColumnCount - 1));
     emit headerDataChanged(Qt::Vertical, first, static_cast<int>(rows_.size()));
     emit Changed();
     return replaced;

@@ -7,16 +7,20 @@ TablePoints PointsOf(const MeasurementTable& table) {
     const std::vector<MeasurementRow>& rows = table.Rows();
     for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
         if (rows[row].IsBlank()) continue;
-        const auto& celsius = table.Check(row, MeasurementTable::TemperatureColumn).value;
-        const auto& k = table.Check(row, MeasurementTable::RateColumn).value;
-        if (!celsius || !k) {
+        const auto value = [&](MeasurementTable::Column column) { return table.Check(row, column).value; };
+        const std::optional<double> celsius = value(MeasurementTable::TemperatureColumn);
+        const std::optional<double> k = value(MeasurementTable::RateColumn);
+        if (!celsius || !k || table.IsBad(row, MeasurementTable::RateUncertaintyColumn)
+            || table.IsBad(row, MeasurementTable::TemperatureUncertaintyColumn)) {
             points.badRows.push_back(row);
             continue;
         }
         points.plotted.push_back({*celsius, *k, rows[row].excluded});
         points.plottedRows.push_back(row);
         if (rows[row].excluded) ++points.excluded;
-        else points.fitted.push_back({*celsius, *k});
+        else
+            points.fitted.push_back({*celsius, *k, value(MeasurementTable::RateUncertaintyColumn).value_or(0),
+                                     value(MeasurementTable::TemperatureUncertaintyColumn).value_or(0)});
     }
     return points;
 }

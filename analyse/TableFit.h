@@ -1,4 +1,5 @@
-// The points of what the table holds: the rows whose cells are both good and
+// The points of what the table holds, in °C, seconds and mol/L with their
+// uncertainties: the rows whose cells are all good and
 // that are not left out go into the fit (analysis::FitEach), every good row onto
 // the plot.
 #pragma once

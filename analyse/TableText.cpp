@@ -1,12 +1,17 @@
 #include "TableText.h"
 
 #include "MeasurementRow.h"
+#include "TableUnits.h"
 
 #include <analysis/InputError.h>
+
 #include <numtext/Faults.h>
 
 #include <QFileInfo>
+#include <QStringList>
 #include <QStringDecoder>
+
+#include <algorithm>
 
 namespace {
 
@@ -45,22 +50,20 @@ QString TableFileText(const QByteArray& bytes) {
 
 namespace {
 
-// The table holds T in °C and k in L/(mol·s) with no uncertainties: a file
-// naming other units or holding uncertainties is refused, never read as if it
-// were in those (a temperature in K taken for °C) or saved without its columns.
-void RefuseWhatTheTableCannotHold(const analysis::ColumnLayout& layout) {
-    const auto refuse = [&](analysis::Column column, const std::string& what) {
-        throw analysis::InputError(layout.headerLine, layout.PositionOf(column),
-                                   what + " kann die Tabelle des Fensters noch nicht halten (sie rechnet mit T in °C und "
-                                          "k in L/(mol·s) ohne Unsicherheiten); ardelvik-cli fit liest die Datei");
-    };
-    if (layout.temperatureUnit.value_or(analysis::TemperatureUnit::Celsius) != analysis::TemperatureUnit::Celsius)
-        refuse(analysis::Column::Temperature, "T in " + std::string(analysis::TemperatureUnitName(*layout.temperatureUnit)));
-    if (layout.rateUnit && !(*layout.rateUnit == analysis::DefaultRateUnit()))
-        refuse(analysis::Column::Rate, "k in " + layout.rateUnit->name);
-    if (layout.Has(analysis::Column::RateUncertainty)) refuse(analysis::Column::RateUncertainty, "Die Spalte u(k)");
-    if (layout.Has(analysis::Column::TemperatureUncertainty))
-        refuse(analysis::Column::TemperatureUncertainty, "Die Spalte u(T)");
+// A unit of k the choices lack (such as cm³/(mol·s), which the library names as
+// L/(mol·s) with its factor) would be saved under a name that reads back as
+// another unit: it is refused, never written wrongly.
+void RefuseRateUnitNotOffered(const QString& text, const analysis::ColumnLayout& layout, char decimalSeparator) {
+    const std::vector<analysis::RateUnit>& offered = RateUnitChoices();
+    if (!layout.rateUnit || std::find(offered.begin(), offered.end(), *layout.rateUnit) != offered.end()) return;
+    const int column = layout.PositionOf(analysis::Column::Rate);
+    const QString cell = SplitCells(text, decimalSeparator).value(layout.headerLine - 1).value(column - 1);
+    QStringList names;
+    for (const analysis::RateUnit& unit : offered) names << FromUtf8(unit.name);
+    throw analysis::InputError(layout.headerLine, column,
+                               "'" + cell.toStdString() + "': diese Einheit von k bietet das Fenster nicht an; es bietet "
+                                   + names.join(QStringLiteral(", ")).toStdString()
+                                   + "; ardelvik-cli fit liest die Datei");
 }
 
 }  // namespace
@@ -68,16 +71,18 @@ void RefuseWhatTheTableCannotHold(const analysis::ColumnLayout& layout) {
 std::vector<MeasurementRow> ReadTableText(const QString& text, char decimalSeparator, analysis::WrittenUnits* units) {
     const std::string utf8 = text.toStdString();
     const analysis::MeasurementTable table = analysis::ReadMeasurementTable(utf8, decimalSeparator);
-    RefuseWhatTheTableCannotHold(table.layout);
+    RefuseRateUnitNotOffered(text, table.layout, decimalSeparator);
     if (units) {
-        units->temperature = table.layout.temperatureUnit.value_or(analysis::TemperatureUnit::Celsius);
-        units->rate = table.layout.rateUnit.value_or(analysis::DefaultRateUnit());
-        units->relativeRateUncertainty = table.layout.relativeRateUncertainty;
+        const analysis::ColumnLayout& layout = table.layout;
+        units->temperature = layout.temperatureUnit.value_or(units->temperature);
+        units->rate = layout.rateUnit.value_or(units->rate);
+        if (layout.Has(analysis::Column::RateUncertainty)) units->relativeRateUncertainty = layout.relativeRateUncertainty;
     }
     std::vector<MeasurementRow> rows;
     for (const analysis::MeasurementLine& line : table.lines) {
         const auto cell = [&](analysis::Column column) { return FromUtf8(line.Cell(column).value_or("")); };
-        rows.push_back({cell(analysis::Column::Temperature), cell(analysis::Column::Rate), !line.inFit});
+        rows.push_back({cell(analysis::Column::Temperature), cell(analysis::Column::Rate), !line.inFit,
+                        cell(analysis::Column::RateUncertainty), cell(analysis::Column::TemperatureUncertainty)});
     }
     return rows;
 }
@@ -86,7 +91,8 @@ QString WriteTableText(const std::vector<MeasurementRow>& rows, const QString& f
                        const analysis::WrittenUnits& units) {
     std::vector<analysis::WrittenRow> written;
     for (const MeasurementRow& row : rows)
-        written.push_back({row.temperature.toStdString(), row.rate.toStdString(), {}, !row.excluded});
+        written.push_back({row.temperature.toStdString(), row.rate.toStdString(), row.rateUncertainty.toStdString(),
+                           !row.excluded, row.temperatureUncertainty.toStdString()});
     const char separator = analysis::WrittenCellSeparator(IsSpreadsheetFile(fileName), decimalSeparator);
     return FromUtf8(analysis::WriteMeasurementText(written, units, separator, decimalSeparator));
 }

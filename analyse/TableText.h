@@ -9,13 +9,14 @@
 //   SplitCells("50; 9,5\n\n55", ',')               → {{"50", " 9,5"}, {""}, {"55"}}
 //   SplitCells("50,9.5", '.')                      → {{"50", "9.5"}}
 //
-// A file holds a header line naming the units and one line of two cells per row:
+// A file holds a header line naming the units and one line of cells per row:
 //   "T in °C;k in L/(mol·s)\n50;9,54e-7\n"    (".csv" under ",": ";" between cells)
 //   "T in °C,k in L/(mol·s)\n50,9.54e-7\n"    (".csv" under ".")
 //   "T in K\tk in 1/min\n323,15\t5,724e-5\n"   (".tsv", and any other name)
-// and, only when some point is left out of the fit, a third column saying so,
-// which `ardelvik-cli fit` honours:
+// with u(k) and u(T) where some row has them, and, only when some point is left
+// out of the fit, a last column saying so, which `ardelvik-cli fit` honours:
 //   "T in °C;k in L/(mol·s);Im Fit\n50;9,54e-7;ja\n55;1,91e-6;nein\n"
+//   "T in K;k in 1/min;u(k) in %;u(T)\n323,15;5,7e-5;3;0,1\n"
 // Reading skips blank lines and a header; it keeps every other cell as it
 // stands, good or bad, for the table to show. Rows whose cells are both empty
 // are not written.
@@ -38,10 +39,13 @@ QList<QStringList> SplitCells(const QString& text, char decimalSeparator);
 // numtext::Exception("die Datei ist kein UTF-8-Text") otherwise.
 QString TableFileText(const QByteArray& bytes);
 
-// The rows of a file's text, and the units its header names (°C and L/(mol·s)
-// where it names none). Throws analysis::InputError, naming line and column:
+// The rows of a file's text, and into `units` the units its header names,
+// leaving those it does not name as they are (a file's reader starts from °C and
+// L/(mol·s), as `ardelvik-cli fit` does; a pasted block from the table's). Throws
+// analysis::InputError, naming line and column:
 //   "Zeile 3, Spalte 3: 'x' ist weder 'ja' noch 'nein' (Im Fit)"
 //   "Zeile 1, Spalte 1: 'T in °F': die Einheit '°F' kennt das Programm nicht; …"
+//   "Zeile 1, Spalte 2: 'k in cm3/(mol*s)': diese Einheit von k bietet das Fenster nicht an; es bietet 1/s, …"
 std::vector<MeasurementRow> ReadTableText(const QString& text, char decimalSeparator,
                                           analysis::WrittenUnits* units = nullptr);
 

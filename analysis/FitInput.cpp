@@ -50,12 +50,6 @@ double CellOrThrow(const CellValue& cell, int line, int column) {
     return *cell.value;
 }
 
-CellValue ReadTemperatureUncertainty(std::string_view text, char decimalSeparator) {
-    const CellValue cell = ReadNumber(text, decimalSeparator);
-    return Require(cell, text, cell.value && std::isfinite(*cell.value) && *cell.value >= 0,
-                   "ist keine gültige Unsicherheit", "u(T) darf nicht negativ sein");
-}
-
 // The caller's unit, or the header's; both and different is an error.
 template <typename Unit>
 Unit ChosenUnit(const std::optional<Unit>& header, const std::optional<Unit>& caller, Unit fallback,
@@ -79,6 +73,12 @@ std::string MissingColumn(Column column, TemperatureUnit unit) {
 }
 
 }  // namespace
+
+CellValue ReadTemperatureUncertainty(std::string_view text, char decimalSeparator) {
+    const CellValue cell = ReadNumber(text, decimalSeparator);
+    return Require(cell, text, cell.value && std::isfinite(*cell.value) && *cell.value >= 0,
+                   "ist keine gültige Unsicherheit", "u(T) darf nicht negativ sein");
+}
 
 CellValue ReadRateUncertainty(std::string_view text, char decimalSeparator, double k, const RateUnit& unit,
                               bool relative) {

@@ -328,26 +328,32 @@ std::string WriteMeasurementText(const std::vector<WrittenRow>& rows, const Writ
                                  char cellSeparator, char decimalSeparator) {
     const auto blank = [](const std::string& cell) { return IsBlank(cell); };
     const bool anyLeftOut = std::any_of(rows.begin(), rows.end(), [](const WrittenRow& row) { return !row.inFit; });
-    const bool anyUncertainty = std::any_of(rows.begin(), rows.end(), [&](const WrittenRow& row) {
-        return !blank(row.rateUncertainty);
-    });
+    const auto anyHas = [&](std::string WrittenRow::*cell) {
+        return std::any_of(rows.begin(), rows.end(), [&](const WrittenRow& row) { return !blank(row.*cell); });
+    };
+    std::vector<std::string WrittenRow::*> columns{&WrittenRow::temperature, &WrittenRow::rate};
     std::string text = "T in " + std::string(TemperatureUnitName(units.temperature)) + cellSeparator + "k in " +
                        units.rate.name;
-    if (anyUncertainty) text += cellSeparator + std::string(units.relativeRateUncertainty ? "u(k) in %" : "u(k)");
+    if (anyHas(&WrittenRow::rateUncertainty)) {
+        columns.push_back(&WrittenRow::rateUncertainty);
+        text += cellSeparator + std::string(units.relativeRateUncertainty ? "u(k) in %" : "u(k)");
+    }
+    if (anyHas(&WrittenRow::temperatureUncertainty)) {
+        columns.push_back(&WrittenRow::temperatureUncertainty);
+        text += cellSeparator + std::string("u(T)");
+    }
     if (anyLeftOut) text += cellSeparator + std::string("Im Fit");
     text += '\n';
     for (std::size_t index = 0; index < rows.size(); ++index) {
         const WrittenRow& row = rows[index];
         if (blank(row.temperature) && blank(row.rate)) continue;
-        const std::string* cells[] = {&row.temperature, &row.rate, &row.rateUncertainty};
-        const int written = anyUncertainty ? 3 : 2;
-        for (int column = 0; column < written; ++column) {
-            if (HoldsSeparator(*cells[column], decimalSeparator))
-                throw InputError(static_cast<int>(index) + 1, column + 1,
-                                 Quoted(*cells[column]) +
-                                     " enthält ein Spaltentrennzeichen und lässt sich so nicht speichern");
+        for (std::size_t column = 0; column < columns.size(); ++column) {
+            const std::string& cell = row.*columns[column];
+            if (HoldsSeparator(cell, decimalSeparator))
+                throw InputError(static_cast<int>(index) + 1, static_cast<int>(column) + 1,
+                                 Quoted(cell) + " enthält ein Spaltentrennzeichen und lässt sich so nicht speichern");
             if (column > 0) text += cellSeparator;
-            text += *cells[column];
+            text += cell;
         }
         if (anyLeftOut) text += cellSeparator + std::string(row.inFit ? InFitYes : InFitNo);
         text += '\n';

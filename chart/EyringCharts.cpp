@@ -103,7 +103,7 @@ EyringCharts::EyringCharts() : plot(NewChart()), residuals(NewChart()) {
     points[0].series = AddPoints(plot, QStringLiteral("Messpunkte"), false);
     points[1].series = AddPoints(plot, QStringLiteral("ausgelassen"), true);
     plotX_ = AddAxis(plot, Qt::AlignBottom, QStringLiteral("1/T in 1/K"));
-    plotY_ = AddAxis(plot, Qt::AlignLeft, QStringLiteral("ln(k/T), k in L/(mol·s)"));
+    plotY_ = AddAxis(plot, Qt::AlignLeft, QString());  // titled by Show, with the unit of k
     AttachAll(plot, plotX_, plotY_);
     plot->legend()->setAlignment(Qt::AlignBottom);
     // Small enough for the curve's values to fit beside the other entries.
@@ -125,6 +125,7 @@ EyringCharts::EyringCharts() : plot(NewChart()), residuals(NewChart()) {
 
 void EyringCharts::Show(const EyringPlotData& shown) {
     data = shown;
+    plotY_->setTitleText(QStringLiteral("ln(k/T), k in ") + data.rateUnit);
     std::array<QList<QPointF>, 4> values;
     for (PointSeries& series : points) series.indices.clear();
     std::vector<double> xs, ys, residualSizes;

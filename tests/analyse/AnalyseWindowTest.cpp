@@ -611,10 +611,12 @@ private slots:
     }
 
     void pastedBlockWiderThanTheTableSaysWhatItLeftOut() {
-        Paste(QStringLiteral("1,5E-3\t9\n2,5E-3\n"), 0, 1);  // into the k column
+        Paste(QStringLiteral("1,5E-3\t9\t0,1\t3\n2,5E-3\n"), 0, 1);  // into the k column, on over u(k) and u(T)
         QCOMPARE(form->Table().Rows()[0].rate, QStringLiteral("1,5E-3"));
+        QCOMPARE(form->Table().Rows()[0].rateUncertainty, QStringLiteral("9"));
+        QCOMPARE(form->Table().Rows()[0].temperatureUncertainty, QStringLiteral("0,1"));
         QCOMPARE(form->Table().Rows()[1].rate, QStringLiteral("2,5E-3"));
-        QCOMPARE(Status(), QStringLiteral("1 Zellen rechts der Spalte k nicht eingefügt: die Tabelle hat zwei Spalten"));
+        QCOMPARE(Status(), QStringLiteral("1 Zellen rechts der Spalte u(T) nicht eingefügt: die Tabelle hat vier Spalten"));
     }
 
     void gibbsEnergyAtTheTemperatureTyped() {
@@ -661,12 +663,20 @@ private slots:
     void tabGoesThroughTheWindowAndEveryPartIsNamed() {
         TableView()->setFocus();
         QStringList visited;
-        for (int i = 0; i < 7; ++i) {
+        for (int i = 0; i < 11; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->accessibleName();
+        }
+        // The seed's field is skipped while Monte Carlo is off.
+        QCOMPARE(visited.mid(0, 4), QStringList({"Einheit von T", "Einheit von k", "Art von u(k)", "Monte Carlo"}));
+        visited.clear();
+        TableView()->setFocus();
+        for (int i = 0; i < 11; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             visited << QApplication::focusWidget()->metaObject()->className();
         }
-        QCOMPARE(visited.mid(0, 3), QStringList({"QComboBox", "QComboBox", "QLineEdit"}));
-        QCOMPARE(visited.mid(3), QStringList({"QChartView", "QChartView", "QTabBar", "QPlainTextEdit"}));
+        QCOMPARE(visited.mid(4, 3), QStringList({"QComboBox", "QComboBox", "QLineEdit"}));
+        QCOMPARE(visited.mid(7), QStringList({"QChartView", "QChartView", "QTabBar", "QPlainTextEdit"}));
         for (const char* name : {"Messwerte", "Ergebnis", "Alle Verfahren"}) QVERIFY(Child<QWidget>(name));
         QVERIFY(Child<QChartView>(QStringLiteral("Eyring-Diagramm")));
         QVERIFY(Child<QChartView>(QStringLiteral("Residuen")));

@@ -1,6 +1,7 @@
 // The measurement table's files, file names and clipboard blocks, without a window.
 #include "MeasurementFile.h"
 
+#include <analysis/Units.h>
 #include <numtext/Faults.h>
 
 #include <QFile>
@@ -74,34 +75,110 @@ private slots:
                      QStringLiteral("„%1“ lässt sich nicht öffnen: No such file or directory").arg(path));
         }
     }
-    // The table holds T in °C and k in L/(mol·s) without uncertainties; anything
-    // else would be fitted in the wrong units or lose its columns when saved.
-    void fileTheTableCannotHoldIsRefusedWithItsPlace_data() {
+    // Other units and uncertainty columns are read with the file, never taken for
+    // °C and L/(mol·s) (a temperature in K read as °C is 273 K too hot) nor lost.
+    void fileWithOtherUnitsAndUncertaintiesIsReadWithThem_data() {
         QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<QString>("begins");
-        QTest::newRow("kelvin, read as °C it would be 273 K too hot")
-            << QByteArray("T in K;k in L/(mol·s)\n323,15;9,54e-7\n328,15;1,91e-6\n") << "Zeile 1, Spalte 1: T in K kann";
-        QTest::newRow("k per minute, ΔS‡ off by R ln 60")
-            << QByteArray("T in °C;k in 1/min\n50;5,7e-5\n55;1,1e-4\n") << "Zeile 1, Spalte 2: k in 1/min kann";
-        QTest::newRow("uncertainties, dropped when saved")
-            << QByteArray("T in °C;k in L/(mol·s);u(k)\n50;9,54e-7;1e-8\n55;1,91e-6;2e-8\n")
-            << "Zeile 1, Spalte 3: Die Spalte u(k) kann";
+        QTest::addColumn<QString>("units");  // "T;k;relative u(k)"
+        QTest::addColumn<QString>("firstRow");  // its cells joined by "|", then excluded
+        QTest::newRow("kelvin") << QByteArray("T in K;k in L/(mol·s)\n323,15;9,54e-7\n328,15;1,91e-6\n")
+                                << "K;L/(mol·s);absolute" << "323,15|9,54e-7|||in";
+        QTest::newRow("k per minute, ΔS‡ off by R ln 60 if read per second")
+            << QByteArray("T in °C;k in 1/min\n50;5,7e-5\n55;1,1e-4\n") << "°C;1/min;absolute" << "50|5,7e-5|||in";
+        QTest::newRow("u(k) in %, u(T) before it, Im Fit")
+            << QByteArray("T/K;u(T);k in cm3 molecule-1 s-1;u(k) in %;Im Fit\n300;0,2;1e-12;5;nein\n310;0,2;2e-12;5;ja\n")
+            << "K;cm³/(molecule·s);relative" << "300|1e-12|5|0,2|out";
     }
-    void fileTheTableCannotHoldIsRefusedWithItsPlace() {
+    void fileWithOtherUnitsAndUncertaintiesIsReadWithThem() {
         QFETCH(QByteArray, content);
-        QFETCH(QString, begins);
+        QFETCH(QString, units);
+        QFETCH(QString, firstRow);
         const QString path = folder.filePath("einheiten.csv");
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(content);
+        file.close();
+        analysis::WrittenUnits read;
+        const std::vector<MeasurementRow> rows = ReadMeasurementFile(path, ',', &read);
+        QCOMPARE(QStringList({QString::fromStdString(std::string(analysis::TemperatureUnitName(read.temperature))),
+                              QString::fromStdString(read.rate.name),
+                              read.relativeRateUncertainty ? "relative" : "absolute"})
+                     .join(u';'),
+                 units);
+        const MeasurementRow& first = rows.front();
+        QCOMPARE(QStringList({first.temperature, first.rate, first.rateUncertainty, first.temperatureUncertainty,
+                              first.excluded ? "out" : "in"})
+                     .join(u'|'),
+                 firstRow);
+    }
+
+    // cm³/(mol·s) the library names L/(mol·s) with a factor of 1/1000: saved
+    // under that name it would read back a thousand times too large.
+    void fileWithAUnitTheWindowDoesNotOfferIsRefusedWithItsPlace() {
+        const QString path = folder.filePath("kubikzentimeter.csv");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("T;k in cm3/(mol*s)\n50;9,54e-4\n55;1,91e-3\n");
         file.close();
         try {
             ReadMeasurementFile(path, ',');
             QFAIL("read");
         } catch (const numtext::Exception& failure) {
             const QString message = QString::fromStdString(failure.Message());
-            QVERIFY2(message.contains(begins) && message.endsWith("ardelvik-cli fit liest die Datei"), qPrintable(message));
+            QVERIFY2(message.contains(QStringLiteral("Zeile 1, Spalte 2: 'k in cm3/(mol*s)': diese Einheit von k bietet das "
+                                                     "Fenster nicht an; es bietet 1/s, 1/min, 1/h, L/(mol·s), "))
+                         && message.endsWith(QStringLiteral("; ardelvik-cli fit liest die Datei")),
+                     qPrintable(message));
         }
+    }
+
+    // Saved with its units and both uncertainty columns, as `ardelvik-cli fit`
+    // reads them; the same rows and units come back.
+    void fileWithUnitsAndUncertaintiesIsWrittenAndReadBack() {
+        const std::vector<MeasurementRow> rows{{"323,15", "5,7e-5", false, "3", "0,1"}, {"328,15", "1,1e-4", true, "3", ""}};
+        const analysis::WrittenUnits units{analysis::TemperatureUnit::Kelvin, *analysis::RateUnitByText("1/min"), true};
+        const QString path = folder.filePath("unsicher.csv");
+        WriteMeasurementFile(path, rows, ',', units);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(file.readAll()),
+                 QStringLiteral("T in K;k in 1/min;u(k) in %;u(T);Im Fit\n323,15;5,7e-5;3;0,1;ja\n328,15;1,1e-4;3;;nein\n"));
+        analysis::WrittenUnits read;
+        QVERIFY(ReadMeasurementFile(path, ',', &read) == rows);
+        QVERIFY(read.temperature == units.temperature && read.rate == units.rate && read.relativeRateUncertainty);
+    }
+
+    void pastedBlockWithAHeaderTakesItsColumnsAndUnits_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("cells");  // the lines joined by "/", their cells by "|"
+        QTest::addColumn<bool>("headed");
+        QTest::addColumn<QString>("rateUnit");
+        QTest::newRow("header naming units and u(k)")
+            << "T in K\tk in 1/min\tu(k)\n300\t6\t0,6\n" << "300|6|0,6|" << true << "1/min";
+        QTest::newRow("header in another order")
+            << "k\tu(T)\tT\n6\t0,1\t300\n" << "300|6||0,1" << true << "L/(mol·h)";
+        QTest::newRow("no header: cells as they stand, units as given")
+            << "50\t9,54E-07\n55\t1\n" << "50|9,54E-07/55|1" << false << "L/(mol·h)";
+    }
+    void pastedBlockWithAHeaderTakesItsColumnsAndUnits() {
+        QFETCH(QString, text);
+        QFETCH(QString, cells);
+        QFETCH(bool, headed);
+        QFETCH(QString, rateUnit);
+        const analysis::WrittenUnits table{analysis::TemperatureUnit::Celsius, *analysis::RateUnitByText("L/(mol·h)"), false};
+        const PastedBlock block = ReadPastedBlock(text, ',', table);
+        QStringList lines;
+        for (const QStringList& line : block.cells) lines << line.join(u'|');
+        QCOMPARE(lines.join(u'/'), cells);
+        QCOMPARE(block.headed, headed);
+        QCOMPARE(QString::fromStdString(block.units.rate.name), rateUnit);
+    }
+
+    void blankColumnsAtTheRightAreNotCopied() {
+        QCOMPARE(WithoutBlankLastColumns({{"50", "1e-3", "", ""}, {"55", "2e-3", "", " "}}),
+                 QList<QStringList>({{"50", "1e-3"}, {"55", "2e-3"}}));
+        QCOMPARE(WithoutBlankLastColumns({{"50", "1e-3", "", "0,1"}}), QList<QStringList>({{"50", "1e-3", "", "0,1"}}));
+        QCOMPARE(WithoutBlankLastColumns({{"", ""}}), QList<QStringList>({{""}}));
     }
 };
 

@@ -69,6 +69,10 @@ CellValue ReadRate(std::string_view text, char decimalSeparator, const RateUnit&
 CellValue ReadRateUncertainty(std::string_view text, char decimalSeparator, double k, const RateUnit& unit,
                               bool relative);
 
+// A u(T) cell, in K, 0 or above:
+//   "0,5" → 0.5    "-1" → "'-1' ist keine gültige Unsicherheit: u(T) darf nicht negativ sein"
+CellValue ReadTemperatureUncertainty(std::string_view text, char decimalSeparator);
+
 struct ReadOptions {
     ReadOptions(char separator = '.', std::optional<TemperatureUnit> T = std::nullopt,
                 std::optional<RateUnit> k = std::nullopt)

@@ -1,0 +1,52 @@
+#include "TableUnits.h"
+
+#include <chart/FitText.h>
+
+#include <array>
+#include <string>
+
+namespace {
+
+QString Text(std::string_view text) { return chart::Utf8Text(text); }
+
+}  // namespace
+
+const std::vector<analysis::RateUnit>& RateUnitChoices() {
+    static const std::vector<analysis::RateUnit> choices = [] {
+        std::vector<analysis::RateUnit> units;
+        for (const std::string kind : {"1/", "L/(mol·", "L²/(mol²·", "cm³/(molecule·", "cm⁶/(molecule²·"})
+            for (const std::string time : {"s", "min", "h"})
+                units.push_back(*analysis::RateUnitByText(kind + time + (kind == "1/" ? "" : ")")));
+        return units;
+    }();
+    return choices;
+}
+
+bool SameUnits(const analysis::WrittenUnits& a, const analysis::WrittenUnits& b) {
+    return a.temperature == b.temperature && a.rate == b.rate && a.relativeRateUncertainty == b.relativeRateUncertainty;
+}
+
+QString ColumnTitle(UnitColumn column, const analysis::WrittenUnits& units) {
+    switch (column) {
+    case UnitColumn::Temperature: return QStringLiteral("T in ") + Text(analysis::TemperatureUnitName(units.temperature));
+    case UnitColumn::Rate: return QStringLiteral("k in ") + Text(units.rate.name);
+    case UnitColumn::RateUncertainty:
+        return QStringLiteral("u(k) in ") + (units.relativeRateUncertainty ? QStringLiteral("%") : Text(units.rate.name));
+    case UnitColumn::TemperatureUncertainty: return QStringLiteral("u(T) in K");
+    }
+    return {};
+}
+
+QString FitRateUnitName(int order) {
+    static const std::array<QString, 3> names{QStringLiteral("1/s"), QStringLiteral("L/(mol·s)"),
+                                              QStringLiteral("L²/(mol²·s)")};
+    return names.at(static_cast<std::size_t>(order - 1));
+}
+
+QString UnitsText(const analysis::WrittenUnits& units) {
+    QString text = QStringLiteral("Einheiten: T in %1, k in %2; gerechnet wird in %3")
+                       .arg(Text(analysis::TemperatureUnitName(units.temperature)), Text(units.rate.name),
+                            FitRateUnitName(units.rate.order));
+    if (units.rate.order != 1) text += QStringLiteral("\nStandardzustand: ") + Text(analysis::StandardState);
+    return text;
+}

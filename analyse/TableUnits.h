@@ -1,0 +1,37 @@
+// The units the measurement table's numbers are typed in, as the window offers
+// them and names them; the fit works in °C, seconds and mol/L whatever they are
+// (analysis/Units.h converts, as for `ardelvik-cli fit`).
+//
+//   RateUnitChoices() → 1/s, 1/min, 1/h, L/(mol·s), …, cm⁶/(molecule²·h): every
+//                       order with each time unit, per mole and per molecule
+//   ColumnTitle(RateUncertainty, {K, 1/min, relative}) → "u(k) in %"
+//   ColumnTitle(RateUncertainty, {K, 1/min, absolute}) → "u(k) in 1/min"
+//   UnitsText({K, 1/min}) → "Einheiten: T in K, k in 1/min; gerechnet wird in 1/s"
+//   UnitsText({°C, cm³/(molecule·s)})
+//       → "Einheiten: T in °C, k in cm³/(molecule·s); gerechnet wird in L/(mol·s)\n"
+//         "Standardzustand: 1 mol/L"
+#pragma once
+
+#include <analysis/MeasurementText.h>
+#include <analysis/Units.h>
+
+#include <QString>
+
+#include <vector>
+
+// The columns of the table whose cells carry a unit.
+enum class UnitColumn { Temperature, Rate, RateUncertainty, TemperatureUncertainty };
+
+const std::vector<analysis::RateUnit>& RateUnitChoices();
+
+bool SameUnits(const analysis::WrittenUnits& a, const analysis::WrittenUnits& b);
+
+// "T in °C", "k in L/(mol·s)", "u(k) in %", "u(T) in K".
+QString ColumnTitle(UnitColumn column, const analysis::WrittenUnits& units);
+
+// The unit of k the fit works in for `order`: "1/s", "L/(mol·s)", "L²/(mol²·s)".
+QString FitRateUnitName(int order);
+
+// The units the table is typed in and those the results are in; for orders
+// other than one the standard state they refer to.
+QString UnitsText(const analysis::WrittenUnits& units);
