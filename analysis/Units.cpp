@@ -164,11 +164,24 @@ private:
     std::string_view text_;
 };
 
-std::string RateUnitName(int order, bool perParticle, std::string_view time) {
+// The canonical spelling of a unit of `order` per `time`, in litres and moles or,
+// per particle, in cubic centimetres and molecules, and its factor.
+RateUnit CanonicalRateUnit(int order, bool perParticle, std::string_view time) {
     const std::string t(time);
-    if (order == 1) return "1/" + t;
-    if (perParticle) return order == 2 ? "cm³/(molecule·" + t + ")" : "cm⁶/(molecule²·" + t + ")";
-    return order == 2 ? "L/(mol·" + t + ")" : "L²/(mol²·" + t + ")";
+    const double perTime = time == "min" ? 1.0 / 60 : time == "h" ? 1.0 / 3600 : 1.0;
+    if (order == 1) return {order, perTime, "1/" + t};
+    if (perParticle) {
+        const double perMolecule = AvogadroConstant / 1000;  // cm³/molecule in L/mol
+        return order == 2 ? RateUnit{order, perTime * perMolecule, "cm³/(molecule·" + t + ")"}
+                          : RateUnit{order, perTime * perMolecule * perMolecule, "cm⁶/(molecule²·" + t + ")"};
+    }
+    return order == 2 ? RateUnit{order, perTime, "L/(mol·" + t + ")"} : RateUnit{order, perTime, "L²/(mol²·" + t + ")"};
+}
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
 }
 
 }  // namespace
@@ -199,7 +212,11 @@ std::optional<RateUnit> RateUnitByText(std::string_view text) {
     if (!d || d->time != -1 || d->volume != -d->amount) return std::nullopt;
     const int order = d->volume + 1;
     if (order < 1 || order > 3) return std::nullopt;
-    return RateUnit{order, d->factor, RateUnitName(order, d->perParticle, d->timeName)};
+    // A mixed unit such as cm³/(mol·s) has a factor of its own: it keeps the
+    // name it was written with rather than that of the canonical unit.
+    RateUnit unit = CanonicalRateUnit(order, d->perParticle, d->timeName);
+    if (std::abs(d->factor - unit.factor) > 1e-12 * unit.factor) unit = {order, d->factor, std::string(Trimmed(text))};
+    return unit;
 }
 
 std::string_view KnownRateUnits() noexcept {

@@ -34,6 +34,8 @@ const struct {
     {"cm³/(molecule·s)", 2, PerMolecule, "cm³/(molecule·s)", "gas phase"},
     {"cm3 molecule-1 s-1", 2, PerMolecule, "cm³/(molecule·s)", "gas phase, powers"},
     {"cm^3/molecule/s", 2, PerMolecule, "cm³/(molecule·s)", "chained fractions"},
+    {" cm3/(mol*s) ", 2, 1e-3, "cm3/(mol*s)", "mixed: named as written, not as L/(mol·s)"},
+    {"L/(molecule·s)", 2, AvogadroConstant, "L/(molecule·s)", "mixed the other way"},
 };
 
 TEST(RateUnit, EverySpellingGivesOrderAndFactor) {
