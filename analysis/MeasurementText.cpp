@@ -346,7 +346,9 @@ std::string WriteMeasurementText(const std::vector<WrittenRow>& rows, const Writ
     text += '\n';
     for (std::size_t index = 0; index < rows.size(); ++index) {
         const WrittenRow& row = rows[index];
-        if (blank(row.temperature) && blank(row.rate)) continue;
+        if (blank(row.temperature) && blank(row.rate) && blank(row.rateUncertainty) &&
+            blank(row.temperatureUncertainty))
+            continue;
         for (std::size_t column = 0; column < columns.size(); ++column) {
             const std::string& cell = row.*columns[column];
             if (HoldsSeparator(cell, decimalSeparator))

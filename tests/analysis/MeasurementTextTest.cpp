@@ -64,6 +64,11 @@ TEST(WriteMeasurementText, ReadsBackAsTheSamePoints) {
     EXPECT_EQ(read.rateUnit.name, "1/min");
 }
 
+TEST(WriteMeasurementText, KeepsARowOfWhichOnlyAnUncertaintyIsTyped) {
+    const std::vector<WrittenRow> rows{{"300", "6", "0,6", true}, {"", "", "0,7", true}, {"", "", "", true}};
+    EXPECT_EQ(WriteMeasurementText(rows, {}, ';', ','), "T in °C;k in L/(mol·s);u(k)\n300;6;0,6\n;;0,7\n");
+}
+
 TEST(WriteMeasurementText, PlainTableKeepsTheProgramsHeader) {
     EXPECT_EQ(WriteMeasurementText({{"50", "9,54e-7", "", true}}, {}, '\t', ','),
               "T in °C\tk in L/(mol·s)\n50\t9,54e-7\n");

@@ -119,7 +119,7 @@ struct WrittenUnits {
 
 // The text of a file: a header naming the units ("T in °C;k in L/(mol·s)"), then
 // one line per row; "Im Fit" only when some row is left out, u(k) and u(T) each
-// only when some row has one. Rows whose T and k are both blank are not written. Throws
+// only when some row has one. Rows whose every cell is blank are not written. Throws
 // InputError(row from 1, column, …) for a cell holding a cell separator or a line
 // break, which would end it when read back:
 //   "'1;5' enthält ein Spaltentrennzeichen und lässt sich so nicht speichern"
