@@ -18,14 +18,16 @@ namespace {
 
 }  // namespace
 
-std::vector<MeasurementRow> ReadMeasurementFile(const QString& path, char decimalSeparator) {
+MeasurementFileRows ReadMeasurementFile(const QString& path, char chosen) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) Fail(QStringLiteral("„%1“ lässt sich nicht öffnen: %2").arg(path, file.errorString()));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         Fail(QStringLiteral("„%1“ lässt sich nicht lesen: %2").arg(path, file.errorString()));
     try {
-        return ReadTableText(TableFileText(bytes), decimalSeparator);
+        const QString text = TableFileText(bytes);
+        const char separator = analysis::DecimalSeparatorOf(text.toStdString()).value_or(chosen);
+        return {ReadTableText(text, separator), separator};
     } catch (const numtext::Exception& failure) {
         Fail(QStringLiteral("„%1“ lässt sich nicht lesen: %2").arg(path, QString::fromStdString(failure.Message())));
     }

@@ -11,12 +11,22 @@
 
 #include <vector>
 
-// The rows of the file at `path`, a UTF-8 text. Throws numtext::Exception
-// naming the file and the reason, and then has read nothing:
+// A file's rows and the decimal separator they are written with.
+struct MeasurementFileRows {
+    std::vector<MeasurementRow> rows;
+    char decimalSeparator;
+};
+
+// The rows of the file at `path`, a UTF-8 text, read with the decimal separator
+// its cells use where they say so unambiguously (analysis::DecimalSeparatorOf),
+// else with `chosen`:
+//   "T;k\n50;9.54e-7\n" → {{"50", "9.54e-7"}}, '.' whatever `chosen`
+//   "50;1\n" → {{"50", "1"}}, `chosen`
+// Throws numtext::Exception naming the file and the reason, and then has read nothing:
 //   "„/tmp/m.csv“ lässt sich nicht öffnen: No such file or directory"
 //   "„/tmp/m.csv“ lässt sich nicht lesen: die Datei ist kein UTF-8-Text"
 //   "„/tmp/m.csv“ lässt sich nicht lesen: Zeile 3 hat 4 Spalten; …"
-std::vector<MeasurementRow> ReadMeasurementFile(const QString& path, char decimalSeparator);
+MeasurementFileRows ReadMeasurementFile(const QString& path, char chosen);
 
 // Writes `rows` to `path` through a temporary file renamed at the end: the old
 // file stays whole until the new one is complete. Throws numtext::Exception:

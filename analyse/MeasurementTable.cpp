@@ -4,7 +4,6 @@
 #include <ShownText.h>
 
 #include <analysis/InputError.h>
-#include <numtext/NumberText.h>
 
 #include <QApplication>
 #include <QBrush>
@@ -13,6 +12,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -48,8 +48,22 @@ private:
     std::vector<MeasurementRow> before_;
 };
 
-MeasurementTable::MeasurementTable(FailureReceiver& failures, QObject* parent)
-    : QAbstractTableModel(parent), failures_(failures) {}
+// The step that changes the decimal separator the cells are read with.
+class DecimalSeparatorCommand : public QUndoCommand {
+public:
+    DecimalSeparatorCommand(MeasurementTable& table, char separator)
+        : QUndoCommand(QStringLiteral("Dezimaltrennzeichen ändern")), table_(table), other_(separator) {}
+
+    void redo() override { other_ = table_.ReadWith(other_); }
+    void undo() override { other_ = table_.ReadWith(other_); }
+
+private:
+    MeasurementTable& table_;
+    char other_;  // the separator the table does not read with now
+};
+
+MeasurementTable::MeasurementTable(FailureReceiver& failures, char decimalSeparator, QObject* parent)
+    : QAbstractTableModel(parent), failures_(failures), separator_(decimalSeparator) {}
 
 int MeasurementTable::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(rows_.size()) + 1;
@@ -182,6 +196,10 @@ void MeasurementTable::SetAllRows(std::vector<MeasurementRow> rows, const QStrin
     Push(0, static_cast<int>(rows_.size()), std::move(rows), what);
 }
 
+void MeasurementTable::SetDecimalSeparator(char separator) {
+    if (separator != separator_) undo_.push(new DecimalSeparatorCommand(*this, separator));
+}
+
 MeasurementTable::RowCheck MeasurementTable::CheckRow(const MeasurementRow& row, char separator) {
     return {analysis::ReadTemperature(row.temperature.toStdString(), separator),
             analysis::ReadRate(row.rate.toStdString(), separator)};
@@ -193,9 +211,8 @@ void MeasurementTable::Push(int first, int count, std::vector<MeasurementRow> ro
 
 std::vector<MeasurementRow> MeasurementTable::Replace(int first, int count, std::vector<MeasurementRow> rows) {
     std::vector<RowCheck> checks;
-    const char separator = numtext::DecimalSeparator();
     std::transform(rows.begin(), rows.end(), std::back_inserter(checks),
-                   [separator](const MeasurementRow& row) { return CheckRow(row, separator); });
+                   [this](const MeasurementRow& row) { return CheckRow(row, separator_); });
     const auto begin = rows_.begin() + first;
     std::vector<MeasurementRow> replaced(begin, begin + count);
     const int kept = std::min(count, static_cast<int>(rows.size()));
@@ -227,6 +244,15 @@ std::vector<MeasurementRow> MeasurementTable::Replace(int first, int count, std:
         endRemoveRows();
     }
     emit headerDataChanged(Qt::Vertical, first, static_cast<int>(rows_.size()));
+    emit Changed();
+    return replaced;
+}
+
+char MeasurementTable::ReadWith(char separator) {
+    const char replaced = std::exchange(separator_, separator);
+    std::transform(rows_.begin(), rows_.end(), checks_.begin(),
+                   [separator](const MeasurementRow& row) { return CheckRow(row, separator); });
+    if (!rows_.empty()) emit dataChanged(index(0, 0), index(static_cast<int>(rows_.size()) - 1, ColumnCount - 1));
     emit Changed();
     return replaced;
 }

@@ -15,6 +15,9 @@
 // is edited, copied and saved whole.
 //
 // Every edit is one step on UndoStack(); the program never changes a text itself.
+// The cells are read with the table's decimal separator ("," or "."); changing
+// it is an edit too, and reads every cell again with the new one:
+//   "60.0" under "," → bad ("'60.0' ist kein gültiger Gleitkommawert"); under "." → 60
 #pragma once
 
 #include "MeasurementRow.h"
@@ -34,8 +37,9 @@ class MeasurementTable : public QAbstractTableModel {
 public:
     enum Column { TemperatureColumn, RateColumn, FitColumn, ColumnCount };
 
-    // A failure while the view sets a cell goes to `failures`.
-    MeasurementTable(FailureReceiver& failures, QObject* parent = nullptr);
+    // A failure while the view sets a cell goes to `failures`; cells are read
+    // with `decimalSeparator` until SetDecimalSeparator changes it.
+    MeasurementTable(FailureReceiver& failures, char decimalSeparator, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -62,6 +66,9 @@ public:
     void RemoveRows(int row, int count);  // rows beyond the data are ignored
     void SetExcluded(int row, bool excluded);
     void SetAllRows(std::vector<MeasurementRow> rows, const QString& what);
+    void SetDecimalSeparator(char separator);  // "Dezimaltrennzeichen ändern"; no step when unchanged
+
+    char DecimalSeparator() const { return separator_; }
 
     QUndoStack& UndoStack() { return undo_; }
 
@@ -71,6 +78,7 @@ signals:
 
 private:
     friend class ReplaceRowsCommand;
+    friend class DecimalSeparatorCommand;
     struct RowCheck {
         analysis::CellValue temperature, rate;
     };
@@ -78,10 +86,13 @@ private:
     void Push(int first, int count, std::vector<MeasurementRow> rows, const QString& what);
     // Puts `rows` in place of `count` rows from `first`; returns those replaced.
     std::vector<MeasurementRow> Replace(int first, int count, std::vector<MeasurementRow> rows);
+    // Reads every cell again with `separator`; returns the one it replaced.
+    char ReadWith(char separator);
 
     std::vector<MeasurementRow> rows_;
     std::vector<RowCheck> checks_;
     QUndoStack undo_;
     FailureReceiver& failures_;
+    char separator_;
     mutable QIcon warning_;  // the mark of a bad cell, loaded when first shown
 };

@@ -61,7 +61,37 @@ private slots:
         const std::vector<MeasurementRow> rows{{"50,0", "9,54E-07", false}, {"x", " 1,91E-06 ", true}};
         const QString path = folder.filePath("m.csv");
         WriteMeasurementFile(path, rows, ',');
-        QVERIFY(ReadMeasurementFile(path, ',') == rows);
+        const MeasurementFileRows read = ReadMeasurementFile(path, ',');
+        QVERIFY(read.rows == rows);
+        QCOMPARE(read.decimalSeparator, ',');
+    }
+
+    // A file of decimal points opened under a comma locale had every cell marked bad.
+    void fileIsReadWithTheDecimalSeparatorItsCellsUse_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<char>("chosen");
+        QTest::addColumn<char>("read");
+        QTest::addColumn<QString>("rate");  // of the first row
+        QTest::newRow("points under a comma choice") << QByteArray("T;k\n50.0;9.54e-7\n") << ',' << '.' << "9.54e-7";
+        QTest::newRow("commas under a point choice") << QByteArray("T;k\n50,0;9,54e-7\n") << '.' << ',' << "9,54e-7";
+        QTest::newRow("commas, points chosen, comma-separated cells: nothing says so")
+            << QByteArray("50,1\n60,2\n") << '.' << '.' << "1";
+        QTest::newRow("integers say nothing: the choice stays") << QByteArray("50;1\n") << ',' << ',' << "1";
+        QTest::newRow("both marks say nothing: the choice stays, cells to be marked")
+            << QByteArray("50.0;9,54e-7\n") << ',' << ',' << "9,54e-7";
+    }
+    void fileIsReadWithTheDecimalSeparatorItsCellsUse() {
+        QFETCH(QByteArray, content);
+        QFETCH(char, chosen);
+        QFETCH(char, read);
+        QFETCH(QString, rate);
+        const QString path = folder.filePath("trennzeichen.csv");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+        file.close();
+        const MeasurementFileRows rows = ReadMeasurementFile(path, chosen);
+        QCOMPARE(rows.decimalSeparator, read);
+        QCOMPARE(rows.rows.front().rate, rate);
     }
 
     void fileThatIsNotThereSaysSo() {

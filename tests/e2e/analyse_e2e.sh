@@ -12,6 +12,9 @@ source "$(dirname "$0")/X11Session.sh"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
 has_line() { grep -qxF -- "$2" <<<"$1" || fail "no line '$2' in:"$'\n'"$1"; }
+tab=$'\t'
+# The copied results are tab-separated cells, as a spreadsheet takes them.
+cells() { local IFS=$tab; echo "$*"; }
 
 StartX11Session
 command=$(sed -n 's/^Exec=//p' "$entry")
@@ -29,11 +32,11 @@ sleep 0.3
 xdotool key ctrl+shift+c
 sleep 0.2
 results=$(clipboard)
-has_line "$results" "9 Messpunkte im Fit"
-has_line "$results" "Verfahren Relativ – k, Gewichte 1/k²"
-has_line "$results" "ΔH‡ = 120,27 ± 0,15 kJ/mol    95 %: 119,91 bis 120,63"
-has_line "$results" "ΔS‡ = 11,33 ± 0,45 J/(mol·K)    95 %: 10,27 bis 12,38"
-grep -q '^Eyring  *120,27 ± 0,15  *11,33 ± 0,45 ' <<<"$results" || fail "no eyring row in:"$'\n'"$results"
+has_line "$results" "$(cells n 9)"
+has_line "$results" "$(cells "Relativ – k, Gewichte 1/k²" Wert Standardfehler "95 % von" "95 % bis" Einheit)"
+has_line "$results" "$(cells ΔH‡ 120,27 0,15 119,91 120,63 kJ/mol)"
+has_line "$results" "$(cells ΔS‡ 11,33 0,45 10,27 12,38 "J/(mol·K)")"
+has_line "$results" "$(cells "T in °C" "k in L/(mol·s)" "Im Fit" "Residuum (k - k_fit)/k")"
 
 # The point of the last row, T = 90 °C, clicked again and again by the mouse:
 # in the plot, where it is the highest point, and in the residuals below it.
@@ -56,8 +59,8 @@ for ((click = 1; click <= clicks; click++)); do
     kill -0 "$program_pid" 2>/dev/null || fail "the program ended on click $click, on the $chart at $at"
     xdotool key ctrl+shift+c
     sleep 0.2
-    if ((click % 2)); then expected="8 Messpunkte im Fit; 1 ausgelassen"; else expected="9 Messpunkte im Fit"; fi
-    has_line "$(clipboard)" "$expected"
+    if ((click % 2)); then expected=8; else expected=9; fi
+    has_line "$(clipboard)" "$(cells n $expected)"
 done
 
 for ((undo = 0; undo <= clicks; undo++)); do xdotool key ctrl+z; done
@@ -65,7 +68,7 @@ for ((undo = 0; undo <= clicks; undo++)); do xdotool key ctrl+z; done
 sleep 0.2
 xdotool key ctrl+shift+c
 sleep 0.2
-has_line "$(clipboard)" "0 Messpunkte im Fit"
+grep -q "^Keine Anpassung${tab}Zu wenige Messpunkte: 0" <<<"$(clipboard)" || fail "a fit of no points in:"$'\n'"$(clipboard)"
 xdotool key alt+F4
 status=0
 timeout 10 tail --pid="$program_pid" -f /dev/null || fail "the program did not end on the close request"
