@@ -41,6 +41,8 @@
 
 #include <algorithm>
 
+namespace analyse {
+
 const QString AnalyseForm::Title = QStringLiteral("Ardelvik Eyring-Analyse");
 
 namespace {
@@ -257,7 +259,7 @@ std::function<void()> AnalyseForm::Catching(void (AnalyseForm::*handler)()) {
     return [this, handler] { RunCatching(Failures(), this, [&] { (this->*handler)(); }); };
 }
 
-analysis::Method AnalyseForm::ChosenMethod() const { return ::ChosenMethod(*method_); }
+analysis::Method AnalyseForm::ChosenMethod() const { return analyse::ChosenMethod(*method_); }
 
 const analysis::MethodFit& AnalyseForm::ChosenFit() const {
     const analysis::Method method = ChosenMethod();
@@ -496,3 +498,5 @@ void AnalyseForm::closeEvent(QCloseEvent* event) {
     }
     TWindow::closeEvent(event);
 }
+
+}  // namespace analyse

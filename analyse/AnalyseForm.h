@@ -50,6 +50,8 @@ namespace chart {
 class EyringPlotView;
 }  // namespace chart
 
+namespace analyse {
+
 class AnalyseForm : public TWindow {
     Q_OBJECT
 public:
@@ -139,3 +141,5 @@ private:
     QStatusBar* statusBar_;
     QLabel* summary_;
 };
+
+}  // namespace analyse

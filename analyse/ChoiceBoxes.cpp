@@ -8,6 +8,8 @@
 
 #include <array>
 
+namespace analyse {
+
 namespace {
 
 QString DataOf(std::string_view id) { return chart::Utf8Text(id); }
@@ -50,3 +52,5 @@ char ChosenDecimalSeparator(const QComboBox& box) { return box.currentData().toS
 void ChooseDecimalSeparator(QComboBox& box, char separator) { box.setCurrentIndex(box.findData(QString(QChar(separator)))); }
 
 QString DecimalSeparatorName(char separator) { return separator == ',' ? QStringLiteral("Komma") : QStringLiteral("Punkt"); }
+
+}  // namespace analyse

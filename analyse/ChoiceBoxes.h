@@ -18,6 +18,8 @@
 
 class QComboBox;
 
+namespace analyse {
+
 void FillMethodChoice(QComboBox& box, analysis::Method chosen);
 analysis::Method ChosenMethod(const QComboBox& box);
 
@@ -30,3 +32,5 @@ void ChooseDecimalSeparator(QComboBox& box, char separator);
 
 // "Komma" for ",", "Punkt" for ".": how the window names a decimal separator.
 QString DecimalSeparatorName(char separator);
+
+}  // namespace analyse

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+namespace analyse {
+
 namespace {
 
 [[noreturn]] void Fail(const QString& message) { throw numtext::Exception(message.toStdString()); }
@@ -65,3 +67,5 @@ QString CellsText(const QList<QStringList>& block) {
     for (const QStringList& line : block) text += line.join(u'\t') + u'\n';
     return text;
 }
+
+}  // namespace analyse

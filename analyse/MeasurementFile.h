@@ -11,6 +11,8 @@
 
 #include <vector>
 
+namespace analyse {
+
 // A file's rows and the decimal separator they are written with.
 struct MeasurementFileRows {
     std::vector<MeasurementRow> rows;
@@ -52,3 +54,5 @@ QList<QStringList> WithoutHeader(QList<QStringList> block, char decimalSeparator
 // The lines of cells, tab-separated, each line ended by "\n", as spreadsheets
 // paste them: {{"50", "9,54E-07"}, {"55", ""}} → "50\t9,54E-07\n55\t\n".
 QString CellsText(const QList<QStringList>& block);
+
+}  // namespace analyse

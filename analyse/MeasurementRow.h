@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace analyse {
+
 struct MeasurementRow {
     QString temperature;  // T in °C
     QString rate;         // k in L/(mol·s)
@@ -20,3 +22,5 @@ struct MeasurementRow {
 
     friend bool operator==(const MeasurementRow&, const MeasurementRow&) = default;
 };
+
+}  // namespace analyse

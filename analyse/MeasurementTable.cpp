@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace analyse {
+
 namespace {
 
 const QColor BadCellColour(255, 210, 210);
@@ -256,3 +258,5 @@ char MeasurementTable::ReadWith(char separator) {
     emit Changed();
     return replaced;
 }
+
+}  // namespace analyse

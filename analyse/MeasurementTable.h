@@ -28,9 +28,11 @@
 #include <QIcon>
 #include <QUndoStack>
 
+#include <vector>
+
 class FailureReceiver;
 
-#include <vector>
+namespace analyse {
 
 class MeasurementTable : public QAbstractTableModel {
     Q_OBJECT
@@ -96,3 +98,5 @@ private:
     char separator_;
     mutable QIcon warning_;  // the mark of a bad cell, loaded when first shown
 };
+
+}  // namespace analyse

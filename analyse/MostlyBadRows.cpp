@@ -2,6 +2,8 @@
 
 #include "ChoiceBoxes.h"
 
+namespace analyse {
+
 std::optional<QString> MostlyBadRowsWarning(const TablePoints& points, char decimalSeparator) {
     const std::size_t bad = points.badRows.size();
     const std::size_t measured = bad + points.plotted.size();
@@ -17,3 +19,5 @@ std::vector<analysis::MethodFit> NoFits(std::span<const analysis::Method> method
     for (analysis::Method method : methods) fits.push_back({method, std::nullopt, reason.toStdString()});
     return fits;
 }
+
+}  // namespace analyse

@@ -17,7 +17,11 @@
 #include <span>
 #include <vector>
 
+namespace analyse {
+
 std::optional<QString> MostlyBadRowsWarning(const TablePoints& points, char decimalSeparator);
 
 // Each of `methods` without a fit, `reason` being why.
 std::vector<analysis::MethodFit> NoFits(std::span<const analysis::Method> methods, const QString& reason);
+
+}  // namespace analyse

@@ -8,6 +8,8 @@
 
 #include <QStringList>
 
+namespace analyse {
+
 namespace {
 
 using chart::Utf8Text;
@@ -65,3 +67,5 @@ QString ResultTableText(const analysis::MethodFit& fit, const TablePoints& point
     lines << QStringList{} << PointLines(fit, points, separator);
     return CellsText(lines);
 }
+
+}  // namespace analyse

@@ -26,4 +26,8 @@
 
 #include <QString>
 
+namespace analyse {
+
 QString ResultTableText(const analysis::MethodFit& fit, const TablePoints& points, char separator);
+
+}  // namespace analyse

@@ -10,6 +10,8 @@
 
 #include <vector>
 
+namespace analyse {
+
 class MeasurementTable;
 
 struct TablePoints {
@@ -21,3 +23,5 @@ struct TablePoints {
 };
 
 TablePoints PointsOf(const MeasurementTable& table);
+
+}  // namespace analyse

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+namespace analyse {
+
 namespace {
 
 QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
@@ -90,3 +92,5 @@ QString WriteTableText(const std::vector<MeasurementRow>& rows, const QString& f
     const char separator = analysis::WrittenCellSeparator(IsSpreadsheetFile(fileName), decimalSeparator);
     return FromUtf8(analysis::WriteMeasurementText(written, units, separator, decimalSeparator));
 }
+
+}  // namespace analyse

@@ -42,6 +42,11 @@
 #include <new>
 #include <type_traits>
 
+using analyse::AnalyseForm;
+using analyse::MeasurementRow;
+using analyse::MeasurementTable;
+using analyse::PointsOf;
+
 namespace {
 
 // Lente, Fábián and Poë, New J. Chem. 2005, 29, 759, supplementary table:

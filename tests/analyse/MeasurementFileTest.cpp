@@ -7,6 +7,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using analyse::CellsText;
+using analyse::MeasurementFileRows;
+using analyse::MeasurementRow;
+using analyse::ReadMeasurementFile;
+using analyse::WithFilterExtension;
+using analyse::WithoutHeader;
+using analyse::WriteMeasurementFile;
+
 class MeasurementFileTest : public QObject {
     Q_OBJECT
 
