@@ -1,9 +1,12 @@
 #include "AnalyseForm.h"
 
 #include "AnalyseIcon.h"
+#include "ChoiceBoxes.h"
 #include "FileNameCommand.h"
 #include "MeasurementFile.h"
 #include "MonteCarloChoice.h"
+#include "MostlyBadRows.h"
+#include "ResultTable.h"
 #include "ResultText.h"
 #include "TableText.h"
 #include "TableUnits.h"
@@ -41,11 +44,17 @@
 
 #include <algorithm>
 
+namespace analyse {
+
 const QString AnalyseForm::Title = QStringLiteral("Ardelvik Eyring-Analyse");
 
 namespace {
 
-char Separator() { return numtext::DecimalSeparator(); }
+// The fit of `method` among every method's (const or not).
+template <class Fits>
+auto& FitOf(Fits& fits, analysis::Method method) {
+    return *std::find_if(fits.begin(), fits.end(), [method](const analysis::MethodFit& fit) { return fit.method == method; });
+}
 
 QLabel* LabelFor(const QString& text, QWidget* buddy) {
     auto* label = new CatchingWidget<QLabel>(text);
@@ -74,9 +83,21 @@ QRect SelectedCells(const QTableView& view, int dataRows) {
     return cells & QRect(0, 0, MeasurementTable::FitColumn, dataRows);
 }
 
+// The T and k cells of the rows, as the clipboard carries them.
+QString CellsOf(const std::vector<MeasurementRow>& rows) {
+    QList<QStringList> block;
+    for (const MeasurementRow& row : rows) block << QStringList{row.temperature, row.rate};
+    return CellsText(block);
+}
+
+// "Die Datei verwendet '.' als Dezimaltrennzeichen; umgestellt."
+QString SeparatorSwitched(const QString& whatUses, char separator) {
+    return whatUses + QStringLiteral(" '%1' als Dezimaltrennzeichen; umgestellt.").arg(QChar(separator));
+}
+
 }  // namespace
 
-AnalyseForm::AnalyseForm(QWidget* parent) : TWindow(parent), table_(Failures(), this) {
+AnalyseForm::AnalyseForm(QWidget* parent) : TWindow(parent), table_(Failures(), numtext::DecimalSeparator(), this) {
     setWindowIcon(AnalyseIcon());
 
     // Created in the order Tab goes through them.
@@ -88,8 +109,9 @@ AnalyseForm::AnalyseForm(QWidget* parent) : TWindow(parent), table_(Failures(), 
                                 | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
     tableView_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tableView_->horizontalHeader()->setStretchLastSection(true);
-    // Wide enough for the three columns and the row numbers.
-    tableView_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("000 T in °C k in L/(mol·s) Im Fit")) + 90);
+    // Wide enough for the five columns and the row numbers.
+    tableView_->setMinimumWidth(
+        fontMetrics().horizontalAdvance(QStringLiteral("000 T in °C k in L/(mol·s) u(k) u(T) Im Fit")) + 120);
     // The units the table is typed in, then the intervals asked for: Tab goes from the table to them.
     unitChoices_ = new CatchingWidget<UnitChoices>;
     monteCarlo_ = new CatchingWidget<MonteCarloChoice>;
@@ -130,7 +152,9 @@ AnalyseForm::AnalyseForm(QWidget* parent) : TWindow(parent), table_(Failures(), 
     split->addWidget(analysis);
     split->setStretchFactor(1, 1);
     split->setChildrenCollapsible(false);
-    split->setSizes({330, 670});
+    // The plot and the results take the width: "Alle Verfahren" is a wide table,
+    // and the plot's legend holds the curve's values in one row.
+    split->setSizes({300, 900});
     plotAndResults_->setChildrenCollapsible(false);
     plotAndResults_->setSizes({460, 200});
 
@@ -139,9 +163,10 @@ AnalyseForm::AnalyseForm(QWidget* parent) : TWindow(parent), table_(Failures(), 
     BuildMenus();
     layout->addWidget(split, 1);
     layout->addWidget(statusBar_);
-    resize(1000, 720);
+    resize(1200, 760);
 
     connect(&table_, &MeasurementTable::Changed, this, Catching(&AnalyseForm::Fit));
+    connect(&table_, &MeasurementTable::Changed, this, Catching(&AnalyseForm::ShowSeparator));
     connect(&table_.UndoStack(), &QUndoStack::cleanChanged, this, Catching(&AnalyseForm::ShowTitle));
     connect(tableView_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             Catching(&AnalyseForm::ShowStatus));
@@ -168,15 +193,21 @@ void AnalyseForm::BuildPlot() {
 }
 
 QWidget* AnalyseForm::BuildControls() {
+    decimalSeparator_ = new CatchingWidget<QComboBox>;
+    FillDecimalSeparatorChoice(*decimalSeparator_, Separator());
+    connect(decimalSeparator_, &QComboBox::currentIndexChanged, this, Catching(&AnalyseForm::ChooseSeparator));
     method_ = new CatchingWidget<QComboBox>;
-    for (analysis::Method method : analysis::AllMethods) method_->addItem(MethodTitle(method));
     // Rate constants are measured with errors that grow with k, so weights 1/k²
     // fit them as measured; the published comparisons of the methods agree.
-    method_->setCurrentIndex(static_cast<int>(analysis::Method::Relative));
+    FillMethodChoice(*method_, analysis::Method::Relative);
     constants_ = new CatchingWidget<QComboBox>;
-    constants_->addItem(QStringLiteral("ardelvik – des Rechners"));
-    constants_->addItem(QStringLiteral("codata2018 – CODATA 2018"));
+    FillConstantsChoice(*constants_);
     gibbsCelsius_ = new CatchingWidget<QLineEdit>;
+    // As narrow as the table: the long titles of the methods are read in the open list.
+    for (QComboBox* box : {decimalSeparator_, method_, constants_}) {
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(16);
+    }
     connect(method_, &QComboBox::currentIndexChanged, this, Catching(&AnalyseForm::Fit));
     connect(constants_, &QComboBox::currentIndexChanged, this, Catching(&AnalyseForm::Fit));
     connect(gibbsCelsius_, &QLineEdit::textChanged, this, Catching(&AnalyseForm::Fit));
@@ -184,6 +215,7 @@ QWidget* AnalyseForm::BuildControls() {
     auto* controls = new CatchingWidget<QWidget>;
     auto* form = new QFormLayout(controls);
     form->setContentsMargins(0, 0, 0, 0);
+    form->addRow(LabelFor(QStringLiteral("De&zimaltrennzeichen:"), decimalSeparator_), decimalSeparator_);
     form->addRow(LabelFor(QStringLiteral("&Verfahren:"), method_), method_);
     form->addRow(LabelFor(QStringLiteral("&Konstanten:"), constants_), constants_);
     form->addRow(LabelFor(QStringLiteral("ΔG‡ bei &T in °C:"), gibbsCelsius_), gibbsCelsius_);
@@ -247,16 +279,25 @@ std::function<void()> AnalyseForm::Catching(void (AnalyseForm::*handler)()) {
     return [this, handler] { RunCatching(Failures(), this, [&] { (this->*handler)(); }); };
 }
 
-analysis::Method AnalyseForm::ChosenMethod() const { return analysis::AllMethods[method_->currentIndex()]; }
+analysis::Method AnalyseForm::ChosenMethod() const { return analyse::ChosenMethod(*method_); }
+
+const analysis::MethodFit& AnalyseForm::ChosenFit() const { return FitOf(fits_, ChosenMethod()); }
+
+QString AnalyseForm::Summary() const {
+    return noFit_ ? QStringLiteral("Keine Anpassung: ") + *noFit_ : PointsSummary(points_);
+}
 
 void AnalyseForm::Fit() {
     points_ = PointsOf(table_);
-    const analysis::FitOptions options{*analysis::AllConstants[constants_->currentIndex()], GibbsCelsius()};
-    fits_ = analysis::FitEach(points_.fitted, analysis::AllMethods, options);
-    RefitWithMonteCarlo(options);
     const char separator = Separator();
-    const analysis::MethodFit& chosen = fits_[method_->currentIndex()];
-    summary_->setText(PointsSummary(points_));
+    analysis::FitOptions options{ChosenConstants(*constants_), GibbsCelsius()};
+    options.decimalSeparator = separator;
+    noFit_ = MostlyBadRowsWarning(points_, separator);
+    fits_ = noFit_ ? NoFits(analysis::AllMethods, *noFit_) : analysis::FitEach(points_.fitted, analysis::AllMethods, options);
+    monteCarloNote_.clear();
+    if (!noFit_) RefitWithMonteCarlo(options);
+    const analysis::MethodFit& chosen = ChosenFit();
+    summary_->setText(Summary());
     result_->setPlainText(MethodResultText(fits_, ChosenMethod(), separator) + u'\n' + UnitsAndMonteCarloText());
     comparison_->setPlainText(ComparisonText(fits_, separator));
     plotData_ = chart::EyringPlotOf(points_.plotted, chosen.result ? &*chosen.result : nullptr, separator);
@@ -296,10 +337,9 @@ void AnalyseForm::ChooseUnits(const analysis::WrittenUnits& units) {
 }
 
 void AnalyseForm::RefitWithMonteCarlo(const analysis::FitOptions& options) {
-    const auto chosen = static_cast<std::size_t>(method_->currentIndex());
     MonteCarloFit drawn = FitWithMonteCarlo(points_.fitted, ChosenMethod(), options, monteCarlo_->Samples(),
                                             monteCarlo_->Seed());
-    if (drawn.fit) fits_[chosen] = std::move(*drawn.fit);
+    if (drawn.fit) FitOf(fits_, ChosenMethod()) = std::move(*drawn.fit);
     monteCarloNote_ = drawn.note;
 }
 
@@ -315,15 +355,17 @@ void AnalyseForm::Open() {
 }
 
 void AnalyseForm::OpenFile(const QString& path) {
-    analysis::WrittenUnits units;
-    std::vector<MeasurementRow> rows = ReadMeasurementFile(path, Separator(), &units);
+    MeasurementFileRows read = ReadMeasurementFile(path, Separator());
+    const bool switched = read.decimalSeparator != Separator();
     const QString what = QStringLiteral("Datei öffnen");
     table_.UndoStack().beginMacro(what);
     table_.UndoStack().push(new FileNameCommand(file_, path, [this] { ShowTitle(); }));
-    table_.SetUnits(units, what);
-    table_.SetAllRows(std::move(rows), what);
+    table_.SetDecimalSeparator(read.decimalSeparator);
+    table_.SetUnits(read.units, what);
+    table_.SetAllRows(std::move(read.rows), what);
     table_.UndoStack().endMacro();
     table_.UndoStack().setClean();
+    if (switched) statusBar_->showMessage(SeparatorSwitched(QStringLiteral("Die Datei verwendet"), Separator()));
 }
 
 void AnalyseForm::Save() {
@@ -369,7 +411,11 @@ void AnalyseForm::Copy() {
 }
 
 void AnalyseForm::Paste() {
-    const PastedBlock block = ReadPastedBlock(QGuiApplication::clipboard()->text(), Separator(), table_.Units());
+    const QString text = QGuiApplication::clipboard()->text();
+    // The cells already in the table count too: pasting points into a table of
+    // commas switches nothing, the pasted cells are marked instead.
+    const char separator = analysis::DecimalSeparatorOf((CellsOf(table_.Rows()) + text).toStdString()).value_or(Separator());
+    const PastedBlock block = ReadPastedBlock(text, separator, table_.Units());
     const QModelIndex current = tableView_->currentIndex();
     if (block.cells.isEmpty()) return;
     const int row = current.isValid() ? current.row() : static_cast<int>(table_.Rows().size());
@@ -377,14 +423,18 @@ void AnalyseForm::Paste() {
     const auto column = block.headed || !current.isValid() || current.column() == MeasurementTable::FitColumn
                             ? MeasurementTable::TemperatureColumn
                             : static_cast<MeasurementTable::Column>(current.column());
+    QStringList said;
+    if (separator != Separator())
+        said << SeparatorSwitched(QStringLiteral("Die eingefügten Zellen verwenden"), separator);
     const QString what = QStringLiteral("Einfügen");
     table_.UndoStack().beginMacro(what);
+    table_.SetDecimalSeparator(separator);
     table_.SetUnits(block.units, what);
     const int notTaken = table_.SetCells(row, column, block.cells, what);
     table_.UndoStack().endMacro();
     if (notTaken > 0)
-        statusBar_->showMessage(QStringLiteral("%1 Zellen rechts der Spalte u(T) nicht eingefügt: die Tabelle hat vier Spalten")
-                                    .arg(notTaken));
+        said << QStringLiteral("%1 Zellen rechts der Spalte u(T) nicht eingefügt: die Tabelle hat vier Spalten").arg(notTaken);
+    if (!said.isEmpty()) statusBar_->showMessage(said.join(u' '));
 }
 
 void AnalyseForm::ClearCells() {
@@ -441,18 +491,25 @@ void AnalyseForm::ToggleExcluded() {
 
 QString AnalyseForm::ResultsText() const {
     const char separator = Separator();
-    return PointsSummary(points_) + QStringLiteral("\n\n") + MethodResultText(fits_, ChosenMethod(), separator)
+    return Summary() + QStringLiteral("\n\n") + MethodResultText(fits_, ChosenMethod(), separator)
            + u'\n' + UnitsAndMonteCarloText()
            + QStringLiteral("\n\n") + ComparisonText(fits_, separator) + u'\n';
 }
 
-void AnalyseForm::CopyResults() { QGuiApplication::clipboard()->setText(ResultsText()); }
+void AnalyseForm::CopyResults() { QGuiApplication::clipboard()->setText(ResultTableText(ChosenFit(), points_, Separator())); }
 
 void AnalyseForm::CloseWindow() { close(); }
 
 void AnalyseForm::PlaceBeforeFirstShowing() {
     // On a small or highly scaled screen the window shrinks to fit, status line included.
     CentreIn(*this, screen()->availableGeometry(), true);
+}
+
+void AnalyseForm::ChooseSeparator() { table_.SetDecimalSeparator(ChosenDecimalSeparator(*decimalSeparator_)); }
+
+void AnalyseForm::ShowSeparator() {
+    const QSignalBlocker quiet(decimalSeparator_);  // the choice follows the table; no edit of it
+    ChooseDecimalSeparator(*decimalSeparator_, Separator());
 }
 
 void AnalyseForm::ShowTitle() {
@@ -481,3 +538,5 @@ void AnalyseForm::closeEvent(QCloseEvent* event) {
     }
     TWindow::closeEvent(event);
 }
+
+}  // namespace analyse

@@ -5,9 +5,19 @@
 // method and of all methods side by side. Every change of the table or of a
 // choice fits again.
 //
-// Keyboard: Tab goes table → units → Monte Carlo → method → constants → ΔG‡
-// temperature → plot → results; arrow keys move in the table, typing or F2 edits a cell, Space ticks
-// "Im Fit". Menus "&Datei" and "&Bearbeiten" hold every command with its key.
+// The decimal separator the table's cells are read with, and every number of
+// the window written with, is a choice ("Dezimaltrennzeichen", Komma or Punkt),
+// at first the locale's. A file opened or cells pasted whose numbers say they
+// use the other one unambiguously switch it, and the status line says so:
+//   "Die Datei verwendet '.' als Dezimaltrennzeichen; umgestellt."
+// When more than half of the rows are bad the window shows no fit, and says in
+// the results and the status line how many are bad and what to check.
+// "Ergebnisse kopieren" puts the chosen method's results and the points on the
+// clipboard tab-separated, for a spreadsheet (ResultTable.h).
+//
+// Keyboard: Tab goes table → units → Monte Carlo → decimal separator → method → constants → ΔG‡
+// temperature → plot → results; arrow keys move in the table, typing or F2
+// edits a cell, Space ticks "Im Fit". Menus "&Datei" and "&Bearbeiten" hold every command with its key.
 //
 // Every handler runs through the catching wrapper, and so does the event
 // handling of every widget of the window (CatchingWidget.h): a failure shows
@@ -36,12 +46,14 @@ class QSplitter;
 class QStatusBar;
 class QTableView;
 class QTabWidget;
-class MonteCarloChoice;
-class UnitChoices;
-
 namespace chart {
 class EyringPlotView;
 }  // namespace chart
+
+namespace analyse {
+
+class MonteCarloChoice;
+class UnitChoices;
 
 class AnalyseForm : public TWindow {
     Q_OBJECT
@@ -55,7 +67,7 @@ public:
     void OpenFile(const QString& path);
     void SaveFile(const QString& path);
     void SavePlot(const QString& path);
-    // The results as copied: summary, chosen method, all methods.
+    // The results as a report: summary, chosen method, all methods.
     QString ResultsText() const;
 
     MeasurementTable& Table() { return table_; }
@@ -92,6 +104,14 @@ private:
     void CopyResults();
     void CloseWindow();
     void ShowTitle();
+    void ChooseSeparator();
+    void ShowSeparator();
+
+    // The separator the table is read with, for every number the window reads or writes.
+    char Separator() const { return table_.DecimalSeparator(); }
+    const analysis::MethodFit& ChosenFit() const;
+    // "9 Messpunkte im Fit; …", or why no fit is shown.
+    QString Summary() const;
 
     // Asks, when the table holds changes not saved, whether to save them first;
     // true once they are saved or the user lets them go.
@@ -114,11 +134,13 @@ private:
     std::vector<analysis::MethodFit> fits_;
     QString file_;
     QString gibbsCelsiusMessage_;
+    std::optional<QString> noFit_;  // why no fit is shown, when most rows are bad
 
     QTableView* tableView_;
     UnitChoices* unitChoices_;
     MonteCarloChoice* monteCarlo_;
     QString monteCarloNote_;
+    QComboBox* decimalSeparator_;
     QComboBox* method_;
     QComboBox* constants_;
     QLineEdit* gibbsCelsius_;
@@ -131,3 +153,5 @@ private:
     QStatusBar* statusBar_;
     QLabel* summary_;
 };
+
+}  // namespace analyse

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+namespace analyse {
+
 QImage AnalyseIconImage(int size) {
     QImage picture(size, size, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
@@ -28,3 +30,5 @@ QIcon AnalyseIcon() {
     for (int size : {16, 32, 64}) icon.addPixmap(QPixmap::fromImage(AnalyseIconImage(size)));
     return icon;
 }
+
+}  // namespace analyse

@@ -10,6 +10,8 @@
 #include <functional>
 #include <utility>
 
+namespace analyse {
+
 class FileNameCommand : public QUndoCommand {
 public:
     // Sets `fileName` to `newName` when done, back when undone; then calls `changed`.
@@ -29,3 +31,5 @@ private:
     QString other_;  // the name it does not hold now
     std::function<void()> changed_;
 };
+
+}  // namespace analyse

@@ -12,24 +12,26 @@
 
 #include <algorithm>
 
+namespace analyse {
+
 namespace {
 
 [[noreturn]] void Fail(const QString& message) { throw numtext::Exception(message.toStdString()); }
 
 }  // namespace
 
-std::vector<MeasurementRow> ReadMeasurementFile(const QString& path, char decimalSeparator,
-                                                analysis::WrittenUnits* units) {
+MeasurementFileRows ReadMeasurementFile(const QString& path, char chosen) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) Fail(QStringLiteral("„%1“ lässt sich nicht öffnen: %2").arg(path, file.errorString()));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         Fail(QStringLiteral("„%1“ lässt sich nicht lesen: %2").arg(path, file.errorString()));
     try {
-        analysis::WrittenUnits read;
-        std::vector<MeasurementRow> rows = ReadTableText(TableFileText(bytes), decimalSeparator, &read);
-        if (units) *units = read;
-        return rows;
+        const QString text = TableFileText(bytes);
+        const char separator = analysis::DecimalSeparatorOf(text.toStdString()).value_or(chosen);
+        MeasurementFileRows read{{}, separator, {}};
+        read.rows = ReadTableText(text, separator, &read.units);
+        return read;
     } catch (const numtext::Exception& failure) {
         Fail(QStringLiteral("„%1“ lässt sich nicht lesen: %2").arg(path, QString::fromStdString(failure.Message())));
     }
@@ -92,3 +94,5 @@ QString CellsText(const QList<QStringList>& block) {
     for (const QStringList& line : block) text += line.join(u'\t') + u'\n';
     return text;
 }
+
+}  // namespace analyse

@@ -13,14 +13,26 @@
 
 #include <vector>
 
-// The rows of the file at `path`, a UTF-8 text, and into `units` those its
-// header names (°C and L/(mol·s) where it names none). Throws numtext::Exception
-// naming the file and the reason, and then has read nothing:
+namespace analyse {
+
+// A file's rows, the decimal separator they are written with and the units its
+// header names (°C and L/(mol·s) where it names none).
+struct MeasurementFileRows {
+    std::vector<MeasurementRow> rows;
+    char decimalSeparator;
+    analysis::WrittenUnits units;
+};
+
+// The rows of the file at `path`, a UTF-8 text, read with the decimal separator
+// its cells use where they say so unambiguously (analysis::DecimalSeparatorOf),
+// else with `chosen`:
+//   "T;k\n50;9.54e-7\n" → {{"50", "9.54e-7"}}, '.' whatever `chosen`
+//   "50;1\n" → {{"50", "1"}}, `chosen`
+// Throws numtext::Exception naming the file and the reason, and then has read nothing:
 //   "„/tmp/m.csv“ lässt sich nicht öffnen: No such file or directory"
 //   "„/tmp/m.csv“ lässt sich nicht lesen: die Datei ist kein UTF-8-Text"
 //   "„/tmp/m.csv“ lässt sich nicht lesen: Zeile 3 hat 4 Spalten; …"
-std::vector<MeasurementRow> ReadMeasurementFile(const QString& path, char decimalSeparator,
-                                                analysis::WrittenUnits* units = nullptr);
+MeasurementFileRows ReadMeasurementFile(const QString& path, char chosen);
 
 // Writes `rows`, typed in `units`, to `path` through a temporary file renamed at the end: the old
 // file stays whole until the new one is complete. Throws numtext::Exception:
@@ -67,3 +79,5 @@ QList<QStringList> WithoutBlankLastColumns(QList<QStringList> block);
 // The lines of cells, tab-separated, each line ended by "\n", as spreadsheets
 // paste them: {{"50", "9,54E-07"}, {"55", ""}} → "50\t9,54E-07\n55\t\n".
 QString CellsText(const QList<QStringList>& block);
+
+}  // namespace analyse

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace analyse {
+
 struct MeasurementRow {
     QString temperature;  // T in the table's unit (°C or K)
     QString rate;         // k in the table's unit
@@ -24,3 +26,5 @@ struct MeasurementRow {
 
     friend bool operator==(const MeasurementRow&, const MeasurementRow&) = default;
 };
+
+}  // namespace analyse

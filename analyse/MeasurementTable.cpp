@@ -6,7 +6,6 @@
 #include <ShownText.h>
 
 #include <analysis/InputError.h>
-#include <numtext/NumberText.h>
 
 #include <QApplication>
 #include <QBrush>
@@ -15,6 +14,9 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <utility>
+
+namespace analyse {
 
 namespace {
 
@@ -77,8 +79,22 @@ private:
     analysis::WrittenUnits other_;  // the units the table does not hold now
 };
 
-MeasurementTable::MeasurementTable(FailureReceiver& failures, QObject* parent)
-    : QAbstractTableModel(parent), failures_(failures) {}
+// The step that changes the decimal separator the cells are read with.
+class DecimalSeparatorCommand : public QUndoCommand {
+public:
+    DecimalSeparatorCommand(MeasurementTable& table, char separator)
+        : QUndoCommand(QStringLiteral("Dezimaltrennzeichen ändern")), table_(table), other_(separator) {}
+
+    void redo() override { other_ = table_.ReadWith(other_); }
+    void undo() override { other_ = table_.ReadWith(other_); }
+
+private:
+    MeasurementTable& table_;
+    char other_;  // the separator the table does not read with now
+};
+
+MeasurementTable::MeasurementTable(FailureReceiver& failures, char decimalSeparator, QObject* parent)
+    : QAbstractTableModel(parent), failures_(failures), separator_(decimalSeparator) {}
 
 int MeasurementTable::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(rows_.size()) + 1;
@@ -226,6 +242,10 @@ void MeasurementTable::SetAllRows(std::vector<MeasurementRow> rows, const QStrin
     Push(0, static_cast<int>(rows_.size()), std::move(rows), what);
 }
 
+void MeasurementTable::SetDecimalSeparator(char separator) {
+    if (separator != separator_) undo_.push(new DecimalSeparatorCommand(*this, separator));
+}
+
 void MeasurementTable::SetUnits(const analysis::WrittenUnits& units, const QString& what) {
     if (SameUnits(units, units_)) return;
     undo_.push(new UnitsCommand(*this, units, what));
@@ -248,9 +268,8 @@ MeasurementTable::RowCheck MeasurementTable::CheckRow(const MeasurementRow& row,
 
 analysis::WrittenUnits MeasurementTable::ReplaceUnits(analysis::WrittenUnits units) {
     std::swap(units_, units);
-    const char separator = numtext::DecimalSeparator();
     std::transform(rows_.begin(), rows_.end(), checks_.begin(),
-                   [&](const MeasurementRow& row) { return CheckRow(row, separator, units_); });
+                   [this](const MeasurementRow& row) { return CheckRow(row, separator_, units_); });
     emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
     if (!rows_.empty()) emit dataChanged(index(0, 0), index(static_cast<int>(rows_.size()) - 1, ColumnCount - 1));
     emit Changed();
@@ -272,9 +291,8 @@ void MeasurementTable::Push(int first, int count, std::vector<MeasurementRow> ro
 
 std::vector<MeasurementRow> MeasurementTable::Replace(int first, int count, std::vector<MeasurementRow> rows) {
     std::vector<RowCheck> checks;
-    const char separator = numtext::DecimalSeparator();
     std::transform(rows.begin(), rows.end(), std::back_inserter(checks),
-                   [&](const MeasurementRow& row) { return CheckRow(row, separator, units_); });
+                   [this](const MeasurementRow& row) { return CheckRow(row, separator_, units_); });
     const auto begin = rows_.begin() + first;
     std::vector<MeasurementRow> replaced(begin, begin + count);
     const int kept = std::min(count, static_cast<int>(rows.size()));
@@ -314,3 +332,14 @@ std::vector<MeasurementRow> MeasurementTable::Replace(int first, int count, std:
     emit Changed();
     return replaced;
 }
+
+char MeasurementTable::ReadWith(char separator) {
+    const char replaced = std::exchange(separator_, separator);
+    std::transform(rows_.begin(), rows_.end(), checks_.begin(),
+                   [this, separator](const MeasurementRow& row) { return CheckRow(row, separator, units_); });
+    if (!rows_.empty()) emit dataChanged(index(0, 0), index(static_cast<int>(rows_.size()) - 1, ColumnCount - 1));
+    emit Changed();
+    return replaced;
+}
+
+}  // namespace analyse

@@ -23,6 +23,9 @@
 // is edited, copied and saved whole.
 //
 // Every edit is one step on UndoStack(); the program never changes a text itself.
+// The cells are read with the table's decimal separator ("," or "."); changing
+// it is an edit too, and reads every cell again with the new one:
+//   "60.0" under "," → bad ("'60.0' ist kein gültiger Gleitkommawert"); under "." → 60
 #pragma once
 
 #include "MeasurementRow.h"
@@ -35,18 +38,20 @@
 #include <QUndoStack>
 
 #include <array>
+#include <vector>
 
 class FailureReceiver;
 
-#include <vector>
+namespace analyse {
 
 class MeasurementTable : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum Column { TemperatureColumn, RateColumn, RateUncertaintyColumn, TemperatureUncertaintyColumn, FitColumn, ColumnCount };
 
-    // A failure while the view sets a cell goes to `failures`.
-    MeasurementTable(FailureReceiver& failures, QObject* parent = nullptr);
+    // A failure while the view sets a cell goes to `failures`; cells are read
+    // with `decimalSeparator` until SetDecimalSeparator changes it.
+    MeasurementTable(FailureReceiver& failures, char decimalSeparator, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -80,6 +85,9 @@ public:
     // Some row has a u(k), or a u(T): then every row needs one.
     bool HasRateUncertainties() const { return uncertainRows_[0] > 0; }
     bool HasTemperatureUncertainties() const { return uncertainRows_[1] > 0; }
+    void SetDecimalSeparator(char separator);  // "Dezimaltrennzeichen ändern"; no step when unchanged
+
+    char DecimalSeparator() const { return separator_; }
 
     QUndoStack& UndoStack() { return undo_; }
 
@@ -90,6 +98,7 @@ signals:
 private:
     friend class ReplaceRowsCommand;
     friend class UnitsCommand;
+    friend class DecimalSeparatorCommand;
     struct RowCheck {
         analysis::CellValue temperature, rate, rateUncertainty, temperatureUncertainty;
     };
@@ -100,6 +109,8 @@ private:
     void Push(int first, int count, std::vector<MeasurementRow> rows, const QString& what);
     // Puts `rows` in place of `count` rows from `first`; returns those replaced.
     std::vector<MeasurementRow> Replace(int first, int count, std::vector<MeasurementRow> rows);
+    // Reads every cell again with `separator`; returns the one it replaced.
+    char ReadWith(char separator);
 
     std::vector<MeasurementRow> rows_;
     std::vector<RowCheck> checks_;
@@ -107,5 +118,8 @@ private:
     std::array<int, 2> uncertainRows_{0, 0};  // rows with a u(k), with a u(T)
     QUndoStack undo_;
     FailureReceiver& failures_;
+    char separator_;
     mutable QIcon warning_;  // the mark of a bad cell, loaded when first shown
 };
+
+}  // namespace analyse

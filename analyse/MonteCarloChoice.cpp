@@ -12,6 +12,8 @@
 #include <array>
 #include <limits>
 
+namespace analyse {
+
 namespace {
 
 constexpr std::array<int, 3> SampleChoices{0, 1000, 10000};
@@ -65,3 +67,5 @@ MonteCarloFit FitWithMonteCarlo(std::span<const analysis::Point> points, analysi
     const analysis::Method methods[] = {method};
     return {analysis::FitEach(points, methods, options).front(), {}};
 }
+
+}  // namespace analyse

@@ -20,6 +20,8 @@
 class QComboBox;
 class QSpinBox;
 
+namespace analyse {
+
 class MonteCarloChoice : public QWidget {
     Q_OBJECT
 public:
@@ -45,3 +47,5 @@ struct MonteCarloFit {
 };
 MonteCarloFit FitWithMonteCarlo(std::span<const analysis::Point> points, analysis::Method method,
                                 analysis::FitOptions options, int samples, std::uint64_t seed);
+
+}  // namespace analyse

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace analyse {
+
 namespace {
 
 using analysis::Method;
@@ -168,3 +170,5 @@ QString ComparisonText(const std::vector<analysis::MethodFit>& fits, char separa
     AppendNote(lines, note);
     return lines.join(u'\n');
 }
+
+}  // namespace analyse

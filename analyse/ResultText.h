@@ -10,6 +10,8 @@
 
 #include <vector>
 
+namespace analyse {
+
 // "Relativ – k, Gewichte 1/k²", for the choice of the method.
 QString MethodTitle(analysis::Method method);
 
@@ -45,3 +47,5 @@ QString MethodResultText(const std::vector<analysis::MethodFit>& fits, analysis:
 //   …
 //   Arrhenius  Ea 123,1 ± 0,2 ln A 35,12 ± 0,05 …
 QString ComparisonText(const std::vector<analysis::MethodFit>& fits, char separator);
+
+}  // namespace analyse

@@ -2,6 +2,8 @@
 
 #include "MeasurementTable.h"
 
+namespace analyse {
+
 TablePoints PointsOf(const MeasurementTable& table) {
     TablePoints points;
     const std::vector<MeasurementRow>& rows = table.Rows();
@@ -24,3 +26,5 @@ TablePoints PointsOf(const MeasurementTable& table) {
     }
     return points;
 }
+
+}  // namespace analyse

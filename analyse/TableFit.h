@@ -11,6 +11,8 @@
 
 #include <vector>
 
+namespace analyse {
+
 class MeasurementTable;
 
 struct TablePoints {
@@ -22,3 +24,5 @@ struct TablePoints {
 };
 
 TablePoints PointsOf(const MeasurementTable& table);
+
+}  // namespace analyse

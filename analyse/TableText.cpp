@@ -13,6 +13,8 @@
 
 #include <algorithm>
 
+namespace analyse {
+
 namespace {
 
 QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
@@ -96,3 +98,5 @@ QString WriteTableText(const std::vector<MeasurementRow>& rows, const QString& f
     const char separator = analysis::WrittenCellSeparator(IsSpreadsheetFile(fileName), decimalSeparator);
     return FromUtf8(analysis::WriteMeasurementText(written, units, separator, decimalSeparator));
 }
+
+}  // namespace analyse

@@ -31,6 +31,8 @@
 
 #include <vector>
 
+namespace analyse {
+
 struct MeasurementRow;
 
 QList<QStringList> SplitCells(const QString& text, char decimalSeparator);
@@ -55,3 +57,5 @@ std::vector<MeasurementRow> ReadTableText(const QString& text, char decimalSepar
 //   "Zeile 2, Spalte 1: '1;5' enthält ein Spaltentrennzeichen und lässt sich so nicht speichern"
 QString WriteTableText(const std::vector<MeasurementRow>& rows, const QString& fileName, char decimalSeparator,
                        const analysis::WrittenUnits& units = {});
+
+}  // namespace analyse

@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+namespace analyse {
+
 namespace {
 
 QString Text(std::string_view text) { return chart::Utf8Text(text); }
@@ -50,3 +52,5 @@ QString UnitsText(const analysis::WrittenUnits& units) {
     if (units.rate.order != 1) text += QStringLiteral("\nStandardzustand: ") + Text(analysis::StandardState);
     return text;
 }
+
+}  // namespace analyse

@@ -19,6 +19,8 @@
 
 #include <vector>
 
+namespace analyse {
+
 // The columns of the table whose cells carry a unit.
 enum class UnitColumn { Temperature, Rate, RateUncertainty, TemperatureUncertainty };
 
@@ -35,3 +37,5 @@ QString FitRateUnitName(int order);
 // The units the table is typed in and those the results are in; for orders
 // other than one the standard state they refer to.
 QString UnitsText(const analysis::WrittenUnits& units);
+
+}  // namespace analyse

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+namespace analyse {
+
 namespace {
 
 constexpr analysis::TemperatureUnit TemperatureUnits[] = {analysis::TemperatureUnit::Celsius,
@@ -67,3 +69,5 @@ analysis::WrittenUnits UnitChoices::Units() const {
     return {TemperatureUnits[temperature_->currentIndex()], rates_[static_cast<std::size_t>(rate_->currentIndex())],
             rateUncertainty_->currentIndex() == 1};
 }
+
+}  // namespace analyse

@@ -14,6 +14,8 @@
 
 class QComboBox;
 
+namespace analyse {
+
 class UnitChoices : public QWidget {
     Q_OBJECT
 public:
@@ -31,3 +33,5 @@ private:
     QComboBox* rateUncertainty_;
     const std::vector<analysis::RateUnit>& rates_;  // by the index of rate_
 };
+
+}  // namespace analyse

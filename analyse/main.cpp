@@ -7,9 +7,9 @@
 
 int main(int, char* argv[]) {
     return RunApplication(argv[0], [] {
-        static AnalyseForm* form = nullptr;
-        Application->setWindowIcon(AnalyseIcon());
-        Application->SetBoxCaption(AnalyseForm::Title);
+        static analyse::AnalyseForm* form = nullptr;
+        Application->setWindowIcon(analyse::AnalyseIcon());
+        Application->SetBoxCaption(analyse::AnalyseForm::Title);
         Application->CreateForm(form);
     });
 }

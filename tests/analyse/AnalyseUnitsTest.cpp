@@ -29,6 +29,10 @@
 #include <cstdint>
 #include <memory>
 
+using analyse::AnalyseForm;
+using analyse::MeasurementTable;
+using analyse::WriteTableText;
+
 namespace {
 
 // The published nine points (see AnalyseWindowTest.cpp) in K and 1/min, k × 60,

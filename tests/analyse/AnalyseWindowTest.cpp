@@ -10,6 +10,7 @@
 
 #include <analysis/Fit.h>
 #include <analysis/FitInput.h>
+#include <analysis/FitText.h>
 #include <chart/EyringPlotView.h>
 #include <chart/FitText.h>
 
@@ -18,7 +19,11 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QGraphicsTextItem>
+#include <QStandardItemModel>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -32,9 +37,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 #include <new>
 #include <type_traits>
+
+using analyse::AnalyseForm;
+using analyse::MeasurementRow;
+using analyse::MeasurementTable;
+using analyse::PointsOf;
 
 namespace {
 
@@ -120,12 +131,20 @@ class AnalyseWindowTest : public QObject {
     QString Result() const { return Child<QPlainTextEdit>(QStringLiteral("Ergebnis"))->toPlainText(); }
     QString Comparison() const { return Child<QPlainTextEdit>(QStringLiteral("Alle Verfahren"))->toPlainText(); }
     QString Status() const { return Child<QStatusBar>()->currentMessage(); }
-    void ChooseMethod(analysis::Method method) {
+    // The choice box holding an item of `data`, and that item made the current one.
+    QComboBox* Choose(const QString& data) const {
         for (QComboBox* box : form->findChildren<QComboBox*>())
-            if (box->count() == int(analysis::AllMethods.size())) box->setCurrentIndex(MethodIndex(method));
+            if (const int item = box->findData(data); item >= 0) {
+                box->setCurrentIndex(item);
+                return box;
+            }
+        qFatal("no choice of %s", qPrintable(data));
     }
+    void ChooseMethod(analysis::Method method) { Choose(chart::Utf8Text(analysis::MethodName(method))); }
     const analysis::FitResult& Shown(analysis::Method method) const {
-        const analysis::MethodFit& fit = form->Fits()[MethodIndex(method)];
+        const auto& fits = form->Fits();
+        const analysis::MethodFit& fit =
+            *std::find_if(fits.begin(), fits.end(), [method](const auto& fit) { return fit.method == method; });
         if (!fit.result) qFatal("no fit shown: %s", fit.failure.c_str());
         return *fit.result;
     }
@@ -207,6 +226,131 @@ private slots:
                                 .arg(form->frameGeometry().height()).arg(form->frameGeometry().x())
                                 .arg(form->frameGeometry().y()).arg(available.width()).arg(available.height())));
         QVERIFY(available.contains(Child<QStatusBar>()->mapToGlobal(Child<QStatusBar>()->rect().bottomRight())));
+    }
+
+    // At the default size the R² column of "Alle Verfahren" and the curve's
+    // values in the legend of a plot with a point left out were cut. Where the
+    // screen holds the default size (the run on a laptop's screen); a smaller
+    // one shrinks the window to fit, see above.
+    void atTheDefaultSizeNothingIsCut() {
+        if (!form->screen()->availableGeometry().contains(QRect(QPoint(), form->frameSize() + QSize(1, 1))))
+            QSKIP("the screen is smaller than the window's default size");
+        Paste(PublishedCells);
+        ClickPoint(4);  // "ausgelassen" joins the legend
+        auto* comparison = Child<QPlainTextEdit>(QStringLiteral("Alle Verfahren"));
+        Child<QTabWidget>()->setCurrentWidget(comparison);
+        const int margins = 2 * int(comparison->document()->documentMargin()) + 2;
+        for (const QString& line : comparison->toPlainText().split(u'\n'))
+            QVERIFY2(comparison->fontMetrics().horizontalAdvance(line) + margins <= comparison->viewport()->width(),
+                     qPrintable(line));
+        // The legend's texts as drawn: each marker's label whole, none shortened to "…".
+        auto* plot = Child<QChartView>(QStringLiteral("Eyring-Diagramm"));
+        QCoreApplication::processEvents();
+        QStringList drawn;
+        for (QGraphicsItem* item : plot->scene()->items())
+            if (auto* text = qgraphicsitem_cast<QGraphicsTextItem*>(item); text && text->isVisible()) drawn << text->toPlainText();
+        int labels = 0;
+        for (QLegendMarker* marker : plot->chart()->legend()->markers())
+            if (marker->isVisible()) {
+                ++labels;
+                QVERIFY2(drawn.contains(marker->label()), qPrintable(marker->label() + " in " + drawn.join(" | ")));
+            }
+        QCOMPARE(labels, 4);
+    }
+
+    // The method and the constants were read by their place in the boxes: a box
+    // built in another order fitted by another method than the one shown.
+    void choiceIsReadFromTheItemsDataNotItsPlace() {
+        Paste(PublishedCells);
+        QComboBox* methods = Choose(QStringLiteral("eyring"));
+        auto* model = qobject_cast<QStandardItemModel*>(methods->model());
+        QVERIFY(model);
+        model->insertRow(0, model->takeRow(methods->findData(QStringLiteral("heat-capacity"))));  // another order
+        for (analysis::Method method : analysis::AllMethods) {
+            Choose(chart::Utf8Text(analysis::MethodName(method)));
+            QCOMPARE(form->ChosenMethod(), method);
+            QVERIFY2(Result().startsWith(QStringLiteral("Verfahren ") + chart::Utf8Text(analysis::InfoOf(method).displayName)),
+                     qPrintable(Result()));
+        }
+        QComboBox* constants = Choose(QStringLiteral("codata2018"));
+        auto* constantsModel = qobject_cast<QStandardItemModel*>(constants->model());
+        constantsModel->insertRow(0, constantsModel->takeRow(constants->findData(QStringLiteral("codata2018"))));
+        Choose(QStringLiteral("ardelvik"));
+        QCOMPARE(Shown(analysis::Method::Eyring).constants.name, analysis::ArdelvikConstants.name);
+    }
+
+    // A file written with decimal points, opened under a comma locale, had every cell marked bad.
+    void cellsWithDecimalPointsAreReadWithAPoint_data() {
+        QTest::addColumn<bool>("opened");  // else pasted
+        QTest::addColumn<QString>("said");
+        QTest::newRow("opened file") << true << "Die Datei verwendet '.' als Dezimaltrennzeichen; umgestellt.";
+        QTest::newRow("pasted cells") << false << "Die eingefügten Zellen verwenden '.' als Dezimaltrennzeichen; umgestellt.";
+    }
+    void cellsWithDecimalPointsAreReadWithAPoint() {
+        QFETCH(bool, opened);
+        QFETCH(QString, said);
+        const QString points = QStringLiteral("T in °C\tk in L/(mol·s)\n") + QString(PublishedCells).replace(u',', u'.');
+        if (opened) {
+            WriteFile(Path("punkte.tsv"), points.toUtf8());
+            form->OpenFile(Path("punkte.tsv"));
+        } else {
+            Paste(points);
+        }
+        QCOMPARE(Status(), said);
+        QComboBox* separator = Choose(QStringLiteral("."));
+        QCOMPARE(separator->currentText(), QStringLiteral("Punkt"));
+        QVERIFY(PointsOf(form->Table()).badRows.empty());
+        QCOMPARE(Shown(analysis::Method::Relative).parameters[0].value,
+                 analysis::Fit(PublishedPoints, analysis::Method::Relative).parameters[0].value);
+        QVERIFY2(Result().contains(QStringLiteral("\nΔH‡ = 120.27 ± 0.15 kJ/mol")), qPrintable(Result()));
+        form->SaveFile(Path("punkte.csv"));  // written with the chosen separator, cells apart by ","
+        QVERIFY(FileContent(Path("punkte.csv")).startsWith("T in °C,k in L/(mol·s)\n50.0,9.54E-07\n"));
+        QTest::keyClick(TableView(), Qt::Key_Z, Qt::ControlModifier);  // the open or paste, with the switch
+        QVERIFY(form->Table().Rows().empty());
+        QCOMPARE(separator->currentData().toString(), QStringLiteral(","));
+    }
+
+    void separatorChosenByHandReadsTheCellsAgain() {
+        Paste(PublishedCells);
+        QComboBox* separator = Choose(QStringLiteral("."));
+        QCOMPARE(PointsOf(form->Table()).badRows.size(), std::size_t(9));
+        QCOMPARE(form->Table().Rows()[0].rate, QStringLiteral("9,54E-07"));  // the texts stay
+        QCOMPARE(form->Table().UndoStack().undoText(), QStringLiteral("Dezimaltrennzeichen ändern"));
+        QTest::keyClick(TableView(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(separator->currentData().toString(), QStringLiteral(","));
+        QVERIFY(PointsOf(form->Table()).badRows.empty());
+        QCOMPARE(Shown(analysis::Method::Relative).n, 9);
+    }
+
+    // With most rows bad the fit of the few others was shown as the result.
+    void mostRowsBadShowNoFitButSayWhy_data() {
+        QTest::addColumn<int>("bad");
+        QTest::addColumn<QString>("warning");  // empty: the others are fitted
+        QTest::newRow("half bad: the others fitted, the bad marked") << 4 << "";
+        QTest::newRow("five of eight") << 5 << "5 von 8 Zeilen sind ungültig – Dezimaltrennzeichen (jetzt Komma) und Zellen prüfen";
+        QTest::newRow("six of eight") << 6 << "6 von 8 Zeilen sind ungültig – Dezimaltrennzeichen (jetzt Komma) und Zellen prüfen";
+    }
+    void mostRowsBadShowNoFitButSayWhy() {
+        QFETCH(int, bad);
+        QFETCH(QString, warning);
+        QStringList lines = PublishedCells.split(u'\n').mid(0, 8);
+        for (int i = 0; i < bad; ++i) lines[i].replace(u',', u'.');  // with a point, and a comma elsewhere: nothing switched
+        Paste(lines.join(u'\n') + u'\n');
+        QCOMPARE(PointsOf(form->Table()).badRows.size(), std::size_t(bad));
+        auto* summary = Child<QStatusBar>()->findChildren<QLabel*>().front();
+        if (warning.isEmpty()) {
+            QCOMPARE(Shown(analysis::Method::Relative).n, 8 - bad);
+            QCOMPARE(summary->text(), form->ResultsText().section(u'\n', 0, 0));
+            return;
+        }
+        const QString noFit = QStringLiteral("Keine Anpassung: ") + warning;
+        for (const analysis::MethodFit& fit : form->Fits()) QVERIFY(!fit.result);
+        QVERIFY2(Result().contains(u'\n' + noFit + u'\n'), qPrintable(Result()));
+        QVERIFY2(Comparison().contains(QStringLiteral("keine Anpassung: ") + warning), qPrintable(Comparison()));
+        QCOMPARE(summary->text(), noFit);
+        QCOMPARE(form->ResultsText().section(u'\n', 0, 0), noFit);
+        QVERIFY(Child<chart::EyringPlotView>()->Data().curve.empty());
+        QCOMPARE(Child<chart::EyringPlotView>()->Data().points.size(), std::size_t(8 - bad));  // the good ones drawn
     }
 
     void startsWithRelativeAndAnEmptyTable() {
@@ -408,7 +552,10 @@ private slots:
         QVERIFY(cell.data(Qt::DisplayRole).toString().size() <= 20);
         QVERIFY(cell.data(Qt::ToolTipRole).toString().size() < 1000);
         QTableView* view = TableView();
-        QVERIFY(view->horizontalHeader()->sectionViewportPosition(MeasurementTable::FitColumn) < view->viewport()->width());
+        // The k column as wide as the shortened text and its mark, not as the
+        // cell, which would push the other columns out of sight.
+        QVERIFY(view->horizontalHeader()->sectionSize(MeasurementTable::RateColumn)
+                < view->fontMetrics().horizontalAdvance(QString(30, u'5')));
         form->SaveFile(Path("gross.csv"));
         QVERIFY(FileContent(Path("gross.csv")).contains(huge.toUtf8()));
     }
@@ -638,19 +785,55 @@ private slots:
 
     void codataConstantsAreNamedInTheResults() {
         Paste(PublishedCells);
-        for (QComboBox* box : form->findChildren<QComboBox*>())
-            if (box->count() == 2) box->setCurrentIndex(1);
+        Choose(QStringLiteral("codata2018"));
         QCOMPARE(Shown(analysis::Method::Eyring).constants.name, analysis::Codata2018.name);
         QVERIFY2(Result().contains(QStringLiteral("Konstanten codata2018: R = 8,314462618 J/(mol·K)")), qPrintable(Result()));
     }
 
-    void resultsAreCopiedAsText() {
+    void resultsAsAReportHoldEveryMethod() {
         Paste(PublishedCells);
+        const QString report = form->ResultsText();
+        QVERIFY2(report.startsWith(QStringLiteral("9 Messpunkte im Fit\n\nVerfahren Relativ")), qPrintable(report));
+        QVERIFY2(report.contains(QStringLiteral("\nEyring       120,27 ± 0,15")), qPrintable(report));
+    }
+
+    // "Ergebnisse kopieren" padded its columns with spaces: a spreadsheet took
+    // each line as one cell.
+    void copiedResultsFillSpreadsheetColumns_data() {
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QString>("cells");  // pasted
+        QTest::newRow("comma") << "," << PublishedCells;
+        QTest::newRow("point, numbers as the window writes them") << "." << QString(PublishedCells).replace(u',', u'.');
+    }
+    void copiedResultsFillSpreadsheetColumns() {
+        QFETCH(QString, separator);
+        QFETCH(QString, cells);
+        Paste(cells);
+        form->Table().SetExcluded(8, true);
         QTest::keyClick(TableView(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-        const QString copied = QGuiApplication::clipboard()->text();
-        QVERIFY2(copied.startsWith(QStringLiteral("9 Messpunkte im Fit\n\nVerfahren Relativ")), qPrintable(copied));
-        QVERIFY2(copied.contains(QStringLiteral("\nEyring       120,27 ± 0,15")), qPrintable(copied));
-        QCOMPARE(copied, form->ResultsText());
+        const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
+        QList<QStringList> table;
+        for (const QString& line : lines) table << line.split(u'\t');
+        QCOMPARE(table[0], QStringList({"Relativ – k, Gewichte 1/k²", "Wert", "Standardfehler", "95 % von", "95 % bis", "Einheit"}));
+        const analysis::FitResult& shown = Shown(analysis::Method::Relative);
+        const char decimal = separator.front().toLatin1();
+        const analysis::Estimate& dH = shown.parameters[0];
+        const int decimals = analysis::EstimateDecimals(dH);
+        QCOMPARE(table[1], QStringList({"ΔH‡", chart::DecimalText(dH.value, decimals, decimal),
+                                        chart::DecimalText(*dH.se, decimals, decimal),
+                                        chart::DecimalText(dH.ci95->low, decimals, decimal),
+                                        chart::DecimalText(dH.ci95->high, decimals, decimal), "kJ/mol"}));
+        QVERIFY2(lines[1].startsWith(QStringLiteral("ΔH‡\t120%1").arg(separator)), qPrintable(lines[1]));
+        QCOMPARE(table[2][0], QStringLiteral("ΔS‡"));
+        QVERIFY2(table[3][0].startsWith(QStringLiteral("ΔG‡ bei")), qPrintable(lines[3]));
+        QCOMPARE(table[4], QStringList({"n", "8"}));
+        const qsizetype points = lines.indexOf(QString()) + 1;  // after the empty line
+        QCOMPARE(table[points], QStringList({"T in °C", "k in L/(mol·s)", "Im Fit", "Residuum (k - k_fit)/k"}));
+        for (int i = 0; i < 8; ++i)
+            QCOMPARE(table[points + 1 + i], QStringList({chart::ShortText(PublishedPoints[i].celsius, decimal),
+                                                         chart::ShortText(PublishedPoints[i].k, decimal), "ja",
+                                                         chart::ShortText(shown.residuals[i], decimal)}));
+        QCOMPARE(table[points + 9], QStringList({chart::ShortText(90, decimal), chart::ShortText(1.47e-4, decimal), "nein", ""}));
     }
 
     void copiedCellsPasteBackAsTheyWere() {
@@ -663,7 +846,7 @@ private slots:
     void tabGoesThroughTheWindowAndEveryPartIsNamed() {
         TableView()->setFocus();
         QStringList visited;
-        for (int i = 0; i < 11; ++i) {
+        for (int i = 0; i < 12; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             visited << QApplication::focusWidget()->accessibleName();
         }
@@ -671,12 +854,12 @@ private slots:
         QCOMPARE(visited.mid(0, 4), QStringList({"Einheit von T", "Einheit von k", "Art von u(k)", "Monte Carlo"}));
         visited.clear();
         TableView()->setFocus();
-        for (int i = 0; i < 11; ++i) {
+        for (int i = 0; i < 12; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             visited << QApplication::focusWidget()->metaObject()->className();
         }
-        QCOMPARE(visited.mid(4, 3), QStringList({"QComboBox", "QComboBox", "QLineEdit"}));
-        QCOMPARE(visited.mid(7), QStringList({"QChartView", "QChartView", "QTabBar", "QPlainTextEdit"}));
+        QCOMPARE(visited.mid(4, 4), QStringList({"QComboBox", "QComboBox", "QComboBox", "QLineEdit"}));
+        QCOMPARE(visited.mid(8), QStringList({"QChartView", "QChartView", "QTabBar", "QPlainTextEdit"}));
         for (const char* name : {"Messwerte", "Ergebnis", "Alle Verfahren"}) QVERIFY(Child<QWidget>(name));
         QVERIFY(Child<QChartView>(QStringLiteral("Eyring-Diagramm")));
         QVERIFY(Child<QChartView>(QStringLiteral("Residuen")));

@@ -8,6 +8,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using analyse::CellsText;
+using analyse::PastedBlock;
+using analyse::ReadPastedBlock;
+using analyse::MeasurementFileRows;
+using analyse::MeasurementRow;
+using analyse::ReadMeasurementFile;
+using analyse::WithFilterExtension;
+using analyse::WithoutBlankLastColumns;
+using analyse::WithoutHeader;
+using analyse::WriteMeasurementFile;
+
 class MeasurementFileTest : public QObject {
     Q_OBJECT
 
@@ -62,7 +73,37 @@ private slots:
         const std::vector<MeasurementRow> rows{{"50,0", "9,54E-07", false}, {"x", " 1,91E-06 ", true}};
         const QString path = folder.filePath("m.csv");
         WriteMeasurementFile(path, rows, ',');
-        QVERIFY(ReadMeasurementFile(path, ',') == rows);
+        const MeasurementFileRows read = ReadMeasurementFile(path, ',');
+        QVERIFY(read.rows == rows);
+        QCOMPARE(read.decimalSeparator, ',');
+    }
+
+    // A file of decimal points opened under a comma locale had every cell marked bad.
+    void fileIsReadWithTheDecimalSeparatorItsCellsUse_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<char>("chosen");
+        QTest::addColumn<char>("read");
+        QTest::addColumn<QString>("rate");  // of the first row
+        QTest::newRow("points under a comma choice") << QByteArray("T;k\n50.0;9.54e-7\n") << ',' << '.' << "9.54e-7";
+        QTest::newRow("commas under a point choice") << QByteArray("T;k\n50,0;9,54e-7\n") << '.' << ',' << "9,54e-7";
+        QTest::newRow("commas, points chosen, comma-separated cells: nothing says so")
+            << QByteArray("50,1\n60,2\n") << '.' << '.' << "1";
+        QTest::newRow("integers say nothing: the choice stays") << QByteArray("50;1\n") << ',' << ',' << "1";
+        QTest::newRow("both marks say nothing: the choice stays, cells to be marked")
+            << QByteArray("50.0;9,54e-7\n") << ',' << ',' << "9,54e-7";
+    }
+    void fileIsReadWithTheDecimalSeparatorItsCellsUse() {
+        QFETCH(QByteArray, content);
+        QFETCH(char, chosen);
+        QFETCH(char, read);
+        QFETCH(QString, rate);
+        const QString path = folder.filePath("trennzeichen.csv");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+        file.close();
+        const MeasurementFileRows rows = ReadMeasurementFile(path, chosen);
+        QCOMPARE(rows.decimalSeparator, read);
+        QCOMPARE(rows.rows.front().rate, rate);
     }
 
     void fileThatIsNotThereSaysSo() {
@@ -98,8 +139,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(content);
         file.close();
-        analysis::WrittenUnits read;
-        const std::vector<MeasurementRow> rows = ReadMeasurementFile(path, ',', &read);
+        const auto [rows, separator, read] = ReadMeasurementFile(path, ',');
         QCOMPARE(QStringList({QString::fromStdString(std::string(analysis::TemperatureUnitName(read.temperature))),
                               QString::fromStdString(read.rate.name),
                               read.relativeRateUncertainty ? "relative" : "absolute"})
@@ -112,8 +152,8 @@ private slots:
                  firstRow);
     }
 
-    // cm³/(mol·s) the library names L/(mol·s) with a factor of 1/1000: saved
-    // under that name it would read back a thousand times too large.
+    // cm³/(mol·s) is a unit of k, but none of the window's choices: the table
+    // could neither show nor save it, so the file is refused where it names it.
     void fileWithAUnitTheWindowDoesNotOfferIsRefusedWithItsPlace() {
         const QString path = folder.filePath("kubikzentimeter.csv");
         QFile file(path);
@@ -143,8 +183,9 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(file.readAll()),
                  QStringLiteral("T in K;k in 1/min;u(k) in %;u(T);Im Fit\n323,15;5,7e-5;3;0,1;ja\n328,15;1,1e-4;3;;nein\n"));
-        analysis::WrittenUnits read;
-        QVERIFY(ReadMeasurementFile(path, ',', &read) == rows);
+        const MeasurementFileRows readBack = ReadMeasurementFile(path, ',');
+        QVERIFY(readBack.rows == rows);
+        const analysis::WrittenUnits& read = readBack.units;
         QVERIFY(read.temperature == units.temperature && read.rate == units.rate && read.relativeRateUncertainty);
     }
 

@@ -12,16 +12,19 @@ source "$(dirname "$0")/X11Session.sh"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
 has_line() { grep -qxF -- "$2" <<<"$1" || fail "no line '$2' in:"$'\n'"$1"; }
-# The results copied by "Ergebnisse kopieren" once they hold `line`: the keys
-# are pressed again until then (for up to 10 s), since a loaded machine may
-# still be handling the keys and clicks before them.
+tab=$'\t'
+# The copied results are tab-separated cells, as a spreadsheet takes them.
+cells() { local IFS=$tab; echo "$*"; }
+# The results copied by "Ergebnisse kopieren" once a line matches (grep's
+# options `how` and `text`): the keys are pressed again until then (for up to
+# 10 s), since a loaded machine may still be handling the keys and clicks before them.
 copied_results() {
-    local line=$1 results
+    local how=$1 text=$2 results
     for ((try = 0; try < 50; try++)); do
         xdotool key ctrl+shift+c
         sleep 0.2
         results=$(clipboard)
-        grep -qxF -- "$line" <<<"$results" && break
+        grep -q "$how" -- "$text" <<<"$results" && break
     done
     printf '%s\n' "$results"
 }
@@ -38,12 +41,12 @@ xdotool windowactivate --sync "$window"
 printf '50,0\t9,54E-07\n55,0\t1,91E-06\n60,0\t3,76E-06\n65,0\t7,33E-06\n70,0\t1,38E-05\n75,0\t2,56E-05\n80,0\t4,71E-05\n85,0\t8,43E-05\n90,0\t1,47E-04\n' |
     xclip -i -selection clipboard
 xdotool key ctrl+v  # the table has the focus at start
-results=$(copied_results "9 Messpunkte im Fit")
-has_line "$results" "9 Messpunkte im Fit"
-has_line "$results" "Verfahren Relativ – k, Gewichte 1/k²"
-has_line "$results" "ΔH‡ = 120,27 ± 0,15 kJ/mol    95 %: 119,91 bis 120,63"
-has_line "$results" "ΔS‡ = 11,33 ± 0,45 J/(mol·K)    95 %: 10,27 bis 12,38"
-grep -q '^Eyring  *120,27 ± 0,15  *11,33 ± 0,45 ' <<<"$results" || fail "no eyring row in:"$'\n'"$results"
+results=$(copied_results -xF "$(cells n 9)")
+has_line "$results" "$(cells n 9)"
+has_line "$results" "$(cells "Relativ – k, Gewichte 1/k²" Wert Standardfehler "95 % von" "95 % bis" Einheit)"
+has_line "$results" "$(cells ΔH‡ 120,27 0,15 119,91 120,63 kJ/mol)"
+has_line "$results" "$(cells ΔS‡ 11,33 0,45 10,27 12,38 "J/(mol·K)")"
+has_line "$results" "$(cells "T in °C" "k in L/(mol·s)" "Im Fit" "Residuum (k - k_fit)/k")"
 
 # The point of the last row, T = 90 °C, clicked again and again by the mouse:
 # in the plot, where it is the highest point, and in the residuals below it.
@@ -64,13 +67,14 @@ for ((click = 1; click <= clicks; click++)); do
     xdotool mousemove --sync $at click 1
     sleep 0.5
     kill -0 "$program_pid" 2>/dev/null || fail "the program ended on click $click, on the $chart at $at"
-    if ((click % 2)); then expected="8 Messpunkte im Fit; 1 ausgelassen"; else expected="9 Messpunkte im Fit"; fi
-    has_line "$(copied_results "$expected")" "$expected"
+    if ((click % 2)); then expected=8; else expected=9; fi
+    has_line "$(copied_results -xF "$(cells n $expected)")" "$(cells n $expected)"
 done
 
 for ((undo = 0; undo <= clicks; undo++)); do xdotool key ctrl+z; done
 # The paste undone too: the table is as saved (empty), so closing asks nothing.
-has_line "$(copied_results "0 Messpunkte im Fit")" "0 Messpunkte im Fit"
+no_fit="Keine Anpassung${tab}Zu wenige Messpunkte: 0"
+grep -qF -- "$no_fit" <<<"$(copied_results -F "$no_fit")" || fail "a fit of no points in:"$'\n'"$(clipboard)"
 xdotool key alt+F4
 status=0
 timeout 10 tail --pid="$program_pid" -f /dev/null || fail "the program did not end on the close request"
