@@ -6,8 +6,8 @@
 #include "ResultText.h"
 #include "TableText.h"
 
-#include <CatchingWidget.h>
-#include <Placement.h>
+#include <ui/Placement.h>
+#include <ui/failures/CatchingWidget.h>
 
 #include <chart/EyringPlotOfFit.h>
 #include <chart/EyringPlotView.h>
@@ -37,6 +37,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+
+using ui::CatchingScrollArea, ui::CatchingWidget, ui::Failures;
 
 const QString AnalyseForm::Title = QStringLiteral("Ardelvik Eyring-Analyse");
 

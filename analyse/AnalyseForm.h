@@ -20,7 +20,7 @@
 #include <analysis/Fit.h>
 #include <chart/EyringPlot.h>
 
-#include <Window.h>
+#include <ui/Window.h>
 
 #include <functional>
 #include <optional>
@@ -40,7 +40,7 @@ namespace chart {
 class EyringPlotView;
 }  // namespace chart
 
-class AnalyseForm : public TWindow {
+class AnalyseForm : public ui::TWindow {
     Q_OBJECT
 public:
     explicit AnalyseForm(QWidget* parent = nullptr);

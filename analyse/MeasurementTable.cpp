@@ -1,7 +1,7 @@
 #include "MeasurementTable.h"
 
-#include <Catching.h>
-#include <ShownText.h>
+#include <ui/failures/Catching.h>
+#include <ui/failures/ShownText.h>
 
 #include <analysis/InputError.h>
 #include <numtext/NumberText.h>
@@ -13,6 +13,8 @@
 #include <QStyle>
 
 #include <algorithm>
+
+using ui::FailureReceiver, ui::ShownText;
 
 namespace {
 

@@ -25,7 +25,9 @@
 #include <QIcon>
 #include <QUndoStack>
 
+namespace ui {
 class FailureReceiver;
+}  // namespace ui
 
 #include <vector>
 
@@ -35,7 +37,7 @@ public:
     enum Column { TemperatureColumn, RateColumn, FitColumn, ColumnCount };
 
     // A failure while the view sets a cell goes to `failures`.
-    MeasurementTable(FailureReceiver& failures, QObject* parent = nullptr);
+    MeasurementTable(ui::FailureReceiver& failures, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -82,6 +84,6 @@ private:
     std::vector<MeasurementRow> rows_;
     std::vector<RowCheck> checks_;
     QUndoStack undo_;
-    FailureReceiver& failures_;
+    ui::FailureReceiver& failures_;
     mutable QIcon warning_;  // the mark of a bad cell, loaded when first shown
 };

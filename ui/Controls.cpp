@@ -1,12 +1,14 @@
-#include "Controls.h"
+#include <ui/Controls.h>
 
-#include "Failures.h"
+#include <ui/failures/Failures.h>
 
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 
 #include <limits>
+
+namespace ui {
 
 TGroupBox::TGroupBox(QWidget* parent) : QGroupBox(parent) {}
 
@@ -103,3 +105,5 @@ void TButton::FocusNeighbourInPanel(bool forward) {
         }
     }
 }
+
+}  // namespace ui

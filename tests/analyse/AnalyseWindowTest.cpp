@@ -4,9 +4,9 @@
 #include "BoxWatcher.h"
 #include "GuiTestMain.h"
 
-#include <Application.h>
-#include <Catching.h>
-#include <CatchingWidget.h>
+#include <ui/Application.h>
+#include <ui/failures/Catching.h>
+#include <ui/failures/CatchingWidget.h>
 
 #include <analysis/Fit.h>
 #include <analysis/FitInput.h>
@@ -35,6 +35,8 @@
 #include <memory>
 #include <new>
 #include <type_traits>
+
+using ui::Application, ui::CatchingScrollArea, ui::CatchingWidget;
 
 namespace {
 

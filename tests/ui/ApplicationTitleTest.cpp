@@ -1,5 +1,5 @@
-#include "Application.h"
-#include "ApplicationTitle.h"
+#include <ui/Application.h>
+#include <ui/ApplicationTitle.h>
 #include "BoxWatcher.h"
 #include "GuiTestMain.h"
 
@@ -7,6 +7,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+using namespace ui;
 
 class ApplicationTitleTest : public QObject {
     Q_OBJECT

@@ -1,8 +1,8 @@
-#include "Application.h"
+#include <ui/Application.h>
 #include "BoxWatcher.h"
-#include "Catching.h"
-#include "EAbort.h"
-#include "FailureText.h"
+#include <ui/failures/Catching.h>
+#include <ui/failures/EAbort.h>
+#include <ui/failures/FailureText.h>
 #include "FormTest.h"
 #include "GuiTestMain.h"
 #include "HugeEntries.h"
@@ -20,6 +20,8 @@
 #include <functional>
 #include <memory>
 #include <new>
+
+using namespace ui;
 
 namespace {
 

@@ -7,7 +7,7 @@
 // input field. Reproduce a failure with the seed it prints:
 //   ARDELVIK_MONKEY_SEED=<seed> ARDELVIK_MONKEY_ACTIONS=<n> monkey_test
 #include "BoxWatcher.h"
-#include "FailureText.h"
+#include <ui/failures/FailureText.h>
 #include "FormTest.h"
 #include "GuiTestMain.h"
 
@@ -17,6 +17,8 @@
 #include <QClipboard>
 
 #include <random>
+
+using namespace ui;
 
 namespace {
 

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace ui {
+
 // A framed panel with its caption in the top line; takes no focus.
 class TGroupBox : public QGroupBox {
     Q_OBJECT
@@ -65,3 +67,5 @@ private:
     void FocusNeighbourInPanel(bool forward);
     bool clickingOnEnter_ = false;
 };
+
+}  // namespace ui
