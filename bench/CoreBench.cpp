@@ -73,40 +73,23 @@ void CountSlowPath(benchmark::State& state, std::uint64_t before) {
         static_cast<double>(numtext::AccuratePathCount() - before), benchmark::Counter::kAvgIterations);
 }
 
-// From the field texts to the result text, as a click on "Rechnen" of panel 1 runs it.
-void BM_PanelCompute(benchmark::State& state) {
+// From the field texts to the result text, as a click on "Rechnen" runs it:
+// panel 1 takes an exponential, panel 3 a logarithm as well.
+void BM_PanelCompute(benchmark::State& state, const calc::Panel& panel, std::vector<const char*> inputs) {
     calc::FieldTexts fields;
-    fields.SetText(calc::Field::Edit1, "80");
-    fields.SetText(calc::Field::Edit2, "-50");
-    fields.SetText(calc::Field::Edit3, "25");
+    for (std::size_t i = 0; i < inputs.size(); ++i) fields.SetText(panel.inputs[i].field, inputs[i]);
     const std::uint64_t before = numtext::AccuratePathCount();
     for (auto _ : state) {
-        calc::Button2Click(fields);
+        panel.compute.run(fields);
         benchmark::DoNotOptimize(fields);
     }
     CountSlowPath(state, before);
-    state.SetLabel(fields.Text(calc::Field::Edit4));
+    state.SetLabel(fields.Text(panel.result.field));
 }
 
-BENCHMARK(BM_PanelCompute);
-
-// The same for panel 3, which takes a logarithm as well as an exponential.
-void BM_PanelComputeWithLogarithm(benchmark::State& state) {
-    calc::FieldTexts fields;
-    fields.SetText(calc::Field::Edit10, "1.466E-4");  // the separator until one is read: "."
-    fields.SetText(calc::Field::Edit11, "25");
-    fields.SetText(calc::Field::Edit12, "80");
-    fields.SetText(calc::Field::Edit13, "35");
-    const std::uint64_t before = numtext::AccuratePathCount();
-    for (auto _ : state) {
-        calc::Button5Click(fields);
-        benchmark::DoNotOptimize(fields);
-    }
-    CountSlowPath(state, before);
-    state.SetLabel(fields.Text(calc::Field::Edit14));
-}
-
-BENCHMARK(BM_PanelComputeWithLogarithm);
+BENCHMARK_CAPTURE(BM_PanelCompute, panel1, calc::Panels[0], {"80", "-50", "25"});
+// "." as the separator, the one in force until one is read.
+BENCHMARK_CAPTURE(BM_PanelCompute, panel3, calc::Panels[2], {"1.466E-4", "25", "80", "35"});
 
 // Ln and TwoToPowerMinusOne over arguments spread as the formulas meet them
 // (kelvin temperatures and rate ratios; fractions in [-1/2, 1/2]), and on an
