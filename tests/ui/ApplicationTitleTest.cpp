@@ -1,7 +1,8 @@
-#include <ui/Application.h>
-#include <ui/ApplicationTitle.h>
 #include "BoxWatcher.h"
 #include "GuiTestMain.h"
+
+#include <ui/Application.h>
+#include <ui/ApplicationTitle.h>
 
 #include <QFile>
 #include <QProcess>

@@ -2,8 +2,9 @@
 // window description were missing. It answers the box that reports this and
 // prints the box's caption and text. Started with the argument "application",
 // memory runs out while the application object is made.
-#include <ui/Application.h>
 #include "BoxWatcher.h"
+
+#include <ui/Application.h>
 #include <ui/Form.h>
 #include <ui/Startup.h>
 
