@@ -15,7 +15,8 @@ struct U256 {
 
 // The products below are inlined by force: GCC at -O2 keeps them out of line,
 // and the calls from the polynomials' loops, each handing back 256 bits through
-// memory, cost Ln and TwoToPowerMinusOne about a fifth of their time.
+// memory, cost Ln and TwoToPowerMinusOne an eighth of their time on an idle
+// machine and a fifth on a busy one (core_bench).
 
 [[gnu::always_inline]] inline U256 Multiply(u128 a, u128 b) noexcept {
     const auto a0 = static_cast<std::uint64_t>(a), a1 = static_cast<std::uint64_t>(a >> 64);
