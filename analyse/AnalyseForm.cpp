@@ -12,8 +12,8 @@
 #include "TableUnits.h"
 #include "UnitChoices.h"
 
-#include <CatchingWidget.h>
-#include <Placement.h>
+#include <ui/Placement.h>
+#include <ui/failures/CatchingWidget.h>
 
 #include <chart/EyringPlotOfFit.h>
 #include <chart/EyringPlotView.h>
@@ -45,6 +45,8 @@
 #include <algorithm>
 
 namespace analyse {
+
+using ui::CatchingScrollArea, ui::CatchingWidget, ui::Failures;
 
 const QString AnalyseForm::Title = QStringLiteral("Ardelvik Eyring-Analyse");
 

@@ -31,7 +31,7 @@
 #include <analysis/Fit.h>
 #include <chart/EyringPlot.h>
 
-#include <Window.h>
+#include <ui/Window.h>
 
 #include <functional>
 #include <optional>
@@ -55,7 +55,7 @@ namespace analyse {
 class MonteCarloChoice;
 class UnitChoices;
 
-class AnalyseForm : public TWindow {
+class AnalyseForm : public ui::TWindow {
     Q_OBJECT
 public:
     explicit AnalyseForm(QWidget* parent = nullptr);

@@ -2,8 +2,8 @@
 
 #include "TableUnits.h"
 
-#include <Catching.h>
-#include <ShownText.h>
+#include <ui/failures/Catching.h>
+#include <ui/failures/ShownText.h>
 
 #include <analysis/InputError.h>
 
@@ -17,6 +17,8 @@
 #include <utility>
 
 namespace analyse {
+
+using ui::FailureReceiver, ui::ShownText;
 
 namespace {
 

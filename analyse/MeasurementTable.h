@@ -40,7 +40,9 @@
 #include <array>
 #include <vector>
 
+namespace ui {
 class FailureReceiver;
+}  // namespace ui
 
 namespace analyse {
 
@@ -51,7 +53,7 @@ public:
 
     // A failure while the view sets a cell goes to `failures`; cells are read
     // with `decimalSeparator` until SetDecimalSeparator changes it.
-    MeasurementTable(FailureReceiver& failures, char decimalSeparator, QObject* parent = nullptr);
+    MeasurementTable(ui::FailureReceiver& failures, char decimalSeparator, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -117,7 +119,7 @@ private:
     analysis::WrittenUnits units_;
     std::array<int, 2> uncertainRows_{0, 0};  // rows with a u(k), with a u(T)
     QUndoStack undo_;
-    FailureReceiver& failures_;
+    ui::FailureReceiver& failures_;
     char separator_;
     mutable QIcon warning_;  // the mark of a bad cell, loaded when first shown
 };

@@ -1,6 +1,6 @@
 #include "MonteCarloChoice.h"
 
-#include <CatchingWidget.h>
+#include <ui/failures/CatchingWidget.h>
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -13,6 +13,8 @@
 #include <limits>
 
 namespace analyse {
+
+using ui::CatchingWidget;
 
 namespace {
 

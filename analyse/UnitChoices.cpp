@@ -2,7 +2,7 @@
 
 #include "TableUnits.h"
 
-#include <CatchingWidget.h>
+#include <ui/failures/CatchingWidget.h>
 #include <chart/FitText.h>
 
 #include <QComboBox>
@@ -13,6 +13,8 @@
 #include <algorithm>
 
 namespace analyse {
+
+using ui::CatchingWidget;
 
 namespace {
 

@@ -2,8 +2,10 @@
 #include "AnalyseForm.h"
 #include "AnalyseIcon.h"
 
-#include <Application.h>
-#include <Startup.h>
+#include <ui/Application.h>
+#include <ui/Startup.h>
+
+using ui::Application, ui::RunApplication;
 
 int main(int, char* argv[]) {
     return RunApplication(argv[0], [] {

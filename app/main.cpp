@@ -1,8 +1,8 @@
 // The program's entry point.
-#include "Application.h"
-#include "Startup.h"
-#include "Unit1.h"
+#include <ui/Application.h>
+#include <ui/Startup.h>
+#include <ui/Unit1.h>
 
 int main(int, char* argv[]) {
-    return RunApplication(argv[0], [] { Application->CreateForm(Form1); });
+    return ui::RunApplication(argv[0], [] { ui::Application->CreateForm(ui::Form1); });
 }

@@ -6,10 +6,14 @@
 #include <numtext/FloatEnvironment.h>
 #include <numtext/NumberText.h>
 
+#include "ExtendedQuick.h"  // the quick path alone, to count where it falls back
+
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -66,47 +70,21 @@ void BM_snprintf_17Le(benchmark::State& state) {
 BENCHMARK(BM_FormatExponent)->DenseRange(0, 2);
 BENCHMARK(BM_snprintf_17Le)->DenseRange(0, 2);
 
-// How many calls of Ln and TwoToPowerMinusOne per iteration took the
-// multiple-precision path.
-void CountSlowPath(benchmark::State& state, std::uint64_t before) {
-    state.counters["slow path per iteration"] = benchmark::Counter(
-        static_cast<double>(numtext::AccuratePathCount() - before), benchmark::Counter::kAvgIterations);
-}
-
-// From the field texts to the result text, as a click on "Rechnen" of panel 1 runs it.
-void BM_PanelCompute(benchmark::State& state) {
+// From the field texts to the result text, as a click on "Rechnen" runs it:
+// panel 1 takes an exponential, panel 3 a logarithm as well.
+void BM_PanelCompute(benchmark::State& state, const calc::Panel& panel, std::vector<const char*> inputs) {
     calc::FieldTexts fields;
-    fields.SetText(calc::Field::Edit1, "80");
-    fields.SetText(calc::Field::Edit2, "-50");
-    fields.SetText(calc::Field::Edit3, "25");
-    const std::uint64_t before = numtext::AccuratePathCount();
+    for (std::size_t i = 0; i < inputs.size(); ++i) fields.SetText(panel.inputs[i].field, inputs[i]);
     for (auto _ : state) {
-        calc::Button2Click(fields);
+        panel.compute.run(fields);
         benchmark::DoNotOptimize(fields);
     }
-    CountSlowPath(state, before);
-    state.SetLabel(fields.Text(calc::Field::Edit4));
+    state.SetLabel(fields.Text(panel.result.field));
 }
 
-BENCHMARK(BM_PanelCompute);
-
-// The same for panel 3, which takes a logarithm as well as an exponential.
-void BM_PanelComputeWithLogarithm(benchmark::State& state) {
-    calc::FieldTexts fields;
-    fields.SetText(calc::Field::Edit10, "1.466E-4");  // the separator until one is read: "."
-    fields.SetText(calc::Field::Edit11, "25");
-    fields.SetText(calc::Field::Edit12, "80");
-    fields.SetText(calc::Field::Edit13, "35");
-    const std::uint64_t before = numtext::AccuratePathCount();
-    for (auto _ : state) {
-        calc::Button5Click(fields);
-        benchmark::DoNotOptimize(fields);
-    }
-    CountSlowPath(state, before);
-    state.SetLabel(fields.Text(calc::Field::Edit14));
-}
-
-BENCHMARK(BM_PanelComputeWithLogarithm);
+BENCHMARK_CAPTURE(BM_PanelCompute, panel1, calc::Panels[0], {"80", "-50", "25"});
+// "." as the separator, the one in force until one is read.
+BENCHMARK_CAPTURE(BM_PanelCompute, panel3, calc::Panels[2], {"1.466E-4", "25", "80", "35"});
 
 // Ln and TwoToPowerMinusOne over arguments spread as the formulas meet them
 // (kelvin temperatures and rate ratios; fractions in [-1/2, 1/2]), and on an
@@ -119,20 +97,31 @@ std::vector<numtext::Extended> Spread(double from, double to) {
     return values;
 }
 
-void Run(benchmark::State& state, numtext::Extended (*function)(numtext::Extended),
+// Whether the quick approximation leaves the rounding open, so that the
+// function computes again on its multiple-precision path (for the finite
+// arguments here, not zero, for Ln positive and no power of two).
+using Quick = std::optional<numtext::Extended> (*)(const numtext::detail::Unpacked&);
+bool TakesAccuratePath(Quick quick, numtext::Extended argument) {
+    return !quick(numtext::detail::Normalised(numtext::detail::Unpack(argument)));
+}
+
+void Run(benchmark::State& state, numtext::Extended (*function)(numtext::Extended), Quick quick,
          const std::vector<numtext::Extended>& arguments) {
-    const std::uint64_t before = numtext::AccuratePathCount();
     std::size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(function(arguments[i++ % arguments.size()]));
     }
     numtext::ClearFloatFlags();
-    CountSlowPath(state, before);
+    const auto accurate = std::count_if(arguments.begin(), arguments.end(),
+                                        [&](numtext::Extended x) { return TakesAccuratePath(quick, x); });
+    state.counters["accurate path share"] = static_cast<double>(accurate) / static_cast<double>(arguments.size());
 }
 
-void BM_Ln(benchmark::State& state, std::vector<numtext::Extended> arguments) { Run(state, numtext::Ln, arguments); }
+void BM_Ln(benchmark::State& state, std::vector<numtext::Extended> arguments) {
+    Run(state, numtext::Ln, numtext::detail::QuickLn, arguments);
+}
 void BM_TwoToPowerMinusOne(benchmark::State& state, std::vector<numtext::Extended> arguments) {
-    Run(state, numtext::TwoToPowerMinusOne, arguments);
+    Run(state, numtext::TwoToPowerMinusOne, numtext::detail::QuickTwoToPowerMinusOne, arguments);
 }
 
 BENCHMARK_CAPTURE(BM_Ln, quick, Spread(1e-6, 1e3));

@@ -4,7 +4,7 @@
 
 #include <chart/FitText.h>
 
-#include <CatchingWidget.h>
+#include <ui/failures/CatchingWidget.h>
 
 #include <numtext/NumberText.h>
 
@@ -18,6 +18,8 @@
 #include <optional>
 #include <stdexcept>
 #include <utility>
+
+using ui::CatchingScrollArea, ui::Failures;
 
 namespace chart {
 

@@ -3,22 +3,11 @@
 #include "ExtendedAccurate.h"
 #include "ExtendedQuick.h"
 
-#include <atomic>
-
 namespace numtext {
 namespace {
 
 using detail::Unpacked;
 using u128 = unsigned __int128;
-
-std::atomic<std::uint64_t> accuratePathRuns{0};
-
-template <class Accurate>
-Extended QuickOrAccurate(const std::optional<Extended>& quick, const Unpacked& x, Accurate accurate) {
-    if (quick) return *quick;
-    accuratePathRuns.fetch_add(1, std::memory_order_relaxed);
-    return accurate(x);
-}
 
 }  // namespace
 
@@ -39,7 +28,8 @@ Extended Ln(Extended value) noexcept {
         const auto magnitude = static_cast<std::uint64_t>(power < 0 ? -power : power);
         return detail::Round(power < 0, ln2.exponent, static_cast<u128>(ln2.significand) * magnitude);
     }
-    return QuickOrAccurate(detail::QuickLn(n), n, detail::AccurateLn);
+    if (const auto quick = detail::QuickLn(n)) return *quick;
+    return detail::AccurateLn(n);
 }
 
 Extended TwoToPowerMinusOne(Extended value) noexcept {
@@ -48,9 +38,8 @@ Extended TwoToPowerMinusOne(Extended value) noexcept {
     if (f.kind == Unpacked::Zero) return value;
     if (f.kind == Unpacked::Inf) return f.negative ? Extended(-1.0) : value;
     const Unpacked n = detail::Normalised(f);
-    return QuickOrAccurate(detail::QuickTwoToPowerMinusOne(n), n, detail::AccurateTwoToPowerMinusOne);
+    if (const auto quick = detail::QuickTwoToPowerMinusOne(n)) return *quick;
+    return detail::AccurateTwoToPowerMinusOne(n);
 }
-
-std::uint64_t AccuratePathCount() noexcept { return accuratePathRuns.load(std::memory_order_relaxed); }
 
 }  // namespace numtext

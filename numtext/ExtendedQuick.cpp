@@ -13,7 +13,12 @@ struct U256 {
     u128 high, low;
 };
 
-U256 Multiply(u128 a, u128 b) noexcept {
+// The products below are inlined by force: GCC at -O2 keeps them out of line,
+// and the calls from the polynomials' loops, each handing back 256 bits through
+// memory, cost Ln and TwoToPowerMinusOne an eighth of their time on an idle
+// machine and a fifth on a busy one (core_bench).
+
+[[gnu::always_inline]] inline U256 Multiply(u128 a, u128 b) noexcept {
     const auto a0 = static_cast<std::uint64_t>(a), a1 = static_cast<std::uint64_t>(a >> 64);
     const auto b0 = static_cast<std::uint64_t>(b), b1 = static_cast<std::uint64_t>(b >> 64);
     const u128 p00 = static_cast<u128>(a0) * b0, p01 = static_cast<u128>(a0) * b1;
@@ -24,7 +29,7 @@ U256 Multiply(u128 a, u128 b) noexcept {
 
 // (a · b) / 2^shift for fixed-point numbers whose product fits, truncated
 // towards zero.
-i128 MultiplyFixed(i128 a, i128 b, int shift) noexcept {
+[[gnu::always_inline]] inline i128 MultiplyFixed(i128 a, i128 b, int shift) noexcept {
     const bool negative = (a < 0) != (b < 0);
     const U256 p = Multiply(a < 0 ? -static_cast<u128>(a) : a, b < 0 ? -static_cast<u128>(b) : b);
     const u128 magnitude = (p.high << (128 - shift)) | (p.low >> shift);
@@ -48,7 +53,7 @@ Wide FromFixed(i128 v, int fractionBits) noexcept {
 }
 
 // a · b / 2^bFractionBits, its leading 128 bits (truncated).
-Wide Times(const Wide& a, u128 b, int bFractionBits, bool bNegative = false) noexcept {
+[[gnu::always_inline]] inline Wide Times(const Wide& a, u128 b, int bFractionBits, bool bNegative = false) noexcept {
     const U256 p = Multiply(a.m, b);
     const int lead = p.high ? 128 + HighestBit(p.high) : HighestBit(p.low);
     const int shift = lead - 127;  // 126..128: b is near a power of two at least 2^126

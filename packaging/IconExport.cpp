@@ -2,7 +2,7 @@
 //   icon_export <folder> <name> <size>...  →  <folder>/<size>x<size>/apps/<name>.png
 // <name> is the program's application id, which picks the picture.
 #include "AnalyseIcon.h"
-#include "MainIcon.h"
+#include <ui/MainIcon.h>
 
 #include <QDir>
 #include <QString>
@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s <folder> <name> <size>...\n", argv[0]);
         return 2;
     }
-    const auto picture = std::strcmp(argv[2], "org.ardelvik.Analyse") == 0 ? AnalyseIconImage : MainIconImage;
+    const auto picture = std::strcmp(argv[2], "org.ardelvik.Analyse") == 0 ? analyse::AnalyseIconImage : ui::MainIconImage;
     for (int i = 3; i < argc; ++i) {
         const int size = std::atoi(argv[i]);
         const QString folder = QString("%1/%2x%2/apps").arg(argv[1]).arg(size);

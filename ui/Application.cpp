@@ -1,17 +1,19 @@
-#include "Application.h"
+#include <ui/Application.h>
 
-#include "ApplicationTitle.h"
-#include "EAbort.h"
-#include "FailureText.h"
-#include "Failures.h"
-#include "GermanQtTexts.h"
-#include "MainIcon.h"
-#include "MessageBox.h"
-#include "Window.h"
+#include <ui/ApplicationTitle.h>
+#include <ui/GermanQtTexts.h>
+#include <ui/MainIcon.h>
+#include <ui/MessageBox.h>
+#include <ui/Window.h>
+#include <ui/failures/EAbort.h>
+#include <ui/failures/FailureText.h>
+#include <ui/failures/Failures.h>
 
 #include <numtext/NumberText.h>
 
 #include <QPointer>
+
+namespace ui {
 
 TApplication* Application = nullptr;
 
@@ -105,3 +107,5 @@ int TApplication::ReportFatalException() noexcept {
     DestroyForms();
     return 1;
 }
+
+}  // namespace ui

@@ -1,4 +1,6 @@
-#include "ApplicationTitle.h"
+#include <ui/ApplicationTitle.h>
+
+namespace ui {
 
 QString ApplicationTitle(const QString& executablePath) {
     QString name = executablePath.mid(executablePath.lastIndexOf(u'/') + 1);
@@ -6,3 +8,5 @@ QString ApplicationTitle(const QString& executablePath) {
     const qsizetype first = name.isEmpty() ? 0 : (name.front().isHighSurrogate() ? 2 : 1);
     return name.left(first) + name.mid(first).toLower();
 }
+
+}  // namespace ui

@@ -1,6 +1,6 @@
-#include "Controls.h"
+#include <ui/Controls.h>
 
-#include "Failures.h"
+#include <ui/failures/Failures.h>
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -8,11 +8,9 @@
 
 #include <limits>
 
-TGroupBox::TGroupBox(QWidget* parent) : QGroupBox(parent) {}
+namespace ui {
 
-bool TGroupBox::event(QEvent* event) {
-    return CatchingEvent(Failures(), this, [&] { return QGroupBox::event(event); });
-}
+TGroupBox::TGroupBox(QWidget* parent) : CatchingWidget(parent) {}
 
 TLabel::TLabel(QWidget* parent) : QLabel(parent) {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -25,7 +23,7 @@ bool TLabel::event(QEvent* event) {
     return CatchingEvent(Failures(), parentWidget(), [&] { return QLabel::event(event); });
 }
 
-TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
+TEdit::TEdit(QWidget* parent) : CatchingWidget(parent) {
     // No length limit of our own (Qt's default is 32767 characters).
     setMaxLength(std::numeric_limits<int>::max());
     // The selection shows only while the field has the focus.
@@ -33,10 +31,6 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
     colours.setColor(QPalette::Inactive, QPalette::Highlight, colours.color(QPalette::Active, QPalette::Base));
     colours.setColor(QPalette::Inactive, QPalette::HighlightedText, colours.color(QPalette::Active, QPalette::Text));
     setPalette(colours);
-}
-
-bool TEdit::event(QEvent* event) {
-    return CatchingEvent(Failures(), this, [&] { return QLineEdit::event(event); });
 }
 
 void TEdit::focusInEvent(QFocusEvent* event) {
@@ -53,14 +47,10 @@ void TEdit::focusInEvent(QFocusEvent* event) {
     }
 }
 
-TButton::TButton(QWidget* parent) : QPushButton(parent) {
+TButton::TButton(QWidget* parent) : CatchingWidget(parent) {
     // Outside a dialog this only draws the default-button frame on the focused
     // button; Enter itself is handled below.
     setAutoDefault(true);
-}
-
-bool TButton::event(QEvent* event) {
-    return CatchingEvent(Failures(), this, [&] { return QPushButton::event(event); });
 }
 
 void TButton::keyPressEvent(QKeyEvent* event) {
@@ -103,3 +93,5 @@ void TButton::FocusNeighbourInPanel(bool forward) {
         }
     }
 }
+
+}  // namespace ui

@@ -1,4 +1,4 @@
-#include "FrameExtents.h"
+#include <ui/FrameExtents.h>
 
 #include <QDeadlineTimer>
 #include <QGuiApplication>
@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <memory>
 #include <string_view>
+
+namespace ui {
 
 namespace {
 
@@ -90,3 +92,5 @@ std::optional<QMargins> FrameExtentsBeforeMapping(QWidget& window) {
         QThread::msleep(1);
     }
 }
+
+}  // namespace ui

@@ -1,8 +1,10 @@
-#include "MainIcon.h"
+#include <ui/MainIcon.h>
 
 #include <QPainter>
 #include <QPixmap>
 #include <QRadialGradient>
+
+namespace ui {
 
 namespace {
 
@@ -41,3 +43,5 @@ QImage MainIconImage(int size) {
 }
 
 QIcon MainIcon() { return QIcon(QPixmap::fromImage(MainIconImage(32))); }
+
+}  // namespace ui

@@ -1,12 +1,14 @@
-#include "MessageBox.h"
+#include <ui/MessageBox.h>
 
-#include "ShownText.h"
-#include "X11WindowName.h"
+#include <ui/X11WindowName.h>
+#include <ui/failures/ShownText.h>
 
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+
+namespace ui {
 
 TMessageBox::TMessageBox(const QString& caption, const QString& text, QWidget* owner)
     : QMessageBox(QMessageBox::Critical, caption, QString(), QMessageBox::Ok, owner), message_(text) {
@@ -29,3 +31,5 @@ void TMessageBox::keyPressEvent(QKeyEvent* event) {
     QGuiApplication::clipboard()->setText(rule + windowTitle() + '\n' + rule + message_ + '\n' + rule
                                           + button(QMessageBox::Ok)->text().remove(u'&') + '\n' + rule);
 }
+
+}  // namespace ui

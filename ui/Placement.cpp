@@ -1,10 +1,12 @@
-#include "Placement.h"
+#include <ui/Placement.h>
 
-#include "FrameExtents.h"
+#include <ui/FrameExtents.h>
 
 #include <QWidget>
 
 #include <algorithm>
+
+namespace ui {
 
 namespace {
 
@@ -25,3 +27,5 @@ void CentreIn(QWidget& window, const QRect& area, bool shrinkToFit) {
                               area.top() + std::max(0, (area.height() - outer.height()) / 2));
     window.setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), window.size()));
 }
+
+}  // namespace ui

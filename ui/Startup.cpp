@@ -1,7 +1,7 @@
-#include "Startup.h"
+#include <ui/Startup.h>
 
-#include "Application.h"
-#include "FailureText.h"
+#include <ui/Application.h>
+#include <ui/failures/FailureText.h>
 
 #include <numtext/FloatEnvironment.h>
 #include <numtext/NumberText.h>
@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+
+namespace ui {
 
 namespace {
 
@@ -53,3 +55,5 @@ int RunApplication(char* argv0, void (*createForms)()) {
     }
     return 0;
 }
+
+}  // namespace ui

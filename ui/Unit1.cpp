@@ -1,11 +1,13 @@
-#include "Unit1.h"
+#include <ui/Unit1.h>
 
-#include "AccessibleNames.h"
-#include "Catching.h"
-#include "Failures.h"
+#include <ui/AccessibleNames.h>
+#include <ui/failures/Catching.h>
+#include <ui/failures/Failures.h>
 #include "ui_Unit1.h"
 
 #include <map>
+
+namespace ui {
 
 TForm1* Form1 = nullptr;
 
@@ -52,3 +54,5 @@ std::string TForm1::Text(calc::Field field) const { return Edit(field)->text().t
 void TForm1::SetText(calc::Field field, std::string_view text) {
     Edit(field)->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
+
+}  // namespace ui

@@ -1,10 +1,12 @@
-#include "Window.h"
+#include <ui/Window.h>
 
-#include "ApplicationTitle.h"
-#include "Failures.h"
+#include <ui/ApplicationTitle.h>
+#include <ui/failures/Failures.h>
 
 #include <QCoreApplication>
 #include <QShowEvent>
+
+namespace ui {
 
 TWindow::TWindow(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags) {
     // Where a desktop labels a window's task by its icon name, it shows the title.
@@ -22,3 +24,5 @@ void TWindow::showEvent(QShowEvent* event) {
     }
     QWidget::showEvent(event);
 }
+
+}  // namespace ui

@@ -1,4 +1,4 @@
-#include "X11WindowName.h"
+#include <ui/X11WindowName.h>
 
 #include <QGuiApplication>
 #include <QWidget>
@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 #include <string_view>
+
+namespace ui {
 
 namespace {
 
@@ -32,3 +34,5 @@ void ClearX11WindowName(QWidget& window) {
         xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, netName, utf8, 8, 0, "");
     xcb_flush(connection);
 }
+
+}  // namespace ui

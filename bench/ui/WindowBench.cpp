@@ -33,7 +33,7 @@ private slots:
         QFETCH(QStringList, inputs);
         SetInputs(calc::Panels[panel - 1], inputs);
         QWidget* compute = Button(calc::Panels[panel - 1].compute);
-        TEdit* result = Edit(calc::Panels[panel - 1].result.field);
+        ui::TEdit* result = Edit(calc::Panels[panel - 1].result.field);
         QBENCHMARK {
             result->clear();
             QTest::mouseClick(compute, Qt::LeftButton);
@@ -60,7 +60,7 @@ private slots:
         QFETCH(bool, again);
         const calc::Panel& panel = calc::Panels[0];
         SetInputs(panel, {entry, "-50", "25"});
-        TEdit* result = Edit(panel.result.field);
+        ui::TEdit* result = Edit(panel.result.field);
         QTest::qWait(0);  // drawn, as after a paste
         BoxWatcher watcher;
         QElapsedTimer clock;

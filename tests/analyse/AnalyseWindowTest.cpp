@@ -4,9 +4,9 @@
 #include "BoxWatcher.h"
 #include "GuiTestMain.h"
 
-#include <Application.h>
-#include <Catching.h>
-#include <CatchingWidget.h>
+#include <ui/Application.h>
+#include <ui/failures/Catching.h>
+#include <ui/failures/CatchingWidget.h>
 
 #include <analysis/Fit.h>
 #include <analysis/FitInput.h>
@@ -46,6 +46,7 @@ using analyse::AnalyseForm;
 using analyse::MeasurementRow;
 using analyse::MeasurementTable;
 using analyse::PointsOf;
+using ui::Application, ui::CatchingScrollArea, ui::CatchingWidget;
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "Bits.h"
+#include "Inverse.h"
 
 #include <analysis/Fit.h>
 #include <analysis/InputError.h>
-#include <analysis/Inverse.h>
 
 #include <calc/RateFormulas.h>
 

@@ -1,5 +1,6 @@
+#include "Inverse.h"
+
 #include <analysis/InputError.h>
-#include <analysis/Inverse.h>
 
 #include <calc/RateFormulas.h>
 

@@ -49,26 +49,6 @@ TEST(Ln, NearOne) {
     }
 }
 
-TEST(Ln, SpecialArguments) {
-    const struct {
-        Extended x, expected;
-        std::uint16_t flags;
-        const char* why;
-    } cases[] = {
-        {Extended(1), X(0, 0), 0, "ln 1 is +0, exact"},
-        {Extended(2), numtext::constants::Ln2, 0, "ln 2 is the extended ln 2, exactly so defined"},
-        {Extended(0.0), X(0xFFFF, Top), numtext::ZeroDivideFlag, "+0: zero divide, -inf"},
-        {X(0x8000, 0), X(0xFFFF, Top), numtext::ZeroDivideFlag, "-0 alike"},
-        {Extended(-1), X(0xFFFF, 0xC000000000000000), numtext::InvalidFlag, "negative: invalid"},
-        {X(0xFFFF, Top), X(0xFFFF, 0xC000000000000000), numtext::InvalidFlag, "-inf: invalid"},
-        {X(0x7FFF, Top), X(0x7FFF, Top), 0, "+inf stays"},
-    };
-    for (const auto& c : cases) {
-        const oracle::Result r = oracle::Ours(Op::Ln, c.x);
-        EXPECT_EQ(oracle::Describe(r), oracle::Describe({c.expected, c.flags})) << c.why;
-    }
-}
-
 TEST(TwoToPowerMinusOne, NearZeroHalfAndMinusHalf) {
     Differences f(Op::TwoToPowerMinusOne);
     f.Check(X(0x3FFE, 0xB8AA3B295C17F0BC), "where processors differ in the last bit");
@@ -85,24 +65,34 @@ TEST(TwoToPowerMinusOne, NearZeroHalfAndMinusHalf) {
     for (int bit = 0; bit < 64; ++bit) f.Check(X(0, std::uint64_t{1} << bit >> 1 | 1), "subnormal f");
 }
 
-TEST(TwoToPowerMinusOne, SpecialArguments) {
+// The arguments each function defines exactly, with the flags they raise.
+TEST(ExtendedFunctions, SpecialArguments) {
     const struct {
-        Extended f, expected;
+        Op op;
+        Extended argument, expected;
         std::uint16_t flags;
         const char* why;
     } cases[] = {
-        {X(0, 0), X(0, 0), 0, "+0 stays, exact"},
-        {X(0x8000, 0), X(0x8000, 0), 0, "-0 stays"},
-        {X(0x7FFF, Top), X(0x7FFF, Top), 0, "+inf stays"},
-        {X(0xFFFF, Top), Extended(-1), 0, "-inf gives -1"},
-        {X(0x3FFE, 0xB8AA3B295C17F0BC), X(0x3FFE, 0xA61298E1E069BC97), numtext::InexactFlag,
+        {Op::Ln, Extended(1), X(0, 0), 0, "ln 1 is +0, exact"},
+        {Op::Ln, Extended(2), numtext::constants::Ln2, 0, "ln 2 is the extended ln 2, exactly so defined"},
+        {Op::Ln, Extended(0.0), X(0xFFFF, Top), numtext::ZeroDivideFlag, "+0: zero divide, -inf"},
+        {Op::Ln, X(0x8000, 0), X(0xFFFF, Top), numtext::ZeroDivideFlag, "-0 alike"},
+        {Op::Ln, Extended(-1), X(0xFFFF, 0xC000000000000000), numtext::InvalidFlag, "negative: invalid"},
+        {Op::Ln, X(0xFFFF, Top), X(0xFFFF, 0xC000000000000000), numtext::InvalidFlag, "-inf: invalid"},
+        {Op::Ln, X(0x7FFF, Top), X(0x7FFF, Top), 0, "+inf stays"},
+        {Op::TwoToPowerMinusOne, X(0, 0), X(0, 0), 0, "+0 stays, exact"},
+        {Op::TwoToPowerMinusOne, X(0x8000, 0), X(0x8000, 0), 0, "-0 stays"},
+        {Op::TwoToPowerMinusOne, X(0x7FFF, Top), X(0x7FFF, Top), 0, "+inf stays"},
+        {Op::TwoToPowerMinusOne, X(0xFFFF, Top), Extended(-1), 0, "-inf gives -1"},
+        {Op::TwoToPowerMinusOne, X(0x3FFE, 0xB8AA3B295C17F0BC), X(0x3FFE, 0xA61298E1E069BC97), numtext::InexactFlag,
          "where processors differ in the last bit: the correctly rounded value"},
-        {X(0x0000, 1), X(0x0000, 1), numtext::UnderflowFlag | numtext::InexactFlag,
+        {Op::TwoToPowerMinusOne, X(0x0000, 1), X(0x0000, 1), numtext::UnderflowFlag | numtext::InexactFlag,
          "the least subnormal: ln 2 of it rounds back to it, tiny and inexact"},
     };
     for (const auto& c : cases) {
-        const oracle::Result r = oracle::Ours(Op::TwoToPowerMinusOne, c.f);
-        EXPECT_EQ(oracle::Describe(r), oracle::Describe({c.expected, c.flags})) << c.why;
+        const oracle::Result r = oracle::Ours(c.op, c.argument);
+        EXPECT_EQ(oracle::Describe(r), oracle::Describe({c.expected, c.flags}))
+            << oracle::OpNames[int(c.op)] << ": " << c.why;
     }
 }
 

@@ -5,9 +5,26 @@
 // few in full), and how often Ln and TwoToPowerMinusOne took their slow path.
 #include "ExtendedOracle.h"
 
+#include "ExtendedQuick.h"  // the quick path alone, to count where it falls back
+
 #include <cstdlib>
 #include <iostream>
 #include <string>
+
+namespace {
+
+// Whether `op` of `x` runs its multiple-precision path: the argument reaches the
+// quick approximation (finite, not zero; for ln positive and no power of two)
+// and that leaves the rounding open.
+bool TakesAccuratePath(oracle::Op op, numtext::Extended x) {
+    const numtext::detail::Unpacked u = numtext::detail::Unpack(x);
+    if (u.kind != numtext::detail::Unpacked::Finite) return false;
+    const numtext::detail::Unpacked n = numtext::detail::Normalised(u);
+    if (op == oracle::Op::TwoToPowerMinusOne) return !numtext::detail::QuickTwoToPowerMinusOne(n);
+    return !n.negative && n.significand != oracle::Top && !numtext::detail::QuickLn(n);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     using oracle::Op;
@@ -19,17 +36,17 @@ int main(int argc, char** argv) {
     for (const Op op : {Op::Add, Op::Subtract, Op::Multiply, Op::Divide, Op::Ln, Op::TwoToPowerMinusOne}) {
         if (chosen.find(char('0' + int(op))) == std::string::npos) continue;
         oracle::Operands operands(seed * 16 + int(op));
-        const std::uint64_t slowBefore = numtext::AccuratePathCount();
-        long long differences = 0;
+        long long differences = 0, slow = 0;
         for (long long i = 0; i < cases; ++i) {
             Extended a, b;
             if (op == Op::Ln) a = operands.LnArgument();
             else if (op == Op::TwoToPowerMinusOne) a = operands.Fraction();
             else b = operands.Near(a = operands.Next());
             const oracle::Result expected = oracle::Reference(op, a, b), ours = oracle::Ours(op, a, b);
+            if (op == Op::Ln || op == Op::TwoToPowerMinusOne) slow += TakesAccuratePath(op, a);
             if ((i + 1) % 10'000'000 == 0)
                 std::cout << oracle::OpNames[int(op)] << ": " << i + 1 << " cases so far, " << differences
-                          << " differences, " << numtext::AccuratePathCount() - slowBefore << " on the slow path"
+                          << " differences, " << slow << " on the slow path"
                           << std::endl;
             if (ours == expected) continue;
             if (++differences <= 5)
@@ -37,7 +54,7 @@ int main(int argc, char** argv) {
                           << ": " << oracle::Describe(ours) << ", MPFR " << oracle::Describe(expected) << '\n';
         }
         std::cout << oracle::OpNames[int(op)] << ": " << cases << " cases, " << differences << " differences, "
-                  << numtext::AccuratePathCount() - slowBefore << " on the slow path" << std::endl;
+                  << slow << " on the slow path" << std::endl;
         if (differences) status = 1;
     }
     return status;

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+using namespace ui;
+
 class AccessibilityTest : public FormTest {
     Q_OBJECT
 

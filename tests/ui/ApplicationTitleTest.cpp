@@ -1,12 +1,15 @@
-#include "Application.h"
-#include "ApplicationTitle.h"
 #include "BoxWatcher.h"
 #include "GuiTestMain.h"
+
+#include <ui/Application.h>
+#include <ui/ApplicationTitle.h>
 
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+using namespace ui;
 
 class ApplicationTitleTest : public QObject {
     Q_OBJECT

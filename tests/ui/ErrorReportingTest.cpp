@@ -1,11 +1,13 @@
-#include "Application.h"
 #include "BoxWatcher.h"
-#include "Catching.h"
-#include "EAbort.h"
-#include "FailureText.h"
+#include "FailingOnce.h"
 #include "FormTest.h"
 #include "GuiTestMain.h"
 #include "HugeEntries.h"
+
+#include <ui/Application.h>
+#include <ui/failures/Catching.h>
+#include <ui/failures/EAbort.h>
+#include <ui/failures/FailureText.h>
 
 #include <calc/Panels.h>
 #include <numtext/Faults.h>
@@ -21,39 +23,11 @@
 #include <memory>
 #include <new>
 
+using namespace ui;
+
 namespace {
 
-// A field whose key, paint or focus-in handling fails once as if memory ran out,
-// before it does anything else.
-class TFailingEdit : public TEdit {
-public:
-    enum Handler { Key, Paint, FocusIn };
-    TFailingEdit(QWidget* panel, Handler failing) : TEdit(panel), failing_(failing) {}
-    void Arm() { armed_ = true; }
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        FailIf(Key);
-        TEdit::keyPressEvent(event);
-    }
-    void paintEvent(QPaintEvent* event) override {
-        FailIf(Paint);
-        TEdit::paintEvent(event);
-    }
-    void focusInEvent(QFocusEvent* event) override {
-        FailIf(FocusIn);
-        TEdit::focusInEvent(event);
-    }
-
-private:
-    void FailIf(Handler handler) {
-        if (handler != failing_ || !armed_) return;
-        armed_ = false;
-        throw std::bad_alloc();
-    }
-    Handler failing_;
-    bool armed_ = false;
-};
+using FailingEdit = FailingOnce<TEdit>;
 
 // Runs an event loop until `done` or five seconds have passed.
 void RunLoopUntil(const std::function<bool()>& done) {
@@ -90,10 +64,10 @@ class ErrorReportingTest : public FormTest {
         return texts;
     }
 
-    // A shown failing field in panel 1, armed; its handler's failure comes out of
-    // the event loop's delivery: a posted key, a repaint, a queued focus change.
-    TFailingEdit* FailingField(TFailingEdit::Handler handler) {
-        auto* field = new TFailingEdit(Control("GroupBox1"), handler);
+    // A shown failing field in panel 1, armed; Trigger() gets its handler's
+    // failure out of the event loop's delivery.
+    FailingEdit* FailingField(FailingHandler handler) {
+        auto* field = new FailingEdit(handler, Control("GroupBox1"));
         field->setGeometry(300, 80, 60, 21);
         field->setText("7");
         field->show();
@@ -101,24 +75,11 @@ class ErrorReportingTest : public FormTest {
         field->Arm();
         return field;
     }
-    static void Trigger(TFailingEdit* field, TFailingEdit::Handler handler) {
-        switch (handler) {
-        case TFailingEdit::Key:
-            QCoreApplication::postEvent(field, new QKeyEvent(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, "5"));
-            break;
-        case TFailingEdit::Paint:
-            field->update();
-            break;
-        case TFailingEdit::FocusIn:
-            QMetaObject::invokeMethod(field, [field] { field->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
-            break;
-        }
-    }
     static void AddFailingHandlerRows() {
         QTest::addColumn<int>("handler");
-        QTest::newRow("key") << int(TFailingEdit::Key);
-        QTest::newRow("paint") << int(TFailingEdit::Paint);
-        QTest::newRow("focus in") << int(TFailingEdit::FocusIn);
+        QTest::newRow("key") << int(FailingHandler::Key);
+        QTest::newRow("paint") << int(FailingHandler::Paint);
+        QTest::newRow("focus in") << int(FailingHandler::FocusIn);
     }
 
 private slots:
@@ -367,10 +328,10 @@ private slots:
         Edit("Edit1")->setText("80");
         Edit("Edit2")->setText("-50");
         Edit("Edit3")->setText("25");
-        TFailingEdit* field = FailingField(TFailingEdit::Handler(handler));
+        FailingEdit* field = FailingField(FailingHandler(handler));
         const QStringList before = FieldTexts();
         watcher->Expect();
-        Trigger(field, TFailingEdit::Handler(handler));
+        field->Trigger();
         RunLoopUntil([&] { return !watcher->boxes.isEmpty() && QApplication::activeWindow() == form.get(); });
         QCOMPARE(watcher->boxes.size(), 1);
         QCOMPARE(watcher->boxes[0].text, QString("Zu wenig Arbeitsspeicher."));
@@ -384,10 +345,10 @@ private slots:
     void failingHandlerIsCaughtAtItsControl_data() { AddFailingHandlerRows(); }
     void failingHandlerIsCaughtAtItsControl() {
         QFETCH(int, handler);
-        TFailingEdit* field = FailingField(TFailingEdit::Handler(handler));
+        FailingEdit* field = FailingField(FailingHandler(handler));
         QObject* sender = nullptr;
         Application->OnException = [&](TObject* catching, const numtext::Exception&) { sender = catching; };
-        Trigger(field, TFailingEdit::Handler(handler));
+        field->Trigger();
         RunLoopUntil([&] { return sender != nullptr; });
         Application->OnException = nullptr;
         QCOMPARE(sender, field);

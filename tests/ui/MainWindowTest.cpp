@@ -9,6 +9,8 @@
 
 #include <memory>
 
+using namespace ui;
+
 namespace {
 
 const QStringList TabSequence = {

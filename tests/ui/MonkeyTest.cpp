@@ -7,9 +7,10 @@
 // input field. Reproduce a failure with the seed it prints:
 //   ARDELVIK_MONKEY_SEED=<seed> ARDELVIK_MONKEY_ACTIONS=<n> monkey_test
 #include "BoxWatcher.h"
-#include "FailureText.h"
 #include "FormTest.h"
 #include "GuiTestMain.h"
+
+#include <ui/failures/FailureText.h>
 
 #include <calc/Panels.h>
 #include <numtext/Faults.h>
@@ -17,6 +18,8 @@
 #include <QClipboard>
 
 #include <random>
+
+using namespace ui;
 
 namespace {
 

@@ -6,6 +6,8 @@
 
 #include <QImage>
 
+using namespace ui;
+
 namespace {
 
 // The bounding box of what differs from `background`, in logical pixels.

@@ -2,10 +2,11 @@
 // window description were missing. It answers the box that reports this and
 // prints the box's caption and text. Started with the argument "application",
 // memory runs out while the application object is made.
-#include "Application.h"
 #include "BoxWatcher.h"
-#include "Form.h"
-#include "Startup.h"
+
+#include <ui/Application.h>
+#include <ui/Form.h>
+#include <ui/Startup.h>
 
 #include <numtext/Faults.h>
 
@@ -15,6 +16,8 @@
 #include <new>
 #include <optional>
 #include <string_view>
+
+using namespace ui;
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "FailureText.h"
+#include <ui/failures/FailureText.h>
 
-#include "FailureInFlight.h"
+#include <ui/failures/FailureInFlight.h>
 
 #include <numtext/Faults.h>
 
@@ -9,6 +9,8 @@
 
 #include <cstdint>
 #include <dlfcn.h>
+
+namespace ui {
 
 QString MessageWithPeriod(const std::string& message) {
     return QString::fromStdString(numtext::MessageWithPeriod(message));
@@ -37,3 +39,5 @@ QString FatalFailureReport() noexcept {
     });
     return text;
 }
+
+}  // namespace ui

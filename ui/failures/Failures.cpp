@@ -1,6 +1,8 @@
-#include "Failures.h"
+#include <ui/failures/Failures.h>
 
 #include <cstdio>
+
+namespace ui {
 
 namespace {
 
@@ -19,3 +21,5 @@ FailureReceiver* receiver = nullptr;
 void SetFailureReceiver(FailureReceiver* set) noexcept { receiver = set; }
 
 FailureReceiver& Failures() noexcept { return receiver ? *receiver : standardError; }
+
+}  // namespace ui

@@ -1,6 +1,8 @@
-#include "ShownText.h"
+#include <ui/failures/ShownText.h>
 
 #include <QStringList>
+
+namespace ui {
 
 namespace {
 
@@ -45,3 +47,5 @@ QString BreakLongRuns(const QString& text) {
 }  // namespace
 
 QString ShownText(const QString& text) { return BreakLongRuns(ElideMiddleLines(ElideMiddleCharacters(text))); }
+
+}  // namespace ui

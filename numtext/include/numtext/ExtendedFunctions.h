@@ -25,15 +25,9 @@
 
 #include <numtext/Extended.h>
 
-#include <cstdint>
-
 namespace numtext {
 
 Extended Ln(Extended x) noexcept;
 Extended TwoToPowerMinusOne(Extended f) noexcept;
-
-// How many times, in this process, the quick approximation left the rounding
-// open and the multiple-precision path ran (for benchmarks and soak runs).
-std::uint64_t AccuratePathCount() noexcept;
 
 }  // namespace numtext

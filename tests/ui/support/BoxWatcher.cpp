@@ -1,6 +1,6 @@
 #include "BoxWatcher.h"
 
-#include "MessageBox.h"
+#include <ui/MessageBox.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -28,7 +28,7 @@ void BoxWatcher::Answer(QMessageBox& box) {
     QStringList buttons;
     for (QAbstractButton* button : box.buttons()) buttons << button->text();
     const QLabel* label = box.findChild<QLabel*>("qt_msgbox_label");
-    const auto* ours = qobject_cast<TMessageBox*>(&box);
+    const auto* ours = qobject_cast<ui::TMessageBox*>(&box);
     boxes << Box{box.windowTitle(), ours ? ours->Message() : box.text(), label ? label->text() : QString(), box.icon(),
                  buttons, label ? label->textFormat() : Qt::AutoText, QApplication::activeModalWidget() == &box};
     if (boxes.size() > expected_) ++unexpected;

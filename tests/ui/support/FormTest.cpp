@@ -3,15 +3,15 @@
 #include <QTest>
 
 bool FormTest::ShowNewForm() {
-    form = std::make_unique<TForm1>();
+    form = std::make_unique<ui::TForm1>();
     form->show();
     return QTest::qWaitForWindowActive(form.get());
 }
 
-TEdit* FormTest::Edit(calc::Field field) const { return Edit(QString::fromStdString(calc::FieldName(field))); }
+ui::TEdit* FormTest::Edit(calc::Field field) const { return Edit(QString::fromStdString(calc::FieldName(field))); }
 
-TButton* FormTest::Button(const calc::Handler& handler) const {
-    return Control<TButton>(QString::fromUtf8(handler.button));
+ui::TButton* FormTest::Button(const calc::Handler& handler) const {
+    return Control<ui::TButton>(QString::fromUtf8(handler.button));
 }
 
 void FormTest::SetInputs(const calc::Panel& panel, const QStringList& texts) {

@@ -2,8 +2,8 @@
 // by name or by the panel table, and the texts of a panel's fields.
 #pragma once
 
-#include "Controls.h"
-#include "Unit1.h"
+#include <ui/Controls.h>
+#include <ui/Unit1.h>
 
 #include <QObject>
 #include <QStringList>
@@ -12,7 +12,7 @@
 
 class FormTest : public QObject {
 protected:
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<ui::TForm1> form;
 
     // Shows a new main window; true once it is the active window.
     bool ShowNewForm();
@@ -24,9 +24,9 @@ protected:
         if (!control) qFatal("no control %s", qPrintable(name));
         return control;
     }
-    TEdit* Edit(const QString& name) const { return Control<TEdit>(name); }
-    TEdit* Edit(calc::Field field) const;
-    TButton* Button(const calc::Handler& handler) const;
+    ui::TEdit* Edit(const QString& name) const { return Control<ui::TEdit>(name); }
+    ui::TEdit* Edit(calc::Field field) const;
+    ui::TButton* Button(const calc::Handler& handler) const;
 
     // Writes `texts` into the panel's input fields, in reading order.
     void SetInputs(const calc::Panel& panel, const QStringList& texts);

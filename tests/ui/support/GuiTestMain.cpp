@@ -1,6 +1,6 @@
 #include "GuiTestMain.h"
 
-#include "Application.h"
+#include <ui/Application.h>
 
 #include <numtext/FloatEnvironment.h>
 #include <numtext/NumberText.h>
@@ -8,7 +8,7 @@
 int RunWindowTest(int argc, char* argv[], const std::function<std::unique_ptr<QObject>()>& makeTest) {
     numtext::ResetFloatUnit();
     numtext::ReadDecimalSeparator();
-    TApplication application(argv[0]);
+    ui::TApplication application(argv[0]);
     const std::unique_ptr<QObject> test = makeTest();
     return QTest::qExec(test.get(), argc, argv);
 }

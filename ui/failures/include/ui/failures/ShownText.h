@@ -6,6 +6,8 @@
 
 #include <QString>
 
+namespace ui {
+
 inline constexpr qsizetype ShownEnd = 300;
 inline constexpr qsizetype ShownEndLines = 8;
 inline constexpr qsizetype WrapRun = 40;
@@ -15,3 +17,5 @@ inline constexpr qsizetype WrapRun = 40;
 // every WrapRun characters, so a long number or word wraps instead of widening
 // the box.
 QString ShownText(const QString& text);
+
+}  // namespace ui

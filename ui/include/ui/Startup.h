@@ -1,6 +1,8 @@
 // The program's life: start-up, the event loop, shutdown.
 #pragma once
 
+namespace ui {
+
 // Resets the floating-point unit, reads the decimal separator, creates the
 // application object, calls `createForms` (which creates the forms through
 // Application; the first is the main form) and runs the loop until the main
@@ -9,3 +11,5 @@
 // itself cannot be made (no display, say), no box can be shown: the reason goes
 // to standard error, and the code is 1 as well.
 int RunApplication(char* argv0, void (*createForms)());
+
+}  // namespace ui

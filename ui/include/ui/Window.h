@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+namespace ui {
+
 class TWindow : public QWidget {
     Q_OBJECT
 public:
@@ -22,3 +24,5 @@ protected:
 private:
     bool shownBefore_ = false;
 };
+
+}  // namespace ui

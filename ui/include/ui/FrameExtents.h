@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace ui {
+
 // The frame the window manager will put around the top-level `window`, asked
 // for before the window is first mapped: left, top, right and bottom in the
 // widget's pixels (X's divided by Qt's scale factor), caption included. Only on
@@ -15,3 +17,5 @@
 //   openbox at QT_SCALE_FACTOR=2 → QMargins(1, 10, 1, 1)
 //   the offscreen platform, Wayland → nullopt
 std::optional<QMargins> FrameExtentsBeforeMapping(QWidget& window);
+
+}  // namespace ui

@@ -4,12 +4,14 @@
 // handler's name and names the fields for screen readers.
 #pragma once
 
-#include "Catching.h"
-#include "Form.h"
+#include <ui/Form.h>
+#include <ui/failures/Catching.h>
 
 #include <calc/Panels.h>
 
 #include <array>
+
+namespace ui {
 
 class TEdit;
 
@@ -36,3 +38,5 @@ private:
 };
 
 extern TForm1* Form1;
+
+}  // namespace ui

@@ -4,7 +4,9 @@
 // application object and the window layer has no cycle through it.
 #pragma once
 
-#include "Catching.h"
+#include <ui/failures/Catching.h>
+
+namespace ui {
 
 // Makes `receiver` the one of Failures(); nullptr clears it.
 void SetFailureReceiver(FailureReceiver* receiver) noexcept;
@@ -12,3 +14,5 @@ void SetFailureReceiver(FailureReceiver* receiver) noexcept;
 // The receiver set; before one is set (or after it is cleared) one that writes
 // the failure's message to standard error, so no failure is lost unseen.
 FailureReceiver& Failures() noexcept;
+
+}  // namespace ui

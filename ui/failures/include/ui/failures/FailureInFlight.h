@@ -7,6 +7,8 @@
 #include <exception>
 #include <new>
 
+namespace ui {
+
 // Hands the exception in flight (call only from a catch block) to `handle`, with
 // the address it was raised at: our own as it is; std::bad_alloc as
 // EOutOfMemory, any other standard exception by its text and anything else with
@@ -27,3 +29,5 @@ void WithFailureInFlight(Handle&& handle) {
         handle(numtext::Exception(""), nullptr);
     }
 }
+
+}  // namespace ui

@@ -5,6 +5,8 @@
 
 class QWidget;
 
+namespace ui {
+
 // Puts the top-level `window`, before it is first mapped, in the middle of
 // `area` (in screen coordinates), its frame included: the frame the window
 // manager will draw when it tells us beforehand (FrameExtents.h), else the
@@ -15,3 +17,5 @@ class QWidget;
 //   a 400×300 window, 1024×768 area at (0, 0), frame (1, 20, 1, 1) → at (313, 223)
 //   a 1000×720 window, shrinkToFit, area 1024×740 at (0, 28) → 1000×719 at (12, 48)
 void CentreIn(QWidget& window, const QRect& area, bool shrinkToFit);
+
+}  // namespace ui

@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace ui {
+
 // The text of the message box for a failure: numtext::MessageWithPeriod, the rule
 // the command-line program shares; "?" and "x" get a period, ".", "!", ")", "-"
 // and " " none.
@@ -22,3 +24,5 @@ QString FatalFailureText(const char* className, const void* address, const std::
 // block): its FatalFailureText, as one of ours (see Catching.h), after an
 // arithmetic fault with the floating-point unit reset first.
 QString FatalFailureReport() noexcept;
+
+}  // namespace ui

@@ -8,6 +8,8 @@
 
 #include <QObject>
 
+namespace ui {
+
 // The sender of an event, as the program's handlers name it.
 using TObject = QObject;
 
@@ -58,3 +60,5 @@ auto CatchingClick(FailureReceiver& receiver, Form* form, void (Form::*handler)(
         RunCatching(receiver, button->ClickRunsIn(), [&] { (form->*handler)(button); });
     };
 }
+
+}  // namespace ui

@@ -7,9 +7,11 @@
 // is a "QComboBox" to styles, tests and screen readers.
 #pragma once
 
-#include "Failures.h"
+#include <ui/failures/Failures.h>
 
 class QEvent;
+
+namespace ui {
 
 template <class Widget>
 class CatchingWidget : public Widget {
@@ -34,3 +36,5 @@ protected:
         return CatchingEvent(Failures(), this, [&] { return Area::viewportEvent(event); });
     }
 };
+
+}  // namespace ui

@@ -3,7 +3,9 @@
 // desktop, its frame included, the first time it is shown.
 #pragma once
 
-#include "Window.h"
+#include <ui/Window.h>
+
+namespace ui {
 
 class TForm : public TWindow {
     Q_OBJECT
@@ -13,3 +15,5 @@ public:
 protected:
     void PlaceBeforeFirstShowing() override;
 };
+
+}  // namespace ui

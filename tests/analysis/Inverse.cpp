@@ -1,4 +1,4 @@
-#include <analysis/Inverse.h>
+#include "Inverse.h"
 
 #include <analysis/InputError.h>
 

@@ -1,5 +1,6 @@
-// Activation parameters from measured rate constants, solved exactly from the
-// rate equation ln(k/T) = ln(kB/h) + dS/R - 1000 dH/(R T), T = celsius + 273.15.
+// The tests' exact reference for the fits, which the program itself does not
+// offer: activation parameters from measured rate constants, solved exactly from
+// the rate equation ln(k/T) = ln(kB/h) + dS/R - 1000 dH/(R T), T = celsius + 273.15.
 //
 // Units: k in L/(mol s), temperatures in °C, dG and dH in kJ/mol, dS in J/(mol K).
 //

@@ -4,7 +4,7 @@
 // receiver of every failure the controls and windows catch (see Failures.h).
 #pragma once
 
-#include "Catching.h"
+#include <ui/failures/Catching.h>
 
 #include <numtext/Faults.h>
 
@@ -14,6 +14,8 @@
 #include <memory>
 #include <optional>
 #include <vector>
+
+namespace ui {
 
 class TWindow;
 
@@ -75,3 +77,5 @@ private:
 };
 
 extern TApplication* Application;
+
+}  // namespace ui

@@ -7,8 +7,12 @@
 
 #include <QString>
 
+namespace ui {
+
 // "Akt. Enthalpie, kJ / mol", "k1, L / mol s", "T2, ° C".
 QString InputName(const calc::PanelField& input);
 
 // "Ergebnis k, L / mol s".
 QString ResultName(const calc::PanelField& result);
+
+}  // namespace ui

@@ -5,8 +5,12 @@
 
 #include <numtext/Faults.h>
 
+namespace ui {
+
 class EAbort : public numtext::Exception {
 public:
     using Exception::Exception;
     const char* ClassName() const noexcept override { return "EAbort"; }
 };
+
+}  // namespace ui

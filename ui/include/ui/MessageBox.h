@@ -5,6 +5,8 @@
 
 #include <QMessageBox>
 
+namespace ui {
+
 class TMessageBox : public QMessageBox {
     Q_OBJECT
 public:
@@ -21,3 +23,5 @@ protected:
 private:
     QString message_;
 };
+
+}  // namespace ui
