@@ -1,6 +1,9 @@
 """The small value types of ardelvik's results."""
 
-from typing import NamedTuple, Optional, Tuple
+from typing import TYPE_CHECKING, Dict, Iterator, NamedTuple, Optional, Tuple
+
+if TYPE_CHECKING:
+    import numpy as np
 
 
 class Estimate(NamedTuple):
@@ -52,14 +55,20 @@ class Points:
     """
 
     __slots__ = ("T", "k", "u_k", "u_T", "units", "left_out")
+    T: "np.ndarray"
+    k: "np.ndarray"
+    u_k: "Optional[np.ndarray]"
+    u_T: "Optional[np.ndarray]"
+    units: Dict[str, str]
+    left_out: int
 
     def __init__(self, T, k, u_k, u_T, units, left_out):
         self.T, self.k, self.u_k, self.u_T, self.units, self.left_out = T, k, u_k, u_T, units, left_out
 
-    def __iter__(self):
+    def __iter__(self) -> "Iterator[np.ndarray]":
         return iter((self.T, self.k))
 
-    def __repr__(self):
+    def __repr__(self) -> str:
         columns = ", ".join(name for name in ("u_k", "u_T") if getattr(self, name) is not None)
         return (f"<ardelvik.Points: {len(self.T)} Punkte, T in °C, k in s und mol/L"
                 f"{', mit ' + columns if columns else ''}; Datei in {self.units['T']} und {self.units['k']}>")

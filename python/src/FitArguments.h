@@ -2,7 +2,7 @@
 // checked with a German message that names the argument:
 //
 //   method "eyrin"       → ValueError "method: 'eyrin' gibt es nicht; möglich: eyring, …, heat-capacity"
-//   T_unit "F"           → ValueError "T_unit: 'F' kennt das Programm nicht; möglich: °C, C, K"
+//   T_unit "F"           → ValueError "T_unit: 'F' kennt das Programm nicht; möglich: °C (C) oder K"
 //   at=-300              → ValueError "at: '-300' ist keine gültige Temperatur: T muss über -273,15 °C liegen"
 //   u_k=[1e-7, -1e-7]    → InputError "Punkt 2, u_k: '-1e-07' ist keine gültige Unsicherheit: u(k) muss größer als 0 sein"
 //   u_k of 3 for 9 k     → ValueError "u_k: eine Zahl oder so viele Werte wie k (9), nicht 3"
