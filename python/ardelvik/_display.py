@@ -27,8 +27,10 @@ def _estimate_cells(value, se, ci95):
     return shown, interval
 
 
-def _title(name):
+def _title(name, result):
     label, unit = _TITLES[name]
+    if result.T0 is not None and name in ("dH", "dS"):
+        label += "(T₀)"  # heat-capacity's enthalpy and entropy hold at T0 only
     return f"{label} ({unit})" if unit else label
 
 
@@ -51,7 +53,7 @@ def rows(result):
     """(quantity, value, 95 % interval) for each line of the table."""
     table = []
     for name in result.parameter_names:
-        table.append((_title(name), *_estimate_cells(*getattr(result, name))))
+        table.append((_title(name, result), *_estimate_cells(*getattr(result, name))))
     table += _optional_rows(result)
     dG = result.dG
     table.append((f"ΔG‡ bei {dG.T:g} °C (kJ/mol)", *_estimate_cells(dG.value, dG.se, dG.ci95)))

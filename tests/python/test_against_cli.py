@@ -120,10 +120,10 @@ def test_read_points_gives_the_cli_its_uncertainties(tmp_path):
     assert result.to_dict() == document["fits"][0]
 
 
-# --T0 (°C), the module's T0 and T_unit, why
+# --T0 (°C), the module's T0, why
 REFERENCE_CASES = [
     ("60", dict(T0=60), "T0 given"),
-    ("47.5", dict(T0="47.5"), "T0 as a field's text, outside the data"),
+    ("47.5", dict(T0=47.5), "T0 a fraction, not among the data's temperatures"),
 ]
 
 

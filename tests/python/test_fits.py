@@ -185,6 +185,14 @@ def test_heat_capacity_at_T0_takes_T0_in_the_unit_of_T():
     assert celsius.dH.value == pytest.approx(middle.dH.value + middle.dCp.value * (60 - 70) / 1000, rel=1e-9)
 
 
+@pytest.mark.parametrize("locale, text", [("de_DE.UTF-8", "47,5"), ("C", "47.5")])
+def test_T0_as_a_fields_text_is_read_with_the_locales_separator(monkeypatch, locale, text):
+    monkeypatch.setenv("LC_ALL", locale)
+    given = ardelvik.fit(DITHIONATE_T, DITHIONATE_K, "heat-capacity", T0=text)
+    assert given.T0 == 47.5
+    assert given.to_dict() == ardelvik.fit(DITHIONATE_T, DITHIONATE_K, "heat-capacity", T0=47.5).to_dict()
+
+
 def test_uncertainties_weight_the_fit_and_give_chi2():
     unweighted = ardelvik.fit(DITHIONATE_T, DITHIONATE_K, "eyring")
     result = ardelvik.fit(DITHIONATE_T, DITHIONATE_K, "eyring", u_k=U_K)
