@@ -111,7 +111,7 @@ points as fitted (T in °C, k in seconds and mol/L, u_k and u_T or None), and:
     T0            heat-capacity's reference temperature in °C; None otherwise
     f_test        heat-capacity's FTest(F, p) of its curvature against the
                   straight fit with the same weights; aicc and aicc_straight
-                  the two fits' AICc (None for n ≤ 4)
+                  the two fits' AICc (None for n ≤ 4 and n ≤ 3)
     monte_carlo   {parameter: (2.5 %, 97.5 %)} of the Monte Carlo refits, when
                   asked for; None otherwise
 

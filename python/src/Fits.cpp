@@ -183,9 +183,6 @@ py::dict AsDict(const FitOfPoints& self) {
 // interpreter released.
 std::vector<FitOfPoints> FitsOf(const FitKeywords& keywords, std::optional<analysis::Method> method) {
     const FitRequest request = RequestOf(keywords);
-    if (!keywords.T0.is_none() && method != analysis::Method::HeatCapacity)
-        throw py::value_error("T0 ist die Bezugstemperatur von heat-capacity; '" +
-                              std::string(method ? analysis::MethodName(*method) : "fit_all") + "' hat keine");
     const SeparatorScope scope(request.options.decimalSeparator);
     std::vector<analysis::FitResult> fits;
     {
@@ -208,9 +205,10 @@ std::vector<FitOfPoints> FitsOf(const FitKeywords& keywords, std::optional<analy
 FitOfPoints FitPoints(py::handle T, py::handle k, const std::string& method, py::object uK, bool uKRelative,
                       py::object uT, const std::string& TUnit, py::object kUnit, const std::string& constants,
                       py::object at, py::object T0, int monteCarlo, py::object seed) {
-    return FitsOf({T, k, uK, uKRelative, uT, TUnit, kUnit, constants, at, T0, monteCarlo, seed},
-                  MethodArgument(method))
-        .front();
+    const analysis::Method chosen = MethodArgument(method);
+    if (!T0.is_none() && chosen != analysis::Method::HeatCapacity)
+        throw py::value_error("T0 ist die Bezugstemperatur von heat-capacity; '" + method + "' hat keine");
+    return FitsOf({T, k, uK, uKRelative, uT, TUnit, kUnit, constants, at, T0, monteCarlo, seed}, chosen).front();
 }
 
 std::vector<FitOfPoints> FitAllPoints(py::handle T, py::handle k, py::object uK, bool uKRelative, py::object uT,
