@@ -96,8 +96,9 @@ std::uint64_t SeedArgument(const py::object& seed) {
     const auto refused = [&] {
         return py::value_error("seed: eine ganze Zahl von 0 bis 2**64 - 1, nicht " + py::repr(seed).cast<std::string>());
     };
-    if (!py::isinstance<py::int_>(seed) || py::isinstance<py::bool_>(seed)) throw refused();
-    const py::int_ number = seed;
+    // Any integer (numpy's too, by __index__); neither a float nor a bool.
+    if (py::isinstance<py::bool_>(seed) || !py::hasattr(seed, "__index__")) throw refused();
+    const py::int_ number = py::module_::import("operator").attr("index")(seed);
     if (number < py::int_(0) || number > py::int_(std::numeric_limits<std::uint64_t>::max())) throw refused();
     return number.cast<std::uint64_t>();
 }

@@ -93,6 +93,7 @@ BAD_CALLS = [
      "seed: eine ganze Zahl von 0 bis 2**64 - 1, nicht -1", "a negative seed"),
     (lambda: ardelvik.fit(T3, K3, u_k=1e-5, monte_carlo=10, seed=2**64), ValueError, "seed: eine ganze Zahl",
      "a seed beyond 64 bits"),
+    (lambda: ardelvik.fit(T3, K3, u_k=1e-5, monte_carlo=10, seed=True), ValueError, "nicht True", "a seed that is a bool"),
     (lambda: ardelvik.fit(T3, K3, u_k=1e-5, monte_carlo=10, seed=1.5), ValueError, "nicht 1.5", "a seed that is a float"),
     (lambda: ardelvik.fit_all(T3, K3, T_unit="Kelvins"), ValueError, "T_unit: 'Kelvins' kennt das Programm nicht",
      "fit_all's units are checked alike"),

@@ -232,6 +232,9 @@ def test_monte_carlo_is_repeatable_by_its_seed():
         assert low < getattr(first, name).value < high, name
     big_seed = ardelvik.fit(DITHIONATE_T, DITHIONATE_K, "eyring", u_k=U_K, monte_carlo=20, seed=2**64 - 1)
     assert set(big_seed.monte_carlo) == {"dH", "dS"}
+    numpys = ardelvik.fit(DITHIONATE_T, DITHIONATE_K, "heat-capacity", u_k=U_K, monte_carlo=np.int64(200),
+                          seed=np.uint64(5))
+    assert numpys.monte_carlo == first.monte_carlo
 
 
 def test_fit_all_takes_the_uncertainties_for_every_method():
