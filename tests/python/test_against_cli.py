@@ -109,7 +109,8 @@ def test_weighted_fits_equal_the_cli_json_entry(tmp_path, method, header, column
     T_given, k_given, keywords = arguments
     result = ardelvik.fit(T_given, k_given, method, **keywords)
     assert result.weighted and result.units == document["units"]
-    assert result.to_dict() == document["fits"][0]
+    entry = result.to_dict()
+    assert entry == document["fits"][0] and list(entry) == list(document["fits"][0])  # keys in the JSON's order
 
 
 def test_read_points_gives_the_cli_its_uncertainties(tmp_path):
