@@ -67,6 +67,7 @@ std::vector<analysis::Point> PointsArgument(const FitKeywords& keywords, analysi
                               " und " + std::to_string(rates.size()));
     const std::size_t count = static_cast<std::size_t>(rates.size());
     const std::vector<double> uK = PerPointArgument(keywords.uK, "u_k", count);
+    if (keywords.uKRelative && uK.empty()) throw py::value_error("u_k_relative=True sagt, wie u_k gemeint ist; u_k fehlt");
     const std::vector<double> uT = PerPointArgument(keywords.uT, "u_T", count);
     std::vector<analysis::Point> points;
     for (std::size_t i = 0; i < count; ++i) {

@@ -75,6 +75,7 @@ BAD_CALLS = [
     (lambda: ardelvik.fit(T3, K3, u_k=1e-5, u_T=[0.1, 0.1]), ValueError, "u_T: eine Zahl oder so viele Werte wie k",
      "u_T shorter than k"),
     (lambda: ardelvik.fit(T3, K3, u_T=0.1), ardelvik.InputError, "Punkt 1: u(T) ohne u(k)", "u_T without u_k"),
+    (lambda: ardelvik.fit(T3, K3, u_k_relative=True), ValueError, "u_k fehlt", "u_k_relative without u_k"),
     (lambda: ardelvik.fit(T3, [1e-3, 0, 3e-3], u_k=5, u_k_relative=True), ardelvik.InputError,
      "Punkt 2: k muss größer als 0 sein", "a bad k is named, not its relative u_k"),
     (lambda: ardelvik.fit(T3, K3, "heat-capacity"), ardelvik.InputError,
