@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Times ardelvik.rate over 10^6 array elements against the same loop in C++
-(rate_loop) and against NumPy's own double-precision Eyring formula, and
-ardelvik.fit_all on 1,000 points. Best of several interleaved repetitions.
+(rate_loop) and against NumPy's own double-precision Eyring formula, and the
+fits on 1,000 points: fit_all, heat-capacity weighted by u(k), and eyring with
+Monte Carlo refits. Best of several interleaved repetitions.
 
     PYTHONPATH=build/python bench/python/rate_bench.py build/bench/python/rate_loop [ROWS] [REPETITIONS]
 """
@@ -86,6 +87,15 @@ def main():
     k_fit = ardelvik.rate(dH=80, dS=-50, T=T_fit) * np.exp(rng.normal(0, 0.02, points))
     fit_seconds = best_of(repetitions, lambda: ardelvik.fit_all(T_fit, k_fit))
     print(f"fit_all of {points} points (all five methods), best of {repetitions}: {1000 * fit_seconds:.2f} ms")
+    weighted = dict(u_k=2, u_k_relative=True)
+    curved_seconds = best_of(repetitions, lambda: ardelvik.fit(T_fit, k_fit, "heat-capacity", **weighted))
+    print(f"heat-capacity of {points} points, weighted by u(k) = 2 %, best of {repetitions}: "
+          f"{1000 * curved_seconds:.2f} ms")
+    samples = 1000
+    sampled_seconds = best_of(repetitions, lambda: ardelvik.fit(T_fit, k_fit, "eyring", monte_carlo=samples,
+                                                                **weighted))
+    print(f"eyring of {points} points with {samples} Monte Carlo refits, best of {repetitions}: "
+          f"{1000 * sampled_seconds:.1f} ms")
     return 0 if same_bits else 1
 
 

@@ -21,7 +21,7 @@ from ._errors import (
     OverflowError,
     ZeroDivideError,
 )
-from ._types import Estimate, GibbsEnergy, TableRow
+from ._types import Estimate, FTest, GibbsEnergy, Points, TableRow
 from ._core import FitResult, fit, fit_all, format_result, parse_number, rate, rate_text, read_points, table
 from . import _display, _plot
 
@@ -31,6 +31,6 @@ FitResult.plot = _plot.plot
 
 # OverflowError stays out of a star import, which would hide the built-in one.
 __all__ = [
-    "ConversionError", "Error", "InputError", "InvalidOperationError", "MathError", "ZeroDivideError", "Estimate", "GibbsEnergy", "TableRow", "FitResult", "fit", "fit_all",
+    "ConversionError", "Error", "InputError", "InvalidOperationError", "MathError", "ZeroDivideError", "Estimate", "FTest", "GibbsEnergy", "Points", "TableRow", "FitResult", "fit", "fit_all",
     "format_result", "parse_number", "rate", "rate_text", "read_points", "table",
 ]

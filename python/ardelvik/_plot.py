@@ -1,6 +1,7 @@
 """The Eyring plot of a fit in matplotlib: ln(k/T) against 1/T with the fitted
-line, its 95 % band and the residuals below. matplotlib is optional: only
-plot() needs it."""
+line (for heat-capacity the curve its ΔCp‡ bends it into), its 95 % band, the
+points' uncertainties as error bars where they were fitted with them, and the
+residuals below. matplotlib is optional: only plot() needs it."""
 
 import numpy as np
 
@@ -26,11 +27,19 @@ def plot(result, ax=None):
         _, ax = plt.subplots(figsize=(6.4, 5.6))
     residual_ax = make_axes_locatable(ax).append_axes("bottom", size="30%", pad=0.15, sharex=ax)
 
-    x = 1 / (result.T + _CELSIUS_OFFSET)
+    kelvin = result.T + _CELSIUS_OFFSET
+    x = 1 / kelvin
+    # Dense enough that heat-capacity's curve shows as one, not as a polygon.
     grid = np.linspace(x.min(), x.max(), 200)
     line = result.line(grid)
     band = result.band(grid)
-    ax.plot(x, np.log(result.k / (result.T + _CELSIUS_OFFSET)), "o", label="Messwerte")
+    y = np.log(result.k / kelvin)
+    if result.u_k is None:
+        ax.plot(x, y, "o", label="Messwerte")
+    else:
+        # u(ln(k/T)) = u(k)/k; u(1/T) = u(T)/T².
+        x_error = None if result.u_T is None else result.u_T / kelvin**2
+        ax.errorbar(x, y, yerr=result.u_k / result.k, xerr=x_error, fmt="o", capsize=2, label="Messwerte")
     ax.plot(grid, line, "-", label=f"{result.method}")
     if np.all(np.isfinite(band)):
         ax.fill_between(grid, line - band, line + band, alpha=0.25, label="95-%-Band")

@@ -1,6 +1,9 @@
 """The small value types of ardelvik's results."""
 
-from typing import NamedTuple, Optional, Tuple
+from typing import TYPE_CHECKING, Dict, Iterator, NamedTuple, Optional, Tuple
+
+if TYPE_CHECKING:
+    import numpy as np
 
 
 class Estimate(NamedTuple):
@@ -27,3 +30,45 @@ class TableRow(NamedTuple):
     text: str
     T: float
     k: Optional[float]
+
+
+class FTest(NamedTuple):
+    """heat-capacity's F test of its curvature against the straight fit with the same weights: F and P(F' ≥ F)."""
+
+    F: float
+    p: float
+
+
+class Points:
+    """The measurements of a file, as read_points reads them.
+
+    T in °C, k in seconds and mol/L, whatever units the file's header names
+    (`units` says which it named: {"T": "K", "k": "1/min"}); u_k in k's unit
+    here, u_T in K, each None where the file has no such column; `left_out`
+    counts the rows whose "Im Fit" says "nein", which are not read.
+
+    It unpacks as (T, k):
+
+    >>> T, k = ardelvik.read_points("daten.csv")
+    >>> points = ardelvik.read_points("daten.csv")
+    >>> ardelvik.fit(points.T, points.k, u_k=points.u_k, u_T=points.u_T)
+    """
+
+    __slots__ = ("T", "k", "u_k", "u_T", "units", "left_out")
+    T: "np.ndarray"
+    k: "np.ndarray"
+    u_k: "Optional[np.ndarray]"
+    u_T: "Optional[np.ndarray]"
+    units: Dict[str, str]
+    left_out: int
+
+    def __init__(self, T, k, u_k, u_T, units, left_out):
+        self.T, self.k, self.u_k, self.u_T, self.units, self.left_out = T, k, u_k, u_T, units, left_out
+
+    def __iter__(self) -> "Iterator[np.ndarray]":
+        return iter((self.T, self.k))
+
+    def __repr__(self) -> str:
+        columns = ", ".join(name for name in ("u_k", "u_T") if getattr(self, name) is not None)
+        return (f"<ardelvik.Points: {len(self.T)} Punkte, T in °C, k in s und mol/L"
+                f"{', mit ' + columns if columns else ''}; Datei in {self.units['T']} und {self.units['k']}>")

@@ -2,6 +2,7 @@
 // is its public face.
 #include "Faults.h"
 #include "Fits.h"
+#include "PointsFile.h"
 #include "Rates.h"
 
 PYBIND11_MODULE(_core, module) {
@@ -9,4 +10,5 @@ PYBIND11_MODULE(_core, module) {
     pyardelvik::RegisterFaultTranslator();
     pyardelvik::BindRates(module);
     pyardelvik::BindFits(module);
+    pyardelvik::BindReadPoints(module);
 }

@@ -13,7 +13,8 @@ import ardelvik
 
 DITHIONATE_T = [50.0, 55.0, 60.0, 65.0, 70.0, 75.0, 80.0, 85.0, 90.0]
 DITHIONATE_K = [9.54e-7, 1.91e-6, 3.76e-6, 7.33e-6, 1.38e-5, 2.56e-5, 4.71e-5, 8.43e-5, 1.47e-4]
-METHODS = ["eyring", "gibbs", "nonlinear", "relative", "arrhenius"]
+METHODS = ["eyring", "gibbs", "nonlinear", "relative", "arrhenius"]  # fit_all's, in its order
+ALL_METHODS = METHODS + ["heat-capacity"]
 FAULT_CLASSES = {
     "EConvertError": ardelvik.ConversionError,
     "EInvalidOp": ardelvik.InvalidOperationError,

@@ -1,16 +1,18 @@
 """The module against the real ardelvik-cli: fits of the published dithionate data
 (Lente, Fábián and Poë, New J. Chem. 29 (2005) 759) equal `fit --format json` to
-the bit for every method, and table equals `table` row for row."""
+the bit for every method, weighted by uncertainties or not, and table equals
+`table` row for row."""
 
 import json
 import math
 import os
 import subprocess
 
+import numpy as np
 import pytest
 
 import ardelvik
-from conftest import DITHIONATE_K, DITHIONATE_T, METHODS
+from conftest import ALL_METHODS, DITHIONATE_K, DITHIONATE_T, METHODS
 
 
 def cli(*arguments):
@@ -40,7 +42,7 @@ FIT_CASES = [
 
 
 @pytest.mark.parametrize("options, keywords, why", FIT_CASES, ids=[c[2] for c in FIT_CASES])
-@pytest.mark.parametrize("method", METHODS)
+@pytest.mark.parametrize("method", ALL_METHODS)
 def test_fit_to_dict_is_the_cli_json_entry(data_file, method, options, keywords, why):
     document = json.loads(cli("fit", str(data_file), "--format", "json", "--method", method, *options))
     T, k = ardelvik.read_points(data_file, ".")
@@ -70,6 +72,79 @@ def test_kelvin_and_units_are_read_as_the_cli_reads_them(tmp_path):
 def test_fit_all_is_the_cli_without_a_method(data_file):
     document = json.loads(cli("fit", str(data_file), "--format", "json"))
     assert [r.to_dict() for r in ardelvik.fit_all(DITHIONATE_T, DITHIONATE_K)] == document["fits"]
+
+
+def measurement_file(directory, name, header, columns):
+    """A file of the columns' numbers, each the text that reads back as the same double."""
+    path = directory / name
+    lines = [";".join(repr(float(value)) for value in row) for row in zip(*columns)]
+    path.write_text(header + "\n" + "\n".join(lines) + "\n", encoding="utf-8")
+    return path
+
+
+T, K = np.array(DITHIONATE_T), np.array(DITHIONATE_K)
+U_K = K * 0.04  # absolute, in L/(mol·s)
+PERCENT = np.linspace(3, 6, len(K))
+U_T = np.full(len(T), 0.2)
+
+# header, the file's columns, options of fit, the module's arguments (T, k and keywords), why
+WEIGHTED_CASES = [
+    ("T;k;u(k)", (T, K, U_K), [], (T, K, dict(u_k=U_K)), "u(k) absolute"),
+    ("T;k;u(k) in %", (T, K, PERCENT), [], (T, K, dict(u_k=PERCENT, u_k_relative=True)), "u(k) in % of k"),
+    ("T;k;u(k);u(T)", (T, K, U_K, U_T), [], (T, K, dict(u_k=U_K, u_T=U_T)), "u(T) refitted into the weights"),
+    ("T in K;k in 1/min;u(k) in %", (T + 273.15, 60 * K, PERCENT), [],
+     (T + 273.15, 60 * K, dict(u_k=PERCENT, u_k_relative=True, T_unit="K", k_unit="1/min")), "units and u(k) in %"),
+    ("T;k in 1/min;u(k)", (T, 60 * K, 60 * U_K), ["--constants", "codata2018", "--at", "25"],
+     (T, 60 * K, dict(u_k=60 * U_K, k_unit="1/min", constants="codata2018", at=25)), "u(k) in k's unit"),
+    ("T;k;u(k)", (T, K, U_K), ["--monte-carlo", "300", "--seed", "7"],
+     (T, K, dict(u_k=U_K, monte_carlo=300, seed=7)), "Monte Carlo, seeded"),
+]
+
+
+@pytest.mark.parametrize("header, columns, options, arguments, why", WEIGHTED_CASES, ids=[c[4] for c in WEIGHTED_CASES])
+@pytest.mark.parametrize("method", ALL_METHODS)
+def test_weighted_fits_equal_the_cli_json_entry(tmp_path, method, header, columns, options, arguments, why):
+    path = measurement_file(tmp_path, "gewichtet.csv", header, columns)
+    document = json.loads(cli("fit", str(path), "--format", "json", "--method", method, *options))
+    T_given, k_given, keywords = arguments
+    result = ardelvik.fit(T_given, k_given, method, **keywords)
+    assert result.weighted and result.units == document["units"]
+    entry = result.to_dict()
+    assert entry == document["fits"][0] and list(entry) == list(document["fits"][0])  # keys in the JSON's order
+
+
+def test_read_points_gives_the_cli_its_uncertainties(tmp_path):
+    path = measurement_file(tmp_path, "gewichtet.csv", "T;k;u(k) in %;u(T)", (T, K, PERCENT, U_T))
+    document = json.loads(cli("fit", str(path), "--format", "json", "--method", "heat-capacity"))
+    points = ardelvik.read_points(path, ".")
+    result = ardelvik.fit(points.T, points.k, "heat-capacity", u_k=points.u_k, u_T=points.u_T)
+    assert result.to_dict() == document["fits"][0]
+
+
+# --T0 (°C), the module's T0, why
+REFERENCE_CASES = [
+    ("60", dict(T0=60), "T0 given"),
+    ("47.5", dict(T0=47.5), "T0 a fraction, not among the data's temperatures"),
+]
+
+
+@pytest.mark.parametrize("given, keywords, why", REFERENCE_CASES, ids=[c[2] for c in REFERENCE_CASES])
+def test_heat_capacity_at_a_reference_temperature_equals_the_cli(data_file, given, keywords, why):
+    document = json.loads(cli("fit", str(data_file), "--format", "json", "--method", "heat-capacity", "--T0", given))
+    result = ardelvik.fit(DITHIONATE_T, DITHIONATE_K, "heat-capacity", **keywords)
+    assert result.T0 == float(given)
+    assert result.to_dict() == document["fits"][0]
+
+
+@pytest.mark.xfail(strict=True, reason="ardelvik-cli states ln A in k's unit but its Monte Carlo interval in 1/s")
+def test_monte_carlo_interval_of_ln_a_is_in_the_unit_of_k_as_ln_a(tmp_path):
+    path = measurement_file(tmp_path, "minuten.csv", "T;k in 1/min;u(k) in %", (T, 60 * K, PERCENT))
+    document = json.loads(cli("fit", str(path), "--format", "json", "--method", "arrhenius",
+                              "--monte-carlo", "300"))
+    result = ardelvik.fit(T, 60 * K, "arrhenius", k_unit="1/min", u_k=PERCENT, u_k_relative=True, monte_carlo=300)
+    low, high = result.monte_carlo["lnA"]
+    assert low < result.lnA.value < high  # the module's interval lies about its own ln A
+    assert result.to_dict() == document["fits"][0]
 
 
 @pytest.mark.parametrize("entries", [

@@ -7,6 +7,7 @@ import ardelvik
 from conftest import DITHIONATE_K, DITHIONATE_T
 
 NAN, INF = float("nan"), float("inf")
+T3, K3 = [50, 60, 70], [1e-3, 2e-3, 3e-3]
 
 # call, exception, text in the message, why
 BAD_CALLS = [
@@ -56,6 +57,47 @@ BAD_CALLS = [
     (lambda: ardelvik.fit([50, 60], [1e-3, 2e-3], k_unit=60), TypeError, "k_unit: ein Text", "a number as a unit"),
     (lambda: ardelvik.fit([1, 2], [1e-3, 2e-3], T_unit="K", method="eyring", at=None).dG_at(-274), ValueError,
      "T: '-274' ist keine gültige Temperatur", "dG below 0 K"),
+    (lambda: ardelvik.fit(T3, K3, u_k=[1e-5, 1e-5]), ValueError,
+     "u_k: eine Zahl oder so viele Werte wie k (3), nicht die Form (2,)", "u_k shorter than k"),
+    (lambda: ardelvik.fit(T3, K3, u_k=[[1e-5] * 3]), ValueError, "u_k: eine Zahl oder so viele Werte wie k (3), nicht "
+     "die Form (1, 3)", "u_k as a table"),
+    (lambda: ardelvik.fit(T3, K3, u_k=[1e-5, -1e-5, 1e-5]), ardelvik.InputError,
+     "Punkt 2, u_k: '-1e-05' ist keine gültige Unsicherheit: u(k) muss größer als 0 sein", "a negative u_k"),
+    (lambda: ardelvik.fit(T3, K3, u_k=[1e-5, 1e-5, NAN]), ardelvik.InputError,
+     "Punkt 3, u_k: 'nan' ist kein gültiger Gleitkommawert", "NaN in u_k"),
+    (lambda: ardelvik.fit(T3, K3, u_k=0), ardelvik.InputError, "Punkt 1, u_k: '0' ist keine gültige Unsicherheit",
+     "u_k given as 0 is no weight"),
+    (lambda: ardelvik.fit(T3, K3, u_k=1e308, k_unit="cm³/(molecule·s)"), ardelvik.InputError,
+     "Punkt 1, u_k: '1e+308' ist keine gültige Unsicherheit", "a u_k beyond the range once converted"),
+    (lambda: ardelvik.fit(T3, K3, u_k=["1e-5"] * 3), TypeError, "u_k: Zahlen erwartet", "u_k as texts"),
+    (lambda: ardelvik.fit(T3, K3, u_k=1e-5, u_T=[0.1, -0.1, 0.1]), ardelvik.InputError,
+     "Punkt 2: u(T) muss 0 oder größer sein", "a negative u_T"),
+    (lambda: ardelvik.fit(T3, K3, u_k=1e-5, u_T=[0.1, 0.1]), ValueError, "u_T: eine Zahl oder so viele Werte wie k",
+     "u_T shorter than k"),
+    (lambda: ardelvik.fit(T3, K3, u_T=0.1), ardelvik.InputError, "Punkt 1: u(T) ohne u(k)", "u_T without u_k"),
+    (lambda: ardelvik.fit(T3, K3, u_k_relative=True), ValueError, "u_k fehlt", "u_k_relative without u_k"),
+    (lambda: ardelvik.fit(T3, [1e-3, 0, 3e-3], u_k=5, u_k_relative=True), ardelvik.InputError,
+     "Punkt 2: k muss größer als 0 sein", "a bad k is named, not its relative u_k"),
+    (lambda: ardelvik.fit(T3, K3, "heat-capacity"), ardelvik.InputError,
+     "Zu wenige Messpunkte: 3; diese Anpassung braucht mindestens vier", "heat-capacity with three points"),
+    (lambda: ardelvik.fit([50, 50, 60, 60], K3 + [4e-3], "heat-capacity"), ardelvik.InputError,
+     "Nur zwei verschiedene Temperaturen; diese Anpassung braucht mindestens drei", "heat-capacity on two T"),
+    (lambda: ardelvik.fit(T3, K3, "eyring", T0=60), ValueError,
+     "T0 ist die Bezugstemperatur von heat-capacity; 'eyring' hat keine", "T0 for a straight fit"),
+    (lambda: ardelvik.fit(DITHIONATE_T, DITHIONATE_K, "heat-capacity", T_unit="K", T0=0), ValueError,
+     "T0: '0' ist keine gültige Temperatur: T muss über 0 K liegen", "T0 at 0 K in kelvin"),
+    (lambda: ardelvik.fit(T3, K3, monte_carlo=10), ardelvik.InputError, "Monte Carlo braucht Unsicherheiten",
+     "Monte Carlo without uncertainties"),
+    (lambda: ardelvik.fit(T3, K3, u_k=1e-5, monte_carlo=-1), ardelvik.InputError,
+     "Monte Carlo: die Zahl der Ziehungen muss 0 oder mehr sein", "a negative number of samples"),
+    (lambda: ardelvik.fit(T3, K3, u_k=1e-5, monte_carlo=10, seed=-1), ValueError,
+     "seed: eine ganze Zahl von 0 bis 2**64 - 1, nicht -1", "a negative seed"),
+    (lambda: ardelvik.fit(T3, K3, u_k=1e-5, monte_carlo=10, seed=2**64), ValueError, "seed: eine ganze Zahl",
+     "a seed beyond 64 bits"),
+    (lambda: ardelvik.fit(T3, K3, u_k=1e-5, monte_carlo=10, seed=True), ValueError, "nicht True", "a seed that is a bool"),
+    (lambda: ardelvik.fit(T3, K3, u_k=1e-5, monte_carlo=10, seed=1.5), ValueError, "nicht 1.5", "a seed that is a float"),
+    (lambda: ardelvik.fit_all(T3, K3, T_unit="Kelvins"), ValueError, "T_unit: 'Kelvins' kennt das Programm nicht",
+     "fit_all's units are checked alike"),
 ]
 
 
@@ -113,3 +155,24 @@ def test_random_arrays_with_specials_never_crash_and_agree_with_scalars():
             with pytest.raises(first_failure[1]) as raised:
                 ardelvik.rate(**entries)
             assert raised.value.index == first_failure[0]
+
+
+# file text, read_points' keywords, exception, message, why
+BAD_FILES = [
+    ("T in K;k\n300;1e-3\n310;2e-3\n", dict(T_unit="C"), ardelvik.InputError,
+     "Zeile 1, Spalte 1: die Kopfzeile nennt K, angegeben ist aber °C", "a unit that contradicts the header"),
+    ("T;k;u(k)\n50;1e-3;1e-4\n60;2e-3;0\n", {}, ardelvik.InputError,
+     "Zeile 3, Spalte 3: '0' ist keine gültige Unsicherheit: u(k) muss größer als 0 sein", "a u(k) of 0"),
+    ("T;k\n50;1e-3\n60;2e-3\n", dict(k_unit="kg/s"), ValueError, "k_unit: 'kg/s' kennt das Programm nicht",
+     "an unknown rate unit"),
+    ("T;k\n50;1e-3\n60;2e-3\n", dict(T_unit=1), TypeError, "T_unit", "a number as a unit"),
+]
+
+
+@pytest.mark.parametrize("text, keywords, error, message, why", BAD_FILES, ids=[c[4] for c in BAD_FILES])
+def test_read_points_refuses(tmp_path, text, keywords, error, message, why):
+    path = tmp_path / "daten.csv"
+    path.write_text(text, encoding="utf-8")
+    with pytest.raises(error) as raised:
+        ardelvik.read_points(path, ".", **keywords)
+    assert message in str(raised.value)

@@ -152,3 +152,145 @@ def test_plot_draws_points_line_band_and_residuals(tmp_path):
     _, given = plt.subplots()
     assert result.plot(given)[0] is given
     plt.close("all")
+
+
+U_K = [0.04 * k for k in DITHIONATE_K]
+
+
+def test_heat_capacity_has_dCp_T0_and_its_curvature_tests():
+    result = ardelvik.fit(DITHIONATE_T, DITHIONATE_K, "heat-capacity")
+    assert result.parameter_names == ("dH", "dS", "dCp") and result.covariance.shape == (3, 3)
+    assert result.parameter_units[2] == "J/(mol K)"
+    low, high = result.dCp.ci95
+    assert low < result.dCp.value < high
+    assert result.T0 == 70  # the middle of the data's range by default
+    assert 0 <= result.f_test.p <= 1 and result.f_test.F >= 0
+    assert result.aicc is not None and result.aicc_straight is not None
+    # Unweighted: no χ²; the straight comparisons are heat-capacity's alone.
+    assert (result.chi2, result.chi2_reduced, result.chi2_p, result.monte_carlo) == (None, None, None, None)
+    straight = ardelvik.fit(DITHIONATE_T, DITHIONATE_K, "relative")
+    assert (straight.T0, straight.f_test, straight.aicc) == (None, None, None)
+    with pytest.raises(AttributeError, match="'relative' hat dH und dS, nicht dCp"):
+        straight.dCp
+
+
+def test_heat_capacity_at_T0_takes_T0_in_the_unit_of_T():
+    celsius = ardelvik.fit(DITHIONATE_T, DITHIONATE_K, "heat-capacity", T0=60)
+    kelvin = ardelvik.fit(np.array(DITHIONATE_T) + 273.15, DITHIONATE_K, "heat-capacity", T_unit="K", T0=333.15)
+    assert kelvin.T0 == pytest.approx(60, abs=1e-9)
+    assert kelvin.dH.value == pytest.approx(celsius.dH.value, rel=1e-9)
+    # The enthalpy at T0 moves with T0 by ΔCp‡ (T - T0); ΔCp‡ itself does not.
+    middle = ardelvik.fit(DITHIONATE_T, DITHIONATE_K, "heat-capacity")
+    assert celsius.dCp.value == pytest.approx(middle.dCp.value, rel=1e-6)
+    assert celsius.dH.value == pytest.approx(middle.dH.value + middle.dCp.value * (60 - 70) / 1000, rel=1e-9)
+
+
+@pytest.mark.parametrize("locale, text", [("de_DE.UTF-8", "47,5"), ("C", "47.5")])
+def test_T0_as_a_fields_text_is_read_with_the_locales_separator(monkeypatch, locale, text):
+    monkeypatch.setenv("LC_ALL", locale)
+    given = ardelvik.fit(DITHIONATE_T, DITHIONATE_K, "heat-capacity", T0=text)
+    assert given.T0 == 47.5
+    assert given.to_dict() == ardelvik.fit(DITHIONATE_T, DITHIONATE_K, "heat-capacity", T0=47.5).to_dict()
+
+
+def test_uncertainties_weight_the_fit_and_give_chi2():
+    unweighted = ardelvik.fit(DITHIONATE_T, DITHIONATE_K, "eyring")
+    result = ardelvik.fit(DITHIONATE_T, DITHIONATE_K, "eyring", u_k=U_K)
+    assert result.weighted and not unweighted.weighted
+    assert result.dH.value != unweighted.dH.value
+    assert result.chi2 == pytest.approx(result.chi2_reduced * (result.n - 2))
+    assert 0 <= result.chi2_p <= 1
+    assert np.array_equal(result.u_k, U_K) and result.u_T is None and unweighted.u_k is None
+    # With absolute uncertainties the interval is the normal's, not Student's.
+    assert result.dH.ci95[1] - result.dH.value == pytest.approx(1.959964 * result.dH.se, rel=1e-6)
+
+
+# the same uncertainties given two ways, why
+SAME_UNCERTAINTIES = [
+    (dict(u_k=4, u_k_relative=True), dict(u_k=[4] * 9, u_k_relative=True), "one relative value for every point"),
+    (dict(u_k=[4] * 9, u_k_relative=True), dict(u_k=U_K), "4 % of k is 0.04 k"),
+    (dict(u_k=np.array(U_K) * 60, k_unit="1/min"), dict(u_k=U_K), "u(k) in k's unit"),
+    (dict(u_k=U_K, u_T=0), dict(u_k=U_K), "u(T) = 0 is none"),
+]
+
+
+@pytest.mark.parametrize("one, other, why", SAME_UNCERTAINTIES, ids=[c[2] for c in SAME_UNCERTAINTIES])
+def test_uncertainties_given_either_way_fit_alike(one, other, why):
+    scale = 60 if one.get("k_unit") == "1/min" else 1
+    first = ardelvik.fit(DITHIONATE_T, np.array(DITHIONATE_K) * scale, "nonlinear", **one)
+    second = ardelvik.fit(DITHIONATE_T, DITHIONATE_K, "nonlinear", **other)
+    assert first.dH.value == pytest.approx(second.dH.value, rel=1e-12)
+    assert first.dH.se == pytest.approx(second.dH.se, rel=1e-9)
+
+
+def test_monte_carlo_is_repeatable_by_its_seed():
+    run = lambda seed: ardelvik.fit(DITHIONATE_T, DITHIONATE_K, "heat-capacity", u_k=U_K, monte_carlo=200, seed=seed)
+    first, again, other = run(5), run(5), run(6)
+    assert list(first.monte_carlo) == ["dH", "dS", "dCp"]
+    assert first.monte_carlo == again.monte_carlo and first.monte_carlo != other.monte_carlo
+    for name, (low, high) in first.monte_carlo.items():
+        assert low < getattr(first, name).value < high, name
+    big_seed = ardelvik.fit(DITHIONATE_T, DITHIONATE_K, "eyring", u_k=U_K, monte_carlo=20, seed=2**64 - 1)
+    assert set(big_seed.monte_carlo) == {"dH", "dS"}
+    numpys = ardelvik.fit(DITHIONATE_T, DITHIONATE_K, "heat-capacity", u_k=U_K, monte_carlo=np.int64(200),
+                          seed=np.uint64(5))
+    assert numpys.monte_carlo == first.monte_carlo
+
+
+def test_fit_all_takes_the_uncertainties_for_every_method():
+    results = ardelvik.fit_all(DITHIONATE_T, DITHIONATE_K, u_k=4, u_k_relative=True)
+    assert [r.method for r in results] == METHODS and all(r.weighted for r in results)
+    for result in results:
+        assert result.to_dict() == ardelvik.fit(DITHIONATE_T, DITHIONATE_K, result.method, u_k=4,
+                                                u_k_relative=True).to_dict()
+
+
+# file text, read_points' keywords, expected (T, k, u_k, u_T, units, left out), why
+READ_CASES = [
+    ("T;k\n50;2e-3\n60;4e-3\n", {}, ([50, 60], [2e-3, 4e-3], None, None, ("°C", "L/(mol·s)"), 0), "no uncertainties"),
+    ("T;k;u(k) in %\n50;2e-3;5\n60;4e-3;5\n", {}, ([50, 60], [2e-3, 4e-3], [1e-4, 2e-4], None, ("°C", "L/(mol·s)"), 0),
+     "u(k) in % becomes absolute"),
+    ("T/K;k in 1/min;u(k);u(T)\n300;6;0.6;0.1\n310;12;1.2;0\n", {},
+     ([300 - 273.15, 310 - 273.15], [0.1, 0.2], [0.01, 0.02], [0.1, 0], ("K", "1/min"), 0), "units of the header"),
+    ("T;k;Im Fit\n50;1;ja\n55;2;nein\n60;3;ja\n", {}, ([50, 60], [1, 3], None, None, ("°C", "L/(mol·s)"), 1),
+     "a row left out is counted"),
+    ("300;6\n310;12\n", dict(T_unit="K", k_unit="1/min"),
+     ([300 - 273.15, 310 - 273.15], [0.1, 0.2], None, None, ("K", "1/min"), 0), "units for a file without header"),
+]
+
+
+@pytest.mark.parametrize("text, keywords, expected, why", READ_CASES, ids=[c[3] for c in READ_CASES])
+def test_read_points_returns_what_the_file_holds(tmp_path, text, keywords, expected, why):
+    path = tmp_path / "daten.csv"
+    path.write_text(text, encoding="utf-8")
+    points = ardelvik.read_points(path, ".", **keywords)
+    T, k, u_k, u_T, (T_unit, k_unit), left_out = expected
+    assert np.allclose(points.T, T, rtol=0, atol=1e-12) and np.allclose(points.k, k, rtol=1e-15, atol=0)
+    for got, want in [(points.u_k, u_k), (points.u_T, u_T)]:
+        assert (got is None) if want is None else np.allclose(got, want, rtol=1e-15, atol=0)
+    assert points.units == {"T": T_unit, "k": k_unit} and points.left_out == left_out
+    unpacked_T, unpacked_k = points
+    assert unpacked_T is points.T and unpacked_k is points.k
+
+
+def test_plot_of_heat_capacity_draws_its_curve_and_the_error_bars():
+    pytest.importorskip("matplotlib")
+    import matplotlib.pyplot as plt
+
+    result = ardelvik.fit(DITHIONATE_T, DITHIONATE_K, "heat-capacity", u_k=U_K, u_T=0.2)
+    ax, _ = result.plot()
+    curve = ax.lines[-1]
+    x, y = curve.get_xdata(), curve.get_ydata()
+    assert len(x) == 200 and np.allclose(y, result.line(x))
+    # A straight line's second differences vanish; the fitted ΔCp‡ bends this one.
+    assert np.abs(np.diff(y, 2)).max() > 1e3 * np.finfo(float).eps * np.abs(y).max()
+    (errorbars,) = ax.containers
+    assert errorbars.has_yerr and errorbars.has_xerr
+    plt.close("all")
+
+
+def test_repr_shows_what_only_some_fits_have():
+    text = repr(ardelvik.fit(DITHIONATE_T, DITHIONATE_K, "heat-capacity", u_k=U_K, monte_carlo=50))
+    for expected in ["ΔCp‡ (J/(mol·K))", "T0 (°C)", "F-Test der Krümmung", "χ²/(n − p)", "ΔCp‡ Monte Carlo"]:
+        assert expected in text
+    assert "T0" not in repr(ardelvik.fit(DITHIONATE_T, DITHIONATE_K, "eyring"))
