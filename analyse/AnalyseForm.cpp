@@ -3,6 +3,7 @@
 #include "AnalyseIcon.h"
 #include "FileNameCommand.h"
 #include "MeasurementFile.h"
+#include "ReportFile.h"
 #include "ResultText.h"
 #include "TableText.h"
 
@@ -185,6 +186,8 @@ void AnalyseForm::BuildMenus() {
     AddAction(file, QStringLiteral("Speichern &unter …"), QKeySequence::SaveAs, &AnalyseForm::SaveAs);
     AddAction(file, QStringLiteral("&Diagramm speichern …"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D),
               &AnalyseForm::SavePlotAs);
+    QAction* report = file->addAction(QStringLiteral("&Bericht speichern …"));
+    connect(report, &QAction::triggered, this, [this] { RunCatching(Failures(), this, [&] { SaveWindowReportAs(*this); }); });
     file->addSeparator();
     AddAction(file, QStringLiteral("&Beenden"), QKeySequence::Quit, &AnalyseForm::CloseWindow);
 
