@@ -9,9 +9,8 @@
 #include <numtext/Faults.h>
 #include <numtext/NumberText.h>
 
-#include <algorithm>
 #include <iostream>
-#include <vector>
+#include <span>
 
 namespace cli {
 namespace {

@@ -30,20 +30,28 @@ std::string PdfText(const std::string& path) {
     return pdftotext.readAllStandardOutput().simplified().toStdString();
 }
 
+// A row left out is not read, so its cells may hold anything: shown as typed.
+const std::string markupLeftOut = windowsFile + "<b>95</b>;<i>&</i>;nein\n";
+
 const struct {
     std::vector<std::string> options;
+    std::string input;
     std::vector<std::string> textHolds;
     const char* why;
 } reports[] = {
     {{},
+     windowsFile,
      {"Bericht der Eyring-Analyse", "Im Fit", "nein", "3,76e-6", "Eyring („eyring“): ln(k/T) gegen 1/T",
       "ΔH‡", "119,8", "Korrelationsmatrix", "Konstanten", "R = 8,31441 J/(mol·K)",
       "ΔH‡ und ΔS‡ wurden durch lineare Anpassung von ln(k/T) gegen 1/T (Eyring-Gleichung) an n = 8 Messpunkte",
       "Eyring-Auftragung mit Residuen", "Residuum"},
      "without --method: eyring's, the data with the row left out, the methods paragraph, the plot"},
     {{"--method", "heat-capacity", "--constants", "codata2018"},
+     windowsFile,
      {"Wärmekapazität", "ΔCp‡", "Die Krümmung", "T₀ = 70 °C", "CODATA 2018"},
      "heat-capacity: its curvature sentence, T₀ and the constants' source"},
+    {{"--method", "relative"}, markupLeftOut, {"10 Zeilen, davon 8 im Fit und 2 ausgelassen", "<b>95</b> <i>&</i> nein"},
+     "what the user typed is plain text, never markup"},
 };
 
 TEST(ReportTest, PdfIsA4WithTheDataTheFitAndThePlot) {
@@ -52,7 +60,7 @@ TEST(ReportTest, PdfIsA4WithTheDataTheFitAndThePlot) {
         const std::string path = TemporaryPath("bericht.pdf");
         std::vector<std::string> arguments{"fit", "--format", "json", "--report", path};
         arguments.insert(arguments.end(), c.options.begin(), c.options.end());
-        const CliRun run = RunCli(arguments, windowsFile);
+        const CliRun run = RunCli(arguments, c.input);
         ASSERT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(run.err, "");
         EXPECT_EQ(run.out.rfind("{\"constants\": ", 0), 0u) << "standard output as without --report";
