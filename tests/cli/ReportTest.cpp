@@ -30,6 +30,11 @@ std::string PdfText(const std::string& path) {
     return pdftotext.readAllStandardOutput().simplified().toStdString();
 }
 
+// The published points with 5 % uncertainties.
+const std::string withUncertainties =
+    "T in °C;k in L/(mol·s);u(k) in %\n50;9,54e-7;5\n55;1,91e-6;5\n60;3,76e-6;5\n65;7,33e-6;5\n70;1,38e-5;5\n"
+    "75;2,56e-5;5\n80;4,71e-5;5\n85;8,43e-5;5\n90;1,47e-4;5\n";
+
 // A row left out is not read, so its cells may hold anything: shown as typed.
 const std::string markupLeftOut = windowsFile + "<b>95</b>;<i>&</i>;nein\n";
 
@@ -50,6 +55,10 @@ const struct {
      windowsFile,
      {"Wärmekapazität", "ΔCp‡", "Die Krümmung", "T₀ = 70 °C", "CODATA 2018"},
      "heat-capacity: its curvature sentence, T₀ and the constants' source"},
+    {{"--method", "arrhenius"}, withUncertainties,
+     {"u(k) in %", "Gewichte aus den angegebenen Unsicherheiten", "ln k gegen 1/T, Gewichte 1/u(ln k)²", "χ² = ",
+      "für 7 Freiheitsgrade, χ²/(n − p) = ", "95-%-Intervalle mit z = 1,960", "A in L/(mol·s)"},
+     "weighted: the u(k) column, the χ² line, intervals from z"},
     {{"--method", "relative"}, markupLeftOut, {"10 Zeilen, davon 8 im Fit und 2 ausgelassen", "<b>95</b> <i>&</i> nein"},
      "what the user typed is plain text, never markup"},
 };
