@@ -34,10 +34,12 @@ void WriteWindowReport(AnalyseForm& form, const QString& path) {
         path);
 }
 
+QString WithPdfEnding(const QString& path) {
+    return path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive) ? path : path + QStringLiteral(".pdf");
+}
+
 void SaveWindowReportAs(AnalyseForm& form) {
-    QString path = QFileDialog::getSaveFileName(&form, QStringLiteral("Bericht speichern"), QStringLiteral("bericht.pdf"),
-                                                QStringLiteral("PDF-Dokument (*.pdf)"));
-    if (path.isEmpty()) return;
-    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
-    WriteWindowReport(form, path);
+    const QString path = QFileDialog::getSaveFileName(&form, QStringLiteral("Bericht speichern"),
+                                                      QStringLiteral("bericht.pdf"), QStringLiteral("PDF-Dokument (*.pdf)"));
+    if (!path.isEmpty()) WriteWindowReport(form, WithPdfEnding(path));
 }

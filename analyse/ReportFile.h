@@ -13,6 +13,10 @@ class AnalyseForm;
 //   "Kein Bericht: Wärmekapazität lässt sich nicht anpassen: Zu wenige Messpunkte: 3; …"
 void WriteWindowReport(AnalyseForm& form, const QString& path);
 
-// Asks where to save (".pdf" added when the name has no such ending), then
-// writes the report there; nothing when the dialog is cancelled.
+// `path`, with ".pdf" added when it does not end so (in any case):
+//   "bericht" → "bericht.pdf"   "bericht.txt" → "bericht.txt.pdf"   "B.PDF" → "B.PDF"
+QString WithPdfEnding(const QString& path);
+
+// Asks where to save (WithPdfEnding), then writes the report there; nothing
+// when the dialog is cancelled.
 void SaveWindowReportAs(AnalyseForm& form);

@@ -84,6 +84,19 @@ private slots:
             QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral("\n") + text));
     }
 
+    void nameGetsThePdfEndingWhenItHasNone_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("none") << "bericht" << "bericht.pdf";
+        QTest::newRow("another") << "bericht.txt" << "bericht.txt.pdf";
+        QTest::newRow("in capitals, kept") << "BERICHT.PDF" << "BERICHT.PDF";
+    }
+    void nameGetsThePdfEndingWhenItHasNone() {
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        QCOMPARE(WithPdfEnding(typed), written);
+    }
+
     void methodWithoutFitWritesNoReport() {
         Open(QStringLiteral("50;1e-3\n60;2e-3\n70;4e-3\n"));
         ChooseMethod(analysis::Method::HeatCapacity);
