@@ -7,6 +7,7 @@
 #include "MonteCarloChoice.h"
 #include "MostlyBadRows.h"
 #include "ResultTable.h"
+#include "ReportFile.h"
 #include "ResultText.h"
 #include "TableText.h"
 #include "TableUnits.h"
@@ -232,6 +233,8 @@ void AnalyseForm::BuildMenus() {
     AddAction(file, QStringLiteral("Speichern &unter …"), QKeySequence::SaveAs, &AnalyseForm::SaveAs);
     AddAction(file, QStringLiteral("&Diagramm speichern …"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D),
               &AnalyseForm::SavePlotAs);
+    QAction* report = file->addAction(QStringLiteral("&Bericht speichern …"));
+    connect(report, &QAction::triggered, this, [this] { RunCatching(Failures(), this, [&] { SaveWindowReportAs(*this); }); });
     file->addSeparator();
     AddAction(file, QStringLiteral("&Beenden"), QKeySequence::Quit, &AnalyseForm::CloseWindow);
 

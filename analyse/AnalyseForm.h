@@ -73,6 +73,9 @@ public:
     MeasurementTable& Table() { return table_; }
     const std::vector<analysis::MethodFit>& Fits() const { return fits_; }
     analysis::Method ChosenMethod() const;
+    const analysis::MethodFit& ChosenFit() const;
+    // The separator the table is read with, for every number the window reads or writes.
+    char Separator() const { return table_.DecimalSeparator(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -107,9 +110,6 @@ private:
     void ChooseSeparator();
     void ShowSeparator();
 
-    // The separator the table is read with, for every number the window reads or writes.
-    char Separator() const { return table_.DecimalSeparator(); }
-    const analysis::MethodFit& ChosenFit() const;
     // "9 Messpunkte im Fit; …", or why no fit is shown.
     QString Summary() const;
 

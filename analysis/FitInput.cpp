@@ -130,7 +130,12 @@ Measurements ReadMeasurements(std::string_view bytes, const ReadOptions& options
     result.rateUncertainties = layout.Has(Column::RateUncertainty);
     result.temperatureUncertainties = layout.Has(Column::TemperatureUncertainty);
 
+    result.relativeRateUncertainty = layout.relativeRateUncertainty;
+
     for (const MeasurementLine& line : table.lines) {
+        const auto text = [&line](Column column) { return std::string(line.Cell(column).value_or("")); };
+        result.rows.push_back({text(Column::Temperature), text(Column::Rate), text(Column::RateUncertainty),
+                               text(Column::TemperatureUncertainty), line.inFit});
         if (!line.inFit) {
             ++result.leftOut;
             continue;

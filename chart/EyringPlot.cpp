@@ -1,6 +1,7 @@
 #include <chart/EyringPlot.h>
 
 #include "EyringCharts.h"
+#include "FileFailure.h"
 
 #include <numtext/Faults.h>
 
@@ -19,10 +20,6 @@ namespace {
 
 // The plot's share of the height; the residuals take the rest.
 constexpr double PlotShare = 2.0 / 3.0;
-
-[[noreturn]] void CannotWrite(const QString& path, const QString& reason) {
-    throw numtext::Exception(QStringLiteral("„%1“ kann nicht geschrieben werden: %2").arg(path, reason).toStdString());
-}
 
 }  // namespace
 

@@ -24,7 +24,7 @@ void RunChartsProgramInstead(const std::vector<std::string>& arguments) {
         execv(program.c_str(), pointers.data());
         if (errno != ENOENT) failure = errno;
     }
-    throw numtext::Exception(std::string("Für fit fehlt ") + Name + ": " + ReasonText(failure));
+    throw numtext::Exception(std::string("Für fit --plot und --report fehlt ") + Name + ": " + ReasonText(failure));
 }
 
 }  // namespace cli

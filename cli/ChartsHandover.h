@@ -1,5 +1,5 @@
 // ardelvik-cli links no Qt, so that rate, table and batch start in a few
-// milliseconds; a command that needs the chart library (fit) runs in
+// milliseconds; a command that needs the chart library (fit --plot, --report) runs in
 // ardelvik-cli-charts, the same program with it, found beside ardelvik-cli (the
 // build folder) or where it is installed (../libexec/ardelvik/ from ardelvik-cli).
 #pragma once

@@ -1,5 +1,6 @@
 #include "FitCommand.h"
 
+#include "FitRun.h"
 #include "UsageError.h"
 
 namespace cli {
@@ -53,9 +54,9 @@ FitFormat ChosenFormat(const std::string& name, bool csv) {
 
 }  // namespace
 
-FitCommand::FitCommand(CLI::App& program, FitRunner runFit)
+FitCommand::FitCommand(CLI::App& program, FitFileWriter writeFiles)
     : Command(program.add_subcommand("fit", "Aktivierungsparameter aus gemessenen k bei mehreren Temperaturen")),
-      runFit_(runFit) {
+      writeFiles_(writeFiles) {
     parser_->add_option("DATEI", path_,
                         "Spalten T und k, dazu u(k), u(T), Im Fit, benannt in einer Kopfzeile; - für die Standardeingabe")
         ->type_name("")
@@ -84,6 +85,9 @@ FitCommand::FitCommand(CLI::App& program, FitRunner runFit)
     parser_->add_flag("--csv", csv_, "tsv mit Spalten durch ';' (durch ',', wo das Dezimaltrennzeichen '.' ist)");
     parser_->add_option("--plot", plot_, "Eyring-Auftragung als Bild (.png oder .svg); bei all die von eyring")
         ->type_name("DATEI");
+    parser_->add_option("--report", report_,
+                        "Bericht als PDF (A4): Daten, Verfahren, Ergebnisse, Auftragung; bei all der von eyring")
+        ->type_name("DATEI");
     parser_->footer(
         "\nKopfzeilen etwa 'T in K;k in 1/min;u(k) in %;Im Fit'; ohne sie T in °C und k in L/(mol·s)\n"
         "(oder was --T-unit und --k-unit sagen). Gerechnet wird in s und mol/L.\n"
@@ -105,8 +109,9 @@ int FitCommand::Run() {
         .format = ChosenFormat(format_, csv_),
         .csv = csv_,
         .plot = plot_,
+        .report = report_,
     };
-    return runFit_(request);
+    return RunFit(request, writeFiles_);
 }
 
 }  // namespace cli

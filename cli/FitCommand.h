@@ -12,47 +12,26 @@
 //   --constants ardelvik|codata2018
 //   --format text|tsv|json, --csv (tsv with ';', or ',' where "." is the separator)
 //   --plot FILE.svg|FILE.png   the Eyring plot of the method (of eyring for all)
+//   --report FILE.pdf          the PDF report of the method (of eyring for all)
 //
-// The command's options are read here; what it runs (FitRun.h) needs the chart
-// library and so Qt, which the rest of the program does without.
+// The command's options are read here; what it runs is FitRun.h. The output
+// needs no Qt; --plot and --report do (the chart library), and only they make
+// the program hand the fit over to ardelvik-cli-charts.
 #pragma once
 
 #include "Command.h"
-
-#include <analysis/Fit.h>
-#include <analysis/Units.h>
+#include "FitRequest.h"
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 namespace cli {
 
-enum class FitFormat { Text, Columns, Json };
-
-struct FitRequest {
-    std::string path;                       // "-": standard input
-    std::optional<analysis::Method> method;  // empty: all
-    std::optional<std::string> at;           // the --at text, read as a field
-    std::optional<std::string> referenceCelsius;  // the --T0 text, likewise
-    int monteCarloSamples;                   // 0: none
-    std::uint64_t seed;
-    std::optional<analysis::TemperatureUnit> temperatureUnit;  // --T-unit
-    std::optional<analysis::RateUnit> rateUnit;                // --k-unit
-    const analysis::Constants* constants;
-    FitFormat format;
-    bool csv;          // the columns separated for spreadsheets (analysis/MeasurementText.h)
-    std::string plot;  // "": no plot
-};
-
-// Runs a fit; its exit code. Throws UsageError, numtext::Exception.
-using FitRunner = int (*)(const FitRequest& request);
-
 class FitCommand final : public Command {
 public:
-    // `runFit` null: the program has no charts (see Program.h).
-    FitCommand(CLI::App& program, FitRunner runFit);
-    bool NeedsCharts() const override { return true; }
+    // `writeFiles` null: the program has no charts (see Program.h).
+    FitCommand(CLI::App& program, FitFileWriter writeFiles);
+    bool NeedsCharts() const override { return !plot_.empty() || !report_.empty(); }
     int Run() override;
 
 private:
@@ -67,8 +46,9 @@ private:
     std::string constants_ = "ardelvik";
     std::string format_ = "text";
     std::string plot_;
+    std::string report_;
     bool csv_ = false;
-    FitRunner runFit_;
+    FitFileWriter writeFiles_;
 };
 
 }  // namespace cli

@@ -2,13 +2,13 @@
 
 #include <analysis/DoubleText.h>
 #include <analysis/FitText.h>
-#include <chart/FitText.h>
 #include <numtext/NumberText.h>
 
 #include <algorithm>
 #include <functional>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace cli {
@@ -16,10 +16,9 @@ namespace {
 
 using analysis::FitResult;
 using analysis::Method;
+using analysis::MethodFit;
 
 constexpr const char* None = "–";
-
-std::string Utf8(const QString& text) { return text.toStdString(); }
 
 bool IsArrhenius(const FitResult& fit) { return fit.method == Method::Arrhenius; }
 
@@ -28,12 +27,17 @@ constexpr Method ParameterKinds[] = {Method::Eyring, Method::Arrhenius};
 
 bool HasParametersOf(const FitResult& fit, Method kind) { return IsArrhenius(fit) == (kind == Method::Arrhenius); }
 
+const analysis::ParameterInfo& ParameterOf(Method kind, int index) {
+    return analysis::InfoOf(kind).parameters[static_cast<std::size_t>(index)];
+}
+
 // ln A names its A's unit where that is not the program's own.
 std::string QuantityTitle(Method kind, int index, const analysis::RateUnit& rateUnit) {
+    const analysis::ParameterInfo& parameter = ParameterOf(kind, index);
     if (kind == Method::Arrhenius && index == 1 && rateUnit != analysis::DefaultRateUnit())
-        return Utf8(chart::ParameterSymbol(kind, index)) + " (A in " + rateUnit.name + ")";
-    const QString unit = chart::ParameterUnit(kind, index);
-    return Utf8(chart::ParameterSymbol(kind, index) + (unit.isEmpty() ? QString() : " (" + unit + ")"));
+        return std::string(parameter.symbol) + " (A in " + rateUnit.name + ")";
+    return std::string(parameter.symbol) +
+           (parameter.displayUnit.empty() ? "" : " (" + std::string(parameter.displayUnit) + ")");
 }
 
 // The shortest text that reads back as the same double, with `separator`.
@@ -70,15 +74,20 @@ std::string Aligned(const std::vector<std::vector<std::string>>& rows) {
 }
 
 // ln A for A in the unit read: the fit's is for A in seconds and mol/L.
-std::vector<FitResult> InUnitRead(std::span<const FitResult> fits, const analysis::RateUnit& rateUnit) {
-    std::vector<FitResult> shown(fits.begin(), fits.end());
+FitResult InUnitRead(FitResult fit, const analysis::RateUnit& rateUnit) {
     const double shift = std::log(rateUnit.factor);
-    for (FitResult& fit : shown) {
-        if (!IsArrhenius(fit) || shift == 0) continue;
-        analysis::Estimate& lnA = fit.parameters[1];
-        lnA.value -= shift;
-        if (lnA.ci95) lnA.ci95 = analysis::Interval{lnA.ci95->low - shift, lnA.ci95->high - shift};
-    }
+    if (!IsArrhenius(fit) || shift == 0) return fit;
+    analysis::Estimate& lnA = fit.parameters[1];
+    lnA.value -= shift;
+    if (lnA.ci95) lnA.ci95 = analysis::Interval{lnA.ci95->low - shift, lnA.ci95->high - shift};
+    return fit;
+}
+
+// The methods that fitted, in their order, ln A in the unit read.
+std::vector<FitResult> FittedInUnitRead(std::span<const MethodFit> fits, const analysis::RateUnit& rateUnit) {
+    std::vector<FitResult> shown;
+    for (const MethodFit& fit : fits)
+        if (fit.result) shown.push_back(InUnitRead(*fit.result, rateUnit));
     return shown;
 }
 
@@ -99,17 +108,17 @@ void AppendRowWhereAny(std::vector<std::vector<std::string>>& rows, std::string 
 // and the Monte Carlo intervals, each where a fit has them.
 void AppendOptionalRows(std::vector<std::vector<std::string>>& rows, std::span<const FitResult> fits, char separator) {
     const auto decimal = [separator](double value, int decimals) {
-        return Utf8(chart::DecimalText(value, decimals, separator));
+        return analysis::DecimalText(value, decimals, separator);
     };
     const analysis::ParameterInfo& dCp = analysis::InfoOf(Method::HeatCapacity).parameters[2];
     AppendRowWhereAny(rows, std::string(dCp.symbol) + " (" + std::string(dCp.displayUnit) + ")", fits,
                       [&](const FitResult& fit) -> std::optional<std::string> {
                           if (fit.parameters.size() < 3) return std::nullopt;
-                          return Utf8(chart::EstimateText(fit.parameters[2], separator));
+                          return analysis::EstimateText(fit.parameters[2], separator);
                       });
     AppendRowWhereAny(rows, "T0 (°C)", fits, [&](const FitResult& fit) -> std::optional<std::string> {
         if (!fit.referenceCelsius) return std::nullopt;
-        return Utf8(chart::ShortText(*fit.referenceCelsius, separator));
+        return analysis::ShortText(*fit.referenceCelsius, separator);
     });
     AppendRowWhereAny(rows, "F-Test der Krümmung, p", fits, [&](const FitResult& fit) -> std::optional<std::string> {
         if (!fit.curvature) return std::nullopt;
@@ -127,9 +136,9 @@ void AppendOptionalRows(std::vector<std::vector<std::string>>& rows, std::span<c
                                     " Monte-Carlo-95-%-Intervall", fits,
                           [&](const FitResult& fit) -> std::optional<std::string> {
                               if (fit.monteCarlo.size() <= index) return std::nullopt;
-                              return Utf8(chart::IntervalText(fit.monteCarlo[index],
+                              return analysis::IntervalText(fit.monteCarlo[index],
                                                               analysis::EstimateDecimals(fit.parameters[index]),
-                                                              separator));
+                                                              separator);
                           });
     }
 }
@@ -146,9 +155,9 @@ std::vector<std::vector<std::string>> ParameterRows(std::span<const FitResult> f
             for (const FitResult& fit : fits) {
                 const analysis::Estimate& estimate = fit.parameters[index];
                 const bool has = HasParametersOf(fit, kind);
-                value.push_back(has ? Utf8(chart::EstimateText(estimate, separator)) : None);
-                interval.push_back(has && estimate.ci95 ? Utf8(chart::IntervalText(
-                                                              *estimate.ci95, analysis::EstimateDecimals(estimate), separator))
+                value.push_back(has ? analysis::EstimateText(estimate, separator) : None);
+                interval.push_back(has && estimate.ci95 ? analysis::IntervalText(
+                                                              *estimate.ci95, analysis::EstimateDecimals(estimate), separator)
                                                         : None);
             }
             rows.push_back(std::move(value));
@@ -157,13 +166,13 @@ std::vector<std::vector<std::string>> ParameterRows(std::span<const FitResult> f
     }
     AppendOptionalRows(rows, fits, separator);
     std::vector<std::string> correlation{"Korrelation"}, gibbs{"ΔG‡ bei " +
-                                                                Utf8(chart::ShortText(fits[0].dG.celsius, separator)) +
+                                                                analysis::ShortText(fits[0].dG.celsius, separator) +
                                                                 " °C (kJ/mol)"},
         r2{"R²"};
     for (const FitResult& fit : fits) {
-        correlation.push_back(fit.correlation ? Utf8(chart::DecimalText(*fit.correlation, 4, separator)) : None);
-        gibbs.push_back(Utf8(chart::EstimateText(fit.dG.estimate, separator)));
-        r2.push_back(Utf8(chart::DecimalText(fit.r2, 6, separator)));
+        correlation.push_back(fit.correlation ? analysis::DecimalText(*fit.correlation, 4, separator) : None);
+        gibbs.push_back(analysis::EstimateText(fit.dG.estimate, separator));
+        r2.push_back(analysis::DecimalText(fit.r2, 6, separator));
     }
     rows.push_back(std::move(correlation));
     rows.push_back(std::move(gibbs));
@@ -179,7 +188,7 @@ std::vector<std::vector<std::string>> ResidualRows(std::span<const analysis::Poi
         rows[0].push_back(std::string(analysis::MethodName(fit.method)) + " " +
                           std::string(analysis::InfoOf(fit.method).residualUnit));
     for (std::size_t i = 0; i < points.size(); ++i) {
-        std::vector<std::string> row{Utf8(chart::ShortText(points[i].celsius, separator)),
+        std::vector<std::string> row{analysis::ShortText(points[i].celsius, separator),
                                      numtext::FormatExponent(points[i].k / rateUnit.factor, 4, 2, separator)};
         for (const FitResult& fit : fits) row.push_back(numtext::FormatExponent(fit.residuals[i], 4, 2, separator));
         rows.push_back(std::move(row));
@@ -246,20 +255,73 @@ void AppendJsonExtras(std::string& json, const FitResult& fit) {
     }
 }
 
+// `text` as a JSON string.
+std::string JsonString(std::string_view text) {
+    std::string json = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            json += '\\';
+            json += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            constexpr char hex[] = "0123456789abcdef";
+            json += "\\u00";
+            json += hex[(c >> 4) & 0xF];
+            json += hex[c & 0xF];
+        } else {
+            json += c;
+        }
+    }
+    return json + "\"";
+}
+
+// A cell that holds the separator or a quote, quoted as spreadsheets read it.
+std::string ColumnCell(const std::string& cell, char columnSeparator) {
+    if (cell.find(columnSeparator) == std::string::npos && cell.find('"') == std::string::npos) return cell;
+    std::string quoted = "\"";
+    for (const char c : cell) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + "\"";
+}
+
+void AppendFitJson(std::string& json, const FitResult& fit) {
+    const auto parameters = analysis::InfoOf(fit.method).parameters;
+    for (std::size_t index = 0; index < fit.parameters.size(); ++index) {
+        AppendJsonEstimate(json, parameters[index].id, fit.parameters[index]);
+        json += ", ";
+    }
+    AppendJsonExtras(json, fit);
+    json += "\"correlation\": ";
+    AppendJsonNumber(json, fit.correlation);
+    json += ", \"dG\": {\"T\": ";
+    AppendJsonNumber(json, fit.dG.celsius);
+    json += ", \"value\": ";
+    AppendJsonNumber(json, fit.dG.estimate.value);
+    json += ", \"se\": ";
+    AppendJsonNumber(json, fit.dG.estimate.se);
+    json += "}, \"r2\": ";
+    AppendJsonNumber(json, fit.r2);
+    json += ", \"residuals\": [";
+    for (std::size_t i = 0; i < fit.residuals.size(); ++i) {
+        if (i) json += ", ";
+        AppendJsonNumber(json, fit.residuals[i]);
+    }
+    json += "]";
+}
+
 }  // namespace
 
-std::string FitAsText(const analysis::Measurements& measured, std::span<const FitResult> fitted,
-                      char decimalSeparator) {
+std::string FailureLine(const MethodFit& fit) {
+    return "Keine Anpassung mit " + std::string(analysis::MethodName(fit.method)) + ": " + fit.failure;
+}
+
+std::string FitAsText(const analysis::Measurements& measured, std::span<const MethodFit> methodFits,
+                      const analysis::Constants& constants, char decimalSeparator) {
     const std::span<const analysis::Point> points = measured.points;
-    const std::vector<FitResult> fits = InUnitRead(fitted, measured.rateUnit);
-    const analysis::Constants& constants = fits[0].constants;
-    const auto shortText = [decimalSeparator](double value) { return Utf8(chart::ShortText(value, decimalSeparator)); };
+    const std::vector<FitResult> fits = FittedInUnitRead(methodFits, measured.rateUnit);
+    const auto shortText = [decimalSeparator](double value) { return analysis::ShortText(value, decimalSeparator); };
     const auto [coldest, warmest] = std::minmax_element(
         points.begin(), points.end(), [](const auto& a, const auto& b) { return a.celsius < b.celsius; });
-    std::string text = "Konstanten: " + std::string(constants.name) +
-                       " (R = " + Utf8(chart::ShortText(constants.gasConstant, decimalSeparator)) +
-                       " J/(mol·K), ln(kB/h) = " +
-                       Utf8(chart::ShortText(constants.lnBoltzmannOverPlanck, decimalSeparator)) + ")\n";
+    std::string text = "Konstanten: " + std::string(constants.name) + " (R = " + shortText(constants.gasConstant) +
+                       " J/(mol·K), ln(kB/h) = " + shortText(constants.lnBoltzmannOverPlanck) + ")\n";
     text += "Einheiten: T in " + std::string(analysis::TemperatureUnitName(measured.temperatureUnit)) + ", k in " +
             measured.rateUnit.name + "\n";
     if (measured.rateUnit.order != 1) text += "Standardzustand: " + std::string(analysis::StandardState) + "\n";
@@ -267,18 +329,24 @@ std::string FitAsText(const analysis::Measurements& measured, std::span<const Fi
             shortText(warmest->celsius) + " °C (" + shortText(coldest->celsius + analysis::CelsiusOffset) + " bis " +
             shortText(warmest->celsius + analysis::CelsiusOffset) + " K)\n";
     if (measured.leftOut > 0) text += "Ausgelassen (Im Fit: nein): " + std::to_string(measured.leftOut) + "\n";
-    text += "\n" + Aligned(ParameterRows(fits, measured.rateUnit, decimalSeparator));
-    text += "\nResiduen\n" + Aligned(ResidualRows(points, measured.rateUnit, fits, decimalSeparator));
+    if (!fits.empty()) {
+        text += "\n" + Aligned(ParameterRows(fits, measured.rateUnit, decimalSeparator));
+        text += "\nResiduen\n" + Aligned(ResidualRows(points, measured.rateUnit, fits, decimalSeparator));
+    }
+    bool first = true;
+    for (const MethodFit& fit : methodFits) {
+        if (fit.result) continue;
+        text += (std::exchange(first, false) ? "\n" : "") + FailureLine(fit) + "\n";
+    }
     return text;
 }
 
-std::string FitAsColumns(const analysis::Measurements& measured, std::span<const FitResult> fitted,
-                         char decimalSeparator, char columnSeparator) {
-    const std::vector<FitResult> fits = InUnitRead(fitted, measured.rateUnit);
+std::string FitAsColumns(const analysis::Measurements& measured, std::span<const MethodFit> methodFits,
+                         const analysis::Constants& constants, char decimalSeparator, char columnSeparator) {
     std::vector<std::string> header{"Methode", "Konstanten", "n"};
     for (Method kind : ParameterKinds)
         for (int index = 0; index < 2; ++index) {
-            const std::string name = Utf8(chart::ParameterSymbol(kind, index));
+            const std::string name(ParameterOf(kind, index).symbol);
             header.insert(header.end(), {QuantityTitle(kind, index, measured.rateUnit), name + " Standardfehler",
                                          name + " 95 % von",
                                          name + " 95 % bis"});
@@ -289,10 +357,21 @@ std::string FitAsColumns(const analysis::Measurements& measured, std::span<const
     const auto number = [decimalSeparator](std::optional<double> value) {
         return value ? RoundTripText(*value, decimalSeparator) : std::string();
     };
+    const std::vector<std::string> units{std::to_string(measured.leftOut),
+                                         std::string(analysis::TemperatureUnitName(measured.temperatureUnit)),
+                                         measured.rateUnit.name};
     std::vector<std::vector<std::string>> rows{header};
-    for (const FitResult& fit : fits) {
-        std::vector<std::string> row{std::string(analysis::MethodName(fit.method)), std::string(fit.constants.name),
-                                     std::to_string(fit.n)};
+    for (const MethodFit& methodFit : methodFits) {
+        std::vector<std::string> row{std::string(analysis::MethodName(methodFit.method)), std::string(constants.name),
+                                     std::to_string(measured.points.size())};
+        if (!methodFit.result) {  // the message where its first value would stand, the rest empty
+            row.push_back(FailureLine(methodFit));
+            row.resize(header.size() - units.size());
+            row.insert(row.end(), units.begin(), units.end());
+            rows.push_back(std::move(row));
+            continue;
+        }
+        const FitResult fit = InUnitRead(*methodFit.result, measured.rateUnit);
         for (Method kind : ParameterKinds)
             for (int index = 0; index < 2; ++index) {
                 const analysis::Estimate& estimate = fit.parameters[index];
@@ -305,52 +384,33 @@ std::string FitAsColumns(const analysis::Measurements& measured, std::span<const
                                        number(estimate.ci95 ? std::optional(estimate.ci95->high) : std::nullopt)});
             }
         row.insert(row.end(), {number(fit.correlation), number(fit.dG.celsius), number(fit.dG.estimate.value),
-                               number(fit.dG.estimate.se), number(fit.r2), std::to_string(measured.leftOut),
-                               std::string(analysis::TemperatureUnitName(measured.temperatureUnit)),
-                               measured.rateUnit.name});
+                               number(fit.dG.estimate.se), number(fit.r2)});
+        row.insert(row.end(), units.begin(), units.end());
         rows.push_back(std::move(row));
     }
     std::string text;
     for (const auto& row : rows) {
-        for (std::size_t i = 0; i < row.size(); ++i) text += (i ? std::string(1, columnSeparator) : "") + row[i];
+        for (std::size_t i = 0; i < row.size(); ++i)
+            text += (i ? std::string(1, columnSeparator) : "") + ColumnCell(row[i], columnSeparator);
         text += '\n';
     }
     return text;
 }
 
-std::string FitAsJson(const analysis::Measurements& measured, std::span<const FitResult> fitted) {
-    const std::vector<FitResult> fits = InUnitRead(fitted, measured.rateUnit);
-    std::string json = "{\"constants\": \"" + std::string(fits[0].constants.name) +
-                       "\", \"n\": " + std::to_string(fits[0].n) + ", \"leftOut\": " +
+std::string FitAsJson(const analysis::Measurements& measured, std::span<const MethodFit> methodFits,
+                      const analysis::Constants& constants) {
+    std::string json = "{\"constants\": \"" + std::string(constants.name) +
+                       "\", \"n\": " + std::to_string(measured.points.size()) + ", \"leftOut\": " +
                        std::to_string(measured.leftOut) + ", \"units\": {\"T\": \"" +
                        std::string(analysis::TemperatureUnitName(measured.temperatureUnit)) + "\", \"k\": \"" +
                        measured.rateUnit.name + "\"}, \"fits\": [";
-    for (std::size_t f = 0; f < fits.size(); ++f) {
-        const FitResult& fit = fits[f];
+    for (std::size_t f = 0; f < methodFits.size(); ++f) {
+        const MethodFit& fit = methodFits[f];
         json += f ? ",\n  " : "\n  ";
         json += "{\"method\": \"" + std::string(analysis::MethodName(fit.method)) + "\", ";
-        const auto parameters = analysis::InfoOf(fit.method).parameters;
-        for (std::size_t index = 0; index < fit.parameters.size(); ++index) {
-            AppendJsonEstimate(json, parameters[index].id, fit.parameters[index]);
-            json += ", ";
-        }
-        AppendJsonExtras(json, fit);
-        json += "\"correlation\": ";
-        AppendJsonNumber(json, fit.correlation);
-        json += ", \"dG\": {\"T\": ";
-        AppendJsonNumber(json, fit.dG.celsius);
-        json += ", \"value\": ";
-        AppendJsonNumber(json, fit.dG.estimate.value);
-        json += ", \"se\": ";
-        AppendJsonNumber(json, fit.dG.estimate.se);
-        json += "}, \"r2\": ";
-        AppendJsonNumber(json, fit.r2);
-        json += ", \"residuals\": [";
-        for (std::size_t i = 0; i < fit.residuals.size(); ++i) {
-            if (i) json += ", ";
-            AppendJsonNumber(json, fit.residuals[i]);
-        }
-        json += "]}";
+        if (fit.result) AppendFitJson(json, InUnitRead(*fit.result, measured.rateUnit));
+        else json += "\"error\": " + JsonString(fit.failure);
+        json += "}";
     }
     json += "\n]}\n";
     return json;

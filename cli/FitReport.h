@@ -4,8 +4,8 @@
 // Every format states the units read and how many rows "Im Fit" left out. The
 // fits run on k in seconds and mol/L; ln A is given for A in the unit read.
 //
-// text: the methods side by side, for people, with the chart library's texts of
-// fitted values (chart/FitText.h), then the residuals of every point:
+// text: the methods side by side, for people, with the texts of fitted values
+// of analysis/FitText.h, then the residuals of every point:
 //     Konstanten: ardelvik (R = 8,31441 J/(mol·K), ln(kB/h) = 23,759971)
 //     Einheiten: T in °C, k in L/(mol·s)
 //     Standardzustand: 1 mol/L                  (for orders other than one)
@@ -29,6 +29,14 @@
 //    "r2": 0.9999…, "residuals": […]}, …]}
 //   the arrhenius entry has "Ea" and "lnA" in place of "dH" and "dS"; what n = 2
 //   leaves without a value (se, ci95, correlation) is null.
+//
+// A method that admits no fit keeps its place with its German message (FailureLine):
+//   text     the table holds the methods that fitted; below it one line each
+//            "Keine Anpassung mit nonlinear: Die Anpassung 'nonlinear' konvergiert nicht"
+//   columns  its row: method, constants, n, that line, empty cells, Ausgelassen and units
+//   JSON     {"method": "nonlinear", "error": "Die Anpassung 'nonlinear' konvergiert nicht"}
+// A cell of the columns that holds the column separator or '"' is quoted as
+// spreadsheets read it ("…"), its '"' doubled.
 #pragma once
 
 #include <analysis/Fit.h>
@@ -39,12 +47,16 @@
 
 namespace cli {
 
-std::string FitAsText(const analysis::Measurements& measured, std::span<const analysis::FitResult> fits,
-                      char decimalSeparator);
+// "Keine Anpassung mit <method>: <message>" for a method without a fit.
+std::string FailureLine(const analysis::MethodFit& fit);
 
-std::string FitAsColumns(const analysis::Measurements& measured, std::span<const analysis::FitResult> fits,
-                         char decimalSeparator, char columnSeparator);
+std::string FitAsText(const analysis::Measurements& measured, std::span<const analysis::MethodFit> fits,
+                      const analysis::Constants& constants, char decimalSeparator);
 
-std::string FitAsJson(const analysis::Measurements& measured, std::span<const analysis::FitResult> fits);
+std::string FitAsColumns(const analysis::Measurements& measured, std::span<const analysis::MethodFit> fits,
+                         const analysis::Constants& constants, char decimalSeparator, char columnSeparator);
+
+std::string FitAsJson(const analysis::Measurements& measured, std::span<const analysis::MethodFit> fits,
+                      const analysis::Constants& constants);
 
 }  // namespace cli

@@ -1,7 +1,6 @@
 #include "FitRun.h"
 
 #include "FitReport.h"
-#include "PlotFile.h"
 #include "Streams.h"
 
 #include <analysis/FitInput.h>
@@ -10,8 +9,8 @@
 #include <numtext/Faults.h>
 #include <numtext/NumberText.h>
 
-#include <algorithm>
-#include <vector>
+#include <iostream>
+#include <span>
 
 namespace cli {
 namespace {
@@ -42,20 +41,9 @@ analysis::Measurements ReadMeasurementsOf(const FitRequest& request, char decima
     }
 }
 
-// The methods side by side; the first that admits no fit ends the command.
-std::vector<analysis::FitResult> EveryComparedFit(const std::vector<analysis::Point>& points,
-                                                  const analysis::FitOptions& options) {
-    std::vector<analysis::FitResult> fits;
-    for (analysis::MethodFit& fit : analysis::FitEach(points, analysis::ComparedMethods, options)) {
-        if (!fit.result) throw numtext::Exception(fit.failure);
-        fits.push_back(std::move(*fit.result));
-    }
-    return fits;
-}
-
 }  // namespace
 
-int RunFit(const FitRequest& request) {
+int RunFit(const FitRequest& request, FitFileWriter writeFiles) {
     const char decimalSeparator = numtext::DecimalSeparator();
     analysis::FitOptions options{.constants = *request.constants, .decimalSeparator = decimalSeparator};
     if (request.at) {
@@ -71,28 +59,33 @@ int RunFit(const FitRequest& request) {
     options.monteCarloSamples = request.monteCarloSamples;
     options.monteCarloSeed = request.seed;
 
-    const analysis::Measurements measured = ReadMeasurementsOf(request, decimalSeparator);
-    const std::vector<analysis::FitResult> fits =
-        request.method ? std::vector{analysis::Fit(measured.points, *request.method, options)}
-                       : EveryComparedFit(measured.points, options);
+    FitOutcome outcome{.measured = ReadMeasurementsOf(request, decimalSeparator), .fits = {}};
+    const analysis::Method asked[] = {ShownMethod(request)};
+    outcome.fits = analysis::FitEach(outcome.measured.points,
+                                     request.method ? std::span<const analysis::Method>(asked)
+                                                    : std::span<const analysis::Method>(analysis::ComparedMethods),
+                                     options);
+    const analysis::Measurements& measured = outcome.measured;
+    const analysis::Constants& constants = *request.constants;
     Output out;
     switch (request.format) {
-    case FitFormat::Text: out << FitAsText(measured, fits, decimalSeparator); break;
+    case FitFormat::Text: out << FitAsText(measured, outcome.fits, constants, decimalSeparator); break;
     case FitFormat::Columns:
-        out << FitAsColumns(measured, fits, decimalSeparator,
+        out << FitAsColumns(measured, outcome.fits, constants, decimalSeparator,
                             analysis::WrittenCellSeparator(request.csv, decimalSeparator));
         break;
-    case FitFormat::Json: out << FitAsJson(measured, fits); break;
+    case FitFormat::Json: out << FitAsJson(measured, outcome.fits, constants); break;
     }
     out.Flush();
 
-    if (!request.plot.empty()) {
-        const analysis::Method plotted = request.method.value_or(analysis::Method::Eyring);
-        WriteEyringPlot(measured.points, *std::find_if(fits.begin(), fits.end(), [plotted](const auto& fit) {
-            return fit.method == plotted;
-        }), request.plot, decimalSeparator);
+    if (writeFiles) writeFiles(request, outcome);
+    bool everyFitted = true;
+    for (const analysis::MethodFit& fit : outcome.fits) {
+        if (fit.result) continue;
+        std::cerr << numtext::MessageWithPeriod(FailureLine(fit)) << '\n';
+        everyFitted = false;
     }
-    return 0;
+    return everyFitted ? 0 : 1;
 }
 
 }  // namespace cli

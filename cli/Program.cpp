@@ -62,7 +62,7 @@ int UsageFailure(const std::string& message, const CLI::App& program) {
 
 }  // namespace
 
-int RunProgram(std::vector<std::string> arguments, FitRunner runFit) {
+int RunProgram(std::vector<std::string> arguments, FitFileWriter writeFitFiles) {
     CLI::App program("Ardelvik auf der Befehlszeile: Geschwindigkeitskonstanten nach der Eyring-Gleichung, "
                      "wie sie das Fenster rechnet",
                      ProgramName);
@@ -79,13 +79,13 @@ int RunProgram(std::vector<std::string> arguments, FitRunner runFit) {
     commands.push_back(std::make_unique<RateCommand>(program));
     commands.push_back(std::make_unique<TableCommand>(program));
     commands.push_back(std::make_unique<BatchCommand>(program));
-    commands.push_back(std::make_unique<FitCommand>(program, runFit));
+    commands.push_back(std::make_unique<FitCommand>(program, writeFitFiles));
 
     try {
         ParseArguments(program, WithEmptyValuesSplit(arguments));
         for (const auto& command : commands) {
             if (!command->Chosen()) continue;
-            if (command->NeedsCharts() && !runFit) RunChartsProgramInstead(arguments);
+            if (command->NeedsCharts() && !writeFitFiles) RunChartsProgramInstead(arguments);
             return command->Run();
         }
         return 0;

@@ -3,7 +3,7 @@
 //   0  done
 //   1  a computation failed: its message, as the window's box shows it, went to
 //      standard error (rate, fit, a bad entry of table) or into its row (batch,
-//      the rows of table)
+//      the rows of table); for fit also: some method admitted no fit (FitRun.h)
 //   2  a usage error: a German message and a pointer to --help on standard error
 #pragma once
 
@@ -14,9 +14,10 @@
 
 namespace cli {
 
-// Runs the program on its arguments (without the program's name). `runFit` is
-// what fit runs; ardelvik-cli has none and hands fit over to
-// ardelvik-cli-charts (ChartsHandover.h), the same program with it.
-int RunProgram(std::vector<std::string> arguments, FitRunner runFit);
+// Runs the program on its arguments (without the program's name). `writeFitFiles`
+// writes fit's plot and PDF report; ardelvik-cli has none and hands a fit that
+// asks for them over to ardelvik-cli-charts (ChartsHandover.h), the same program
+// with it.
+int RunProgram(std::vector<std::string> arguments, FitFileWriter writeFitFiles);
 
 }  // namespace cli

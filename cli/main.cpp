@@ -1,19 +1,20 @@
 // The entry point of ardelvik-cli, and with ARDELVIK_CLI_CHARTS of
-// ardelvik-cli-charts, the same program with the chart library (fit).
+// ardelvik-cli-charts, the same program with the chart library (fit's --plot
+// and --report).
 #include "Program.h"
 
 #include <numtext/FloatEnvironment.h>
 #include <numtext/NumberText.h>
 
 #ifdef ARDELVIK_CLI_CHARTS
-#include "FitRun.h"
-constexpr cli::FitRunner RunFit = cli::RunFit;
+#include "FitFiles.h"
+constexpr cli::FitFileWriter WriteFitFiles = cli::WriteFitFiles;
 #else
-constexpr cli::FitRunner RunFit = nullptr;
+constexpr cli::FitFileWriter WriteFitFiles = nullptr;
 #endif
 
 int main(int argc, char* argv[]) {
     numtext::ResetFloatUnit();  // before any arithmetic, as the window starts
     numtext::ReadDecimalSeparator();
-    return cli::RunProgram(std::vector<std::string>(argv + 1, argv + argc), RunFit);
+    return cli::RunProgram(std::vector<std::string>(argv + 1, argv + argc), WriteFitFiles);
 }

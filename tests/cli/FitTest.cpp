@@ -288,3 +288,51 @@ TEST(FitTest, UnitsAndEncodingsFailNamingWhatToChange) {
 }
 
 }  // namespace
+
+namespace {
+
+// k so small that nonlinear's sums of squares leave the range of doubles, while
+// the fits in logarithms and relative's, weighted by 1/k², fit.
+const std::string tinyRates = "T;k\n50;1e-300\n60;3e-300\n70;9e-300\n";
+const std::string nonlinearFailure = "Keine Anpassung mit nonlinear: Die Anpassung 'nonlinear' überschreitet den Zahlenbereich";
+
+const struct {
+    std::vector<std::string> arguments;
+    std::string input;
+    std::vector<std::string> outputHolds;
+    const char* why;
+} failingMethods[] = {
+    {{"fit"}, tinyRates, {"eyring", "relative", "arrhenius", "\n" + nonlinearFailure + "\n"},
+     "text: the table of those that fitted, then the line"},
+    {{"fit", "--format", "tsv"}, tinyRates, {"\nnonlinear\tardelvik\t3\t" + nonlinearFailure + "\t\t", "\nrelative\tardelvik\t3\t98,4"},
+     "columns: the method's row holds the message, the next row its values"},
+    {{"fit", "--format", "json"}, tinyRates,
+     {"{\"method\": \"nonlinear\", \"error\": \"Die Anpassung 'nonlinear' überschreitet den Zahlenbereich\"}",
+      "{\"method\": \"arrhenius\", \"Ea\": "},
+     "JSON: the error in place of the entry"},
+    {{"fit", "--method", "heat-capacity", "--csv"}, "50;1e-3\n60;2e-3\n70;4e-3\n",
+     {"\nheat-capacity;ardelvik;3;\"Keine Anpassung mit heat-capacity: Zu wenige Messpunkte: 3; "},
+     "one method asked for: its row; a message with the column separator quoted"},
+};
+
+}  // namespace
+
+// As the window does: every method that fits is reported, each that does not
+// with its message, in every format; the exit code and standard error say that
+// not all fitted.
+TEST(FitTest, AMethodThatCannotFitKeepsItsPlaceWithItsMessage) {
+    for (const auto& c : failingMethods) {
+        SCOPED_TRACE(c.why);
+        const CliRun run = RunCli(c.arguments, c.input);
+        EXPECT_EQ(run.exitCode, 1);
+        for (const std::string& part : c.outputHolds) EXPECT_NE(run.out.find(part), std::string::npos) << part << "\n" << run.out;
+        EXPECT_NE(run.err.find("Keine Anpassung mit "), std::string::npos) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    }
+    const CliRun json = RunCli({"fit", "--format", "json"}, tinyRates);
+    const QJsonArray fits = JsonOf(json.out)["fits"].toArray();
+    ASSERT_EQ(fits.size(), 5);
+    EXPECT_EQ(fits[2].toObject().keys(), (QStringList{"error", "method"}));
+    EXPECT_TRUE(fits[3].toObject().contains("dH")) << "relative fits after nonlinear failed";
+    EXPECT_EQ(json.err, nonlinearFailure + ".\n");
+}

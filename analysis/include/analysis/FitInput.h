@@ -19,7 +19,8 @@
 //   ReadMeasurements("T/K;k in 1/min\n300;6\n310;12\n", {','})
 //       → points {{26.85, 0.1}, {36.85, 0.2}}, units K and 1/min
 //   ReadMeasurements("T;k;u(k) in %\n50;2e-3;5\n60;4e-3;5", {','}) → uK 1e-4 and 2e-4
-//   ReadMeasurements("T;k;Im Fit\n50;1;ja\n55;2;nein\n60;3;ja", {','}) → 2 points, leftOut 1
+//   ReadMeasurements("T;k;Im Fit\n50;1;ja\n55;2;nein\n60;3;ja", {','}) → 2 points, leftOut 1,
+//       rows {"50", "1", in fit}, {"55", "2", left out}, {"60", "3", in fit}
 //   ReadPoints("50;0\n", ',')   → InputError(1, 2, "'0' ist kein gültiges k: k muss größer als 0 sein")
 //   ReadPoints("50;1e-400\n", ',') → InputError(1, 2, "'1e-400' liegt unterhalb des Zahlenbereichs …")
 //   ReadPoints("50;1x\n", ',')  → InputError(1, 2, "'1x' ist kein gültiger Gleitkommawert")
@@ -83,9 +84,21 @@ struct ReadOptions {
     std::optional<RateUnit> rateUnit;                 // likewise
 };
 
+// A data row's cells as written, for showing the data as read; a column the
+// text has not is empty.
+struct RowCells {
+    std::string temperature;
+    std::string rate;
+    std::string rateUncertainty;
+    std::string temperatureUncertainty;
+    bool inFit = true;
+};
+
 struct Measurements {
     std::vector<Point> points;  // those in the fit, in order
     int leftOut = 0;            // rows whose "Im Fit" says "nein"
+    std::vector<RowCells> rows;  // every data row, those left out too, in order
+    bool relativeRateUncertainty = false;  // the header's u(k) is in %
     TemperatureUnit temperatureUnit = TemperatureUnit::Celsius;
     RateUnit rateUnit = DefaultRateUnit();
     bool rateUncertainties = false;         // a u(k) column

@@ -1,0 +1,268 @@
+#include <chart/FitReportPdf.h>
+
+#include "FileFailure.h"
+
+#include <chart/FitText.h>
+
+#include <analysis/FitText.h>
+#include <analysis/MethodsParagraph.h>
+
+#include <QAbstractTextDocumentLayout>
+#include <QDateTime>
+#include <QLocale>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+
+#include <algorithm>
+#include <optional>
+
+namespace chart {
+namespace {
+
+using analysis::FitResult;
+
+constexpr double PlotDesignWidth = 900;  // the plot as laid out for a file (SaveEyringPlot), scaled to the page
+const QString None = QStringLiteral("–");
+
+QString Text(std::string_view text) { return Utf8Text(text); }
+
+class ReportWriter {
+public:
+    explicit ReportWriter(QTextDocument& document) : cursor_(&document) {
+        body_.setFontPointSize(10);
+        heading_.setFontPointSize(13);
+        heading_.setFontWeight(QFont::Bold);
+        title_.setFontPointSize(17);
+        title_.setFontWeight(QFont::Bold);
+        bold_ = body_;
+        bold_.setFontWeight(QFont::Bold);
+    }
+
+    void Title(const QString& text) { Block(text, title_, 0); }
+    void Heading(const QString& text) { Block(text, heading_, 14); }
+    void Paragraph(const QString& text) { Block(text, body_, 4); }
+    void Note(const std::optional<std::string>& text) {
+        if (text) Paragraph(Text(*text));
+    }
+
+    // A table with a bold header row; every cell plain text.
+    void Table(const QStringList& header, const QList<QStringList>& rows) {
+        Block(QString(), body_, 4);
+        QTextTableFormat format;
+        format.setCellPadding(8);  // device pixels, at 300 dpi
+        format.setCellSpacing(0);
+        format.setBorder(1);
+        format.setBorderBrush(Qt::gray);
+        format.setBorderCollapse(true);
+        format.setHeaderRowCount(1);
+        QTextTable* table = cursor_.insertTable(static_cast<int>(rows.size()) + 1, static_cast<int>(header.size()), format);
+        for (int column = 0; column < header.size(); ++column)
+            table->cellAt(0, column).firstCursorPosition().insertText(header[column], bold_);
+        for (int row = 0; row < rows.size(); ++row)
+            for (int column = 0; column < rows[row].size() && column < header.size(); ++column)
+                table->cellAt(row + 1, column).firstCursorPosition().insertText(rows[row][column], body_);
+        cursor_.movePosition(QTextCursor::End);
+    }
+
+private:
+    void Block(const QString& text, const QTextCharFormat& format, double spaceBefore) {
+        QTextBlockFormat block;
+        block.setTopMargin(spaceBefore);
+        if (first_) cursor_.setBlockFormat(block);
+        else cursor_.insertBlock(block);
+        first_ = false;
+        cursor_.insertText(text, format);  // plain text: what the user typed is never markup
+    }
+
+    QTextCursor cursor_;
+    QTextCharFormat body_, heading_, title_, bold_;
+    bool first_ = true;
+};
+
+bool AnyCell(const std::vector<analysis::RowCells>& rows, std::string analysis::RowCells::*cell) {
+    return std::any_of(rows.begin(), rows.end(), [cell](const analysis::RowCells& row) {
+        return (row.*cell).find_first_not_of(' ') != std::string::npos;
+    });
+}
+
+void DataSection(ReportWriter& report, const FitReportContent& content) {
+    const std::vector<analysis::RowCells>& rows = content.rows;
+    const int inFit = static_cast<int>(std::count_if(rows.begin(), rows.end(), [](const auto& row) { return row.inFit; }));
+    report.Heading(QStringLiteral("Daten"));
+    report.Paragraph(QStringLiteral("Quelle: ") + Text(content.source));
+    report.Paragraph(QStringLiteral("%1 Zeilen, davon %2 im Fit und %3 ausgelassen (Im Fit: nein)")
+                         .arg(rows.size())
+                         .arg(inFit)
+                         .arg(static_cast<int>(rows.size()) - inFit));
+    if (content.rateUnit.order != 1)
+        report.Paragraph(QStringLiteral("Standardzustand: ") + Text(analysis::StandardState));
+    const bool rateUncertainty = AnyCell(rows, &analysis::RowCells::rateUncertainty);
+    const bool temperatureUncertainty = AnyCell(rows, &analysis::RowCells::temperatureUncertainty);
+    QStringList header{QStringLiteral("Nr."),
+                       QStringLiteral("T in ") + Text(analysis::TemperatureUnitName(content.temperatureUnit)),
+                       QStringLiteral("k in ") + Text(content.rateUnit.name)};
+    if (rateUncertainty)
+        header << QStringLiteral("u(k) in ") + (content.relativeRateUncertainty ? QStringLiteral("%")
+                                                                                : Text(content.rateUnit.name));
+    if (temperatureUncertainty) header << QStringLiteral("u(T) in K");
+    header << QStringLiteral("Im Fit");
+    QList<QStringList> cells;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const analysis::RowCells& row = rows[i];
+        QStringList line{QString::number(i + 1), Text(row.temperature), Text(row.rate)};
+        if (rateUncertainty) line << Text(row.rateUncertainty);
+        if (temperatureUncertainty) line << Text(row.temperatureUncertainty);
+        line << (row.inFit ? QStringLiteral("ja") : QStringLiteral("nein"));
+        cells << line;
+    }
+    report.Table(header, cells);
+}
+
+void MethodAndConstantsSections(ReportWriter& report, const FitResult& fit, char separator) {
+    const analysis::MethodInfo& info = analysis::InfoOf(fit.method);
+    report.Heading(QStringLiteral("Verfahren"));
+    report.Paragraph(Text(info.displayName) + QStringLiteral(" („") + Text(info.id) + QStringLiteral("“): ") +
+                     Text(analysis::DescriptionOf(fit)));
+    report.Paragraph(fit.weighted ? QStringLiteral("Gewichte aus den angegebenen Unsicherheiten der Messpunkte")
+                                  : QStringLiteral("Gewichte des Verfahrens; keine Unsicherheiten angegeben"));
+    report.Heading(QStringLiteral("Konstanten"));
+    report.Paragraph(QStringLiteral("Satz „") + Text(fit.constants.name) + QStringLiteral("“: R = ") +
+                     chart::ShortText(fit.constants.gasConstant, separator) + QStringLiteral(" J/(mol·K), ln(kB/h) = ") +
+                     chart::ShortText(fit.constants.lnBoltzmannOverPlanck, separator));
+    report.Paragraph(QStringLiteral("Quelle: ") + Text(analysis::ConstantsSource(fit.constants)));
+}
+
+QString IntervalCell(const analysis::Estimate& estimate, char separator) {
+    if (!estimate.ci95) return None;
+    return chart::IntervalText(*estimate.ci95, analysis::EstimateDecimals(estimate), separator);
+}
+
+// The unit ln A's A is fitted in: that of k in seconds and mol/L.
+QString FittedRateUnit(int order) {
+    constexpr const char* names[] = {"1/s", "L/(mol·s)", "L²/(mol²·s)"};
+    return QString::fromUtf8(names[std::clamp(order, 1, 3) - 1]);
+}
+
+void ResultsSection(ReportWriter& report, const FitReportContent& content) {
+    const FitResult& fit = content.fit;
+    const char separator = content.decimalSeparator;
+    report.Heading(QStringLiteral("Ergebnisse"));
+    QList<QStringList> rows;
+    const auto parameters = analysis::InfoOf(fit.method).parameters;
+    for (std::size_t i = 0; i < fit.parameters.size(); ++i) {
+        const QString unit = parameters[i].displayUnit.empty()
+                                 ? QStringLiteral("A in ") + FittedRateUnit(content.rateUnit.order)
+                                 : Text(parameters[i].displayUnit);
+        rows << QStringList{Text(parameters[i].symbol), chart::EstimateText(fit.parameters[i], separator),
+                            IntervalCell(fit.parameters[i], separator), unit};
+        if (i < fit.monteCarlo.size())
+            rows << QStringList{Text(parameters[i].symbol) + QStringLiteral(" (Monte Carlo)"), None,
+                                chart::IntervalText(fit.monteCarlo[i], analysis::EstimateDecimals(fit.parameters[i]), separator),
+                                unit};
+    }
+    const QString at = QStringLiteral(" bei ") + chart::ShortText(fit.dG.celsius, separator) + QStringLiteral(" °C");
+    if (fit.activation) {
+        rows << QStringList{QStringLiteral("ΔH‡") + at, chart::EstimateText(fit.activation->dH, separator),
+                            IntervalCell(fit.activation->dH, separator), QStringLiteral("kJ/mol")};
+        rows << QStringList{QStringLiteral("ΔS‡") + at, chart::EstimateText(fit.activation->dS, separator),
+                            IntervalCell(fit.activation->dS, separator), QStringLiteral("J/(mol·K)")};
+    }
+    rows << QStringList{Text(analysis::GibbsTitle(fit.dG.celsius, separator)), chart::EstimateText(fit.dG.estimate, separator),
+                        IntervalCell(fit.dG.estimate, separator), QStringLiteral("kJ/mol")};
+    rows << QStringList{QStringLiteral("R²"), chart::DecimalText(fit.r2, 6, separator), None, QString()};
+    report.Table({QStringLiteral("Größe"), QStringLiteral("Wert ± Standardfehler"), QStringLiteral("95-%-Intervall"),
+                  QStringLiteral("Einheit")},
+                 rows);
+    report.Paragraph(QStringLiteral("n = %1 Messpunkte im Fit, von %2 bis %3 °C")
+                         .arg(fit.n)
+                         .arg(chart::ShortText(fit.measuredCelsius.low, separator), chart::ShortText(fit.measuredCelsius.high, separator)));
+    report.Note(analysis::R2Note(fit.method));
+    report.Note(analysis::GibbsRangeNote(fit, separator));
+    report.Note(analysis::ChiSquareText(fit, separator));
+    report.Note(analysis::ChiSquareNote(fit, separator));
+    report.Note(analysis::CurvatureSentence(fit, separator));
+
+    report.Heading(QStringLiteral("Korrelationsmatrix"));
+    if (!fit.correlations) {
+        report.Paragraph(QStringLiteral("Keine: bei n = p hat die Anpassung keine Kovarianz"));
+        return;
+    }
+    QStringList header{QString()};
+    for (const analysis::ParameterInfo& parameter : parameters) header << Text(parameter.symbol);
+    QList<QStringList> matrix;
+    for (int row = 0; row < fit.correlations->size(); ++row) {
+        QStringList line{Text(parameters[static_cast<std::size_t>(row)].symbol)};
+        for (int column = 0; column < fit.correlations->size(); ++column)
+            line << Text(analysis::CorrelationText((*fit.correlations)(row, column), separator));
+        matrix << line;
+    }
+    report.Table(header, matrix);
+}
+
+void BuildReport(QTextDocument& document, const FitReportContent& content) {
+    ReportWriter report(document);
+    report.Title(QStringLiteral("Bericht der Eyring-Analyse"));
+    report.Paragraph(QStringLiteral("Erstellt am ") +
+                     QLocale(QLocale::German, QLocale::Germany)
+                         .toString(QDateTime::currentDateTime(), QStringLiteral("d. MMMM yyyy, HH:mm 'Uhr'")));
+    DataSection(report, content);
+    MethodAndConstantsSections(report, content.fit, content.decimalSeparator);
+    ResultsSection(report, content);
+    report.Heading(QStringLiteral("Methoden"));
+    report.Paragraph(Text(analysis::MethodsParagraph(content.fit, content.decimalSeparator)));
+}
+
+}  // namespace
+
+void WriteFitReportPdf(const FitReportContent& content, const QString& path) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) CannotWrite(path, file.errorString());
+    {
+        QPdfWriter writer(&file);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 18, 20, 18),
+                                         QPageLayout::Millimeter));
+        writer.setResolution(300);
+        writer.setTitle(QStringLiteral("Bericht der Eyring-Analyse"));
+        writer.setCreator(QStringLiteral("Ardelvik"));
+        QPainter painter;
+        if (!painter.begin(&writer)) CannotWrite(path, QStringLiteral("PDF lässt sich nicht beginnen"));
+
+        QTextDocument document;
+        document.documentLayout()->setPaintDevice(&writer);
+        document.setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+        document.setDocumentMargin(0);
+        BuildReport(document, content);
+        const QSizeF page(writer.width(), writer.height());
+        document.setPageSize(page);
+        for (int index = 0; index < document.pageCount(); ++index) {
+            if (index > 0) writer.newPage();
+            painter.save();
+            painter.translate(0, -index * page.height());
+            document.drawContents(&painter, QRectF(QPointF(0, index * page.height()), page));
+            painter.restore();
+        }
+
+        writer.newPage();
+        QTextDocument caption;
+        caption.documentLayout()->setPaintDevice(&writer);
+        caption.setDefaultFont(document.defaultFont());
+        caption.setDocumentMargin(0);
+        caption.setTextWidth(page.width());
+        ReportWriter(caption).Heading(QStringLiteral("Eyring-Auftragung mit Residuen"));
+        caption.drawContents(&painter);
+        const double scale = page.width() / PlotDesignWidth;
+        painter.save();
+        painter.translate(0, caption.size().height() * 1.5);
+        painter.scale(scale, scale);
+        RenderEyringPlot(content.plot, painter, QRectF(0, 0, PlotDesignWidth, PlotDesignWidth));
+        painter.restore();
+        if (!painter.end()) CannotWrite(path, file.errorString());
+    }
+    if (!file.commit()) CannotWrite(path, file.errorString());
+}
+
+}  // namespace chart

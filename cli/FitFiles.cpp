@@ -1,0 +1,88 @@
+#include "FitFiles.h"
+
+#include "FitReport.h"
+
+#include <chart/EyringPlot.h>
+#include <chart/EyringPlotOfFit.h>
+#include <chart/FitReportPdf.h>
+
+#include <numtext/Faults.h>
+#include <numtext/NumberText.h>
+
+#include <QApplication>
+#include <QLocale>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <memory>
+
+namespace cli {
+namespace {
+
+// Qt wants a runtime folder and says in English on standard error when the
+// environment names none; the files need nothing of it, so a private one for
+// this run keeps the command's output its own.
+std::unique_ptr<QTemporaryDir> RuntimeFolderWhereNoneIsSet() {
+    if (qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) return nullptr;
+    auto folder = std::make_unique<QTemporaryDir>();
+    if (!folder->isValid()) return nullptr;
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder->path()));
+    return folder;
+}
+
+// Every row read that can be drawn: those in the fit as fitted, those left out
+// whose T and k read as numbers, hollow.
+std::vector<chart::EyringPoint> DrawnPoints(const analysis::Measurements& measured, char decimalSeparator) {
+    std::vector<chart::EyringPoint> drawn;
+    auto fitted = measured.points.begin();
+    for (const analysis::RowCells& row : measured.rows) {
+        if (row.inFit) {
+            drawn.push_back({.celsius = fitted->celsius, .k = fitted->k});
+            ++fitted;
+            continue;
+        }
+        const analysis::CellValue T = analysis::ReadTemperature(row.temperature, decimalSeparator, measured.temperatureUnit);
+        const analysis::CellValue k = analysis::ReadRate(row.rate, decimalSeparator, measured.rateUnit);
+        if (T.value && k.value) drawn.push_back({.celsius = *T.value, .k = *k.value, .excluded = true});
+    }
+    return drawn;
+}
+
+std::string SourceName(const std::string& path) { return path == "-" ? "Standardeingabe" : path; }
+
+}  // namespace
+
+void WriteFitFiles(const FitRequest& request, const FitOutcome& outcome) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::unique_ptr<QTemporaryDir> runtimeFolder = RuntimeFolderWhereNoneIsSet();
+    int argc = 1;
+    char name[] = "ardelvik-cli";
+    char* argv[] = {name, nullptr};
+    QApplication application(argc, argv);
+    const char decimalSeparator = numtext::DecimalSeparator();
+    // The axes follow the default locale; keep them with the separator in use.
+    if (QLocale().decimalPoint() != QChar::fromLatin1(decimalSeparator))
+        QLocale::setDefault(decimalSeparator == ',' ? QLocale(QLocale::German, QLocale::Germany) : QLocale::c());
+
+    const analysis::Method shown = ShownMethod(request);
+    const analysis::MethodFit& fit = *std::find_if(outcome.fits.begin(), outcome.fits.end(),
+                                                   [shown](const analysis::MethodFit& each) { return each.method == shown; });
+    const analysis::FitResult* result = fit.result ? &*fit.result : nullptr;
+    const chart::EyringPlotData plot =
+        chart::EyringPlotOf(DrawnPoints(outcome.measured, decimalSeparator), result, decimalSeparator);
+    if (!request.plot.empty()) chart::SaveEyringPlot(plot, QString::fromStdString(request.plot));
+    if (request.report.empty()) return;
+    if (!result) throw numtext::Exception("Kein Bericht: " + FailureLine(fit));
+    const analysis::Measurements& measured = outcome.measured;
+    chart::WriteFitReportPdf({.source = SourceName(request.path),
+                              .rows = measured.rows,
+                              .temperatureUnit = measured.temperatureUnit,
+                              .rateUnit = measured.rateUnit,
+                              .relativeRateUncertainty = measured.relativeRateUncertainty,
+                              .fit = *result,
+                              .plot = plot,
+                              .decimalSeparator = decimalSeparator},
+                             QString::fromStdString(request.report));
+}
+
+}  // namespace cli

@@ -1,0 +1,100 @@
+// ardelvik-cli fit --report: the PDF written offscreen, A4, its text as
+// pdftotext reads it; what it needs and cannot do fails in German.
+#include "RunCli.h"
+
+#include <QProcess>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+// The window's file with a point left out, which the report lists too.
+const std::string windowsFile =
+    "T in °C;k in L/(mol·s);Im Fit\n50;9,54e-7;ja\n55;1,91e-6;ja\n60;3,76e-6;nein\n65;7,33e-6;ja\n70;1,38e-5;ja\n"
+    "75;2,56e-5;ja\n80;4,71e-5;ja\n85;8,43e-5;ja\n90;1,47e-4;ja\n";
+
+// The PDF's text, from poppler's pdftotext, its lines joined by spaces: where a
+// paragraph breaks is the layout's business.
+std::string PdfText(const std::string& path) {
+    if (!std::filesystem::exists(PDFTOTEXT)) {
+        ADD_FAILURE() << "pdftotext fehlt (" << PDFTOTEXT << "): das Paket poppler-utils installieren (scripts/setup)";
+        return {};
+    }
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral(PDFTOTEXT), {QString::fromStdString(path), QStringLiteral("-")});
+    EXPECT_TRUE(pdftotext.waitForFinished(30000));
+    EXPECT_EQ(pdftotext.exitCode(), 0) << pdftotext.readAllStandardError().toStdString();
+    return pdftotext.readAllStandardOutput().simplified().toStdString();
+}
+
+// The published points with 5 % uncertainties.
+const std::string withUncertainties =
+    "T in °C;k in L/(mol·s);u(k) in %\n50;9,54e-7;5\n55;1,91e-6;5\n60;3,76e-6;5\n65;7,33e-6;5\n70;1,38e-5;5\n"
+    "75;2,56e-5;5\n80;4,71e-5;5\n85;8,43e-5;5\n90;1,47e-4;5\n";
+
+// A row left out is not read, so its cells may hold anything: shown as typed.
+const std::string markupLeftOut = windowsFile + "<b>95</b>;<i>&</i>;nein\n";
+
+const struct {
+    std::vector<std::string> options;
+    std::string input;
+    std::vector<std::string> textHolds;
+    const char* why;
+} reports[] = {
+    {{},
+     windowsFile,
+     {"Bericht der Eyring-Analyse", "Im Fit", "nein", "3,76e-6", "Eyring („eyring“): ln(k/T) gegen 1/T",
+      "ΔH‡", "119,8", "Korrelationsmatrix", "Konstanten", "R = 8,31441 J/(mol·K)",
+      "ΔH‡ und ΔS‡ wurden durch lineare Anpassung von ln(k/T) gegen 1/T (Eyring-Gleichung) an n = 8 Messpunkte",
+      "Eyring-Auftragung mit Residuen", "Residuum"},
+     "without --method: eyring's, the data with the row left out, the methods paragraph, the plot"},
+    {{"--method", "heat-capacity", "--constants", "codata2018"},
+     windowsFile,
+     {"Wärmekapazität", "ΔCp‡", "Die Krümmung", "T₀ = 70 °C", "CODATA 2018"},
+     "heat-capacity: its curvature sentence, T₀ and the constants' source"},
+    {{"--method", "arrhenius"}, withUncertainties,
+     {"u(k) in %", "Gewichte aus den angegebenen Unsicherheiten", "ln k gegen 1/T, Gewichte 1/u(ln k)²", "χ² = ",
+      "für 7 Freiheitsgrade, χ²/(n − p) = ", "95-%-Intervalle mit z = 1,960", "A in L/(mol·s)"},
+     "weighted: the u(k) column, the χ² line, intervals from z"},
+    {{"--method", "relative"}, markupLeftOut, {"10 Zeilen, davon 8 im Fit und 2 ausgelassen", "<b>95</b> <i>&</i> nein"},
+     "what the user typed is plain text, never markup"},
+};
+
+TEST(ReportTest, PdfIsA4WithTheDataTheFitAndThePlot) {
+    for (const auto& c : reports) {
+        SCOPED_TRACE(c.why);
+        const std::string path = TemporaryPath("bericht.pdf");
+        std::vector<std::string> arguments{"fit", "--format", "json", "--report", path};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        const CliRun run = RunCli(arguments, c.input);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.out.rfind("{\"constants\": ", 0), 0u) << "standard output as without --report";
+        const std::string pdf = ReadFile(path);
+        EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
+        EXPECT_NE(pdf.find("/MediaBox [0 0 595"), std::string::npos) << "A4: 595 × 842 points";
+        EXPECT_NE(pdf.find(" 842"), std::string::npos);
+        const std::string text = PdfText(path);
+        for (const std::string& part : c.textHolds) EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+        std::filesystem::remove(path);
+    }
+}
+
+TEST(ReportTest, WhatCannotBeWrittenFailsNamingThePath) {
+    const std::string unwritable = "/nicht/da/bericht.pdf";
+    const CliRun run = RunCli({"fit", "--report", unwritable}, windowsFile);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err.rfind("„" + unwritable + "“ kann nicht geschrieben werden: ", 0), 0u) << run.err;
+
+    const std::string path = TemporaryPath("ohne-fit.pdf");
+    const CliRun unfitted = RunCli({"fit", "--method", "heat-capacity", "--report", path}, "50;1e-3\n60;2e-3\n70;4e-3\n");
+    EXPECT_EQ(unfitted.exitCode, 1);
+    EXPECT_EQ(unfitted.err.rfind("Kein Bericht: Keine Anpassung mit heat-capacity: Zu wenige Messpunkte: 3", 0), 0u)
+        << unfitted.err;
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+}  // namespace
