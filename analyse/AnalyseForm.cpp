@@ -306,7 +306,7 @@ void AnalyseForm::Fit() {
     result_->setPlainText(MethodResultText(fits_, ChosenMethod(), separator) + u'\n' + UnitsAndMonteCarloText());
     comparison_->setPlainText(ComparisonText(fits_, separator));
     plotData_ = chart::EyringPlotOf(points_.plotted, chosen.result ? &*chosen.result : nullptr, separator);
-    plotData_.rateUnit = FitRateUnitName(table_.Units().rate.order);
+    plotData_.rateUnit = chart::Utf8Text(analysis::FittedRateUnitName(table_.Units().rate.order));
     if (plot_) plot_->SetData(plotData_, separator);
     gibbsCelsius_->setPlaceholderText(chosen.result ? QStringLiteral("Mitte: ")
                                                           + chart::ShortText(chosen.result->dG.celsius, separator)

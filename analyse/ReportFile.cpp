@@ -6,6 +6,7 @@
 
 #include <chart/EyringPlotOfFit.h>
 #include <chart/FitReportPdf.h>
+#include <chart/FitText.h>
 #include <numtext/Faults.h>
 #include <numtext/NumberText.h>
 
@@ -27,7 +28,7 @@ void WriteWindowReport(AnalyseForm& form, const QString& path) {
                             .temperatureUncertainty = row.temperatureUncertainty.toStdString(), .inFit = !row.excluded});
     const analysis::WrittenUnits& units = form.Table().Units();
     chart::EyringPlotData plot = chart::EyringPlotOf(PointsOf(form.Table()).plotted, &*fit.result, separator);
-    plot.rateUnit = FitRateUnitName(units.rate.order);
+    plot.rateUnit = chart::Utf8Text(analysis::FittedRateUnitName(units.rate.order));
     chart::WriteFitReportPdf({.source = QString(form.windowTitle()).remove(QStringLiteral("[*]")).toStdString(),
                               .rows = std::move(rows),
                               .temperatureUnit = units.temperature,

@@ -39,16 +39,10 @@ QString ColumnTitle(UnitColumn column, const analysis::WrittenUnits& units) {
     return {};
 }
 
-QString FitRateUnitName(int order) {
-    static const std::array<QString, 3> names{QStringLiteral("1/s"), QStringLiteral("L/(mol·s)"),
-                                              QStringLiteral("L²/(mol²·s)")};
-    return names.at(static_cast<std::size_t>(order - 1));
-}
-
 QString UnitsText(const analysis::WrittenUnits& units) {
     QString text = QStringLiteral("Einheiten: T in %1, k in %2; gerechnet wird in %3")
                        .arg(Text(analysis::TemperatureUnitName(units.temperature)), Text(units.rate.name),
-                            FitRateUnitName(units.rate.order));
+                            Text(analysis::FittedRateUnitName(units.rate.order)));
     if (units.rate.order != 1) text += QStringLiteral("\nStandardzustand: ") + Text(analysis::StandardState);
     return text;
 }

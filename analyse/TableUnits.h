@@ -31,9 +31,6 @@ bool SameUnits(const analysis::WrittenUnits& a, const analysis::WrittenUnits& b)
 // "T in °C", "k in L/(mol·s)", "u(k) in %", "u(T) in K".
 QString ColumnTitle(UnitColumn column, const analysis::WrittenUnits& units);
 
-// The unit of k the fit works in for `order`: "1/s", "L/(mol·s)", "L²/(mol²·s)".
-QString FitRateUnitName(int order);
-
 // The units the table is typed in and those the results are in; for orders
 // other than one the standard state they refer to.
 QString UnitsText(const analysis::WrittenUnits& units);

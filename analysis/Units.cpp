@@ -2,6 +2,7 @@
 
 #include <analysis/Constants.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -206,6 +207,11 @@ double ToCelsius(double value, TemperatureUnit unit) noexcept {
 }
 
 RateUnit DefaultRateUnit() { return {2, 1, "L/(mol·s)"}; }
+
+std::string_view FittedRateUnitName(int order) noexcept {
+    constexpr std::string_view names[] = {"1/s", "L/(mol·s)", "L²/(mol²·s)"};
+    return names[std::clamp(order, 1, 3) - 1];
+}
 
 std::optional<RateUnit> RateUnitByText(std::string_view text) {
     const std::optional<Dimensions> d = UnitParser(Normalised(text)).Parse();

@@ -141,12 +141,6 @@ QString IntervalCell(const analysis::Estimate& estimate, char separator) {
     return chart::IntervalText(*estimate.ci95, analysis::EstimateDecimals(estimate), separator);
 }
 
-// The unit ln A's A is fitted in: that of k in seconds and mol/L.
-QString FittedRateUnit(int order) {
-    constexpr const char* names[] = {"1/s", "L/(mol·s)", "L²/(mol²·s)"};
-    return QString::fromUtf8(names[std::clamp(order, 1, 3) - 1]);
-}
-
 void ResultsSection(ReportWriter& report, const FitReportContent& content) {
     const FitResult& fit = content.fit;
     const char separator = content.decimalSeparator;
@@ -155,7 +149,7 @@ void ResultsSection(ReportWriter& report, const FitReportContent& content) {
     const auto parameters = analysis::InfoOf(fit.method).parameters;
     for (std::size_t i = 0; i < fit.parameters.size(); ++i) {
         const QString unit = parameters[i].displayUnit.empty()
-                                 ? QStringLiteral("A in ") + FittedRateUnit(content.rateUnit.order)
+                                 ? QStringLiteral("A in ") + Text(analysis::FittedRateUnitName(content.rateUnit.order))
                                  : Text(parameters[i].displayUnit);
         rows << QStringList{Text(parameters[i].symbol), chart::EstimateText(fit.parameters[i], separator),
                             IntervalCell(fit.parameters[i], separator), unit};

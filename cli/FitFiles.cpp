@@ -5,6 +5,7 @@
 #include <chart/EyringPlot.h>
 #include <chart/EyringPlotOfFit.h>
 #include <chart/FitReportPdf.h>
+#include <chart/FitText.h>
 
 #include <numtext/Faults.h>
 #include <numtext/NumberText.h>
@@ -68,8 +69,9 @@ void WriteFitFiles(const FitRequest& request, const FitOutcome& outcome) {
     const analysis::MethodFit& fit = *std::find_if(outcome.fits.begin(), outcome.fits.end(),
                                                    [shown](const analysis::MethodFit& each) { return each.method == shown; });
     const analysis::FitResult* result = fit.result ? &*fit.result : nullptr;
-    const chart::EyringPlotData plot =
+    chart::EyringPlotData plot =
         chart::EyringPlotOf(DrawnPoints(outcome.measured, decimalSeparator), result, decimalSeparator);
+    plot.rateUnit = chart::Utf8Text(analysis::FittedRateUnitName(outcome.measured.rateUnit.order));
     if (!request.plot.empty()) chart::SaveEyringPlot(plot, QString::fromStdString(request.plot));
     if (request.report.empty()) return;
     if (!result) throw numtext::Exception("Kein Bericht: " + FailureLine(fit));

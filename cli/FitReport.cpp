@@ -79,7 +79,11 @@ FitResult InUnitRead(FitResult fit, const analysis::RateUnit& rateUnit) {
     if (!IsArrhenius(fit) || shift == 0) return fit;
     analysis::Estimate& lnA = fit.parameters[1];
     lnA.value -= shift;
-    if (lnA.ci95) lnA.ci95 = analysis::Interval{lnA.ci95->low - shift, lnA.ci95->high - shift};
+    const auto shifted = [shift](const analysis::Interval& interval) {
+        return analysis::Interval{interval.low - shift, interval.high - shift};
+    };
+    if (lnA.ci95) lnA.ci95 = shifted(*lnA.ci95);
+    if (fit.monteCarlo.size() > 1) fit.monteCarlo[1] = shifted(fit.monteCarlo[1]);
     return fit;
 }
 

@@ -136,7 +136,6 @@ def test_heat_capacity_at_a_reference_temperature_equals_the_cli(data_file, give
     assert result.to_dict() == document["fits"][0]
 
 
-@pytest.mark.xfail(strict=True, reason="ardelvik-cli states ln A in k's unit but its Monte Carlo interval in 1/s")
 def test_monte_carlo_interval_of_ln_a_is_in_the_unit_of_k_as_ln_a(tmp_path):
     path = measurement_file(tmp_path, "minuten.csv", "T;k in 1/min;u(k) in %", (T, 60 * K, PERCENT))
     document = json.loads(cli("fit", str(path), "--format", "json", "--method", "arrhenius",

@@ -54,6 +54,9 @@ struct RateUnit {
 // first version): L/(mol·s).
 RateUnit DefaultRateUnit();
 
+// The unit the fits take k of `order` (1 to 3) in: "1/s", "L/(mol·s)", "L²/(mol²·s)".
+std::string_view FittedRateUnitName(int order) noexcept;
+
 std::optional<RateUnit> RateUnitByText(std::string_view text);
 
 // Examples of accepted texts, for a message.
