@@ -262,18 +262,12 @@ std::string Utf8Text(std::string_view bytes) {
     return std::string(WithoutByteOrderMark(bytes));
 }
 
-bool IsCellSeparator(char c, char decimalSeparator) noexcept {
-    return c == '\t' || c == ';' || (c == ',' && decimalSeparator == '.');
-}
-
 void SplitCells(std::string_view line, char decimalSeparator, std::vector<std::string_view>& cells) {
     cells.clear();
+    const std::string_view separators = decimalSeparator == '.' ? "\t;," : "\t;";  // IsCellSeparator's
     std::size_t start = 0;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        if (!IsCellSeparator(line[i], decimalSeparator)) continue;
-        cells.push_back(line.substr(start, i - start));
-        start = i + 1;
-    }
+    for (std::size_t end; (end = line.find_first_of(separators, start)) != std::string_view::npos; start = end + 1)
+        cells.push_back(line.substr(start, end - start));
     cells.push_back(line.substr(start));
 }
 

@@ -52,7 +52,10 @@ std::string Utf8Text(std::string_view bytes);
 // The text after a UTF-8 byte-order mark, for a reader that sees only a start.
 std::string_view WithoutByteOrderMark(std::string_view text) noexcept;
 
-bool IsCellSeparator(char c, char decimalSeparator) noexcept;
+// Inline: every character of a file passes through it.
+inline bool IsCellSeparator(char c, char decimalSeparator) noexcept {
+    return c == '\t' || c == ';' || (c == ',' && decimalSeparator == '.');
+}
 
 // The cells of `line`, into `cells` (emptied first; its storage is reused, so a
 // loop over many lines allocates nothing once it has seen the widest).
