@@ -2,6 +2,7 @@
 // files; the fits it shows are checked against the analysis library.
 #include "AnalyseForm.h"
 #include "BoxWatcher.h"
+#include "FailingOnce.h"
 #include "GuiTestMain.h"
 
 #include <ui/Application.h>
@@ -39,8 +40,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <new>
-#include <type_traits>
 
 using analyse::AnalyseForm;
 using analyse::MeasurementRow;
@@ -62,56 +61,6 @@ const std::vector<analysis::Point> PublishedPoints{{50, 9.54e-7}, {55, 1.91e-6},
                                                    {80, 4.71e-5}, {85, 8.43e-5}, {90, 1.47e-4}};
 
 int MethodIndex(analysis::Method method) { return static_cast<int>(method); }
-
-enum Handler { Key, Paint, FocusIn };
-
-// A caught widget of a kind the window uses, whose key, paint or focus-in
-// handling fails once as if memory ran out, before it does anything else.
-template <class Caught>
-class Failing : public Caught {
-public:
-    explicit Failing(Handler failing) : failing_(failing) {}
-    void Arm() { armed_ = true; }
-    // Gets the failing handler called from the event loop: a posted key, a
-    // repaint (of the viewport, where a scroll area paints), a queued focus change.
-    void Trigger() {
-        switch (failing_) {
-        case Key:
-            QCoreApplication::postEvent(this, new QKeyEvent(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, "5"));
-            break;
-        case Paint:
-            if constexpr (std::is_base_of_v<QAbstractScrollArea, Caught>) this->viewport()->update();
-            else this->update();
-            break;
-        case FocusIn:
-            QMetaObject::invokeMethod(this, [this] { this->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
-            break;
-        }
-    }
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        FailIf(Key);
-        Caught::keyPressEvent(event);
-    }
-    void paintEvent(QPaintEvent* event) override {
-        FailIf(Paint);
-        Caught::paintEvent(event);
-    }
-    void focusInEvent(QFocusEvent* event) override {
-        FailIf(FocusIn);
-        Caught::focusInEvent(event);
-    }
-
-private:
-    void FailIf(Handler handler) {
-        if (handler != failing_ || !armed_) return;
-        armed_ = false;
-        throw std::bad_alloc();
-    }
-    Handler failing_;
-    bool armed_ = false;
-};
 
 }  // namespace
 
@@ -906,9 +855,9 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("handler");
         for (const char* kind : {"table", "combo box", "line edit", "chart view"}) {
-            QTest::addRow("%s, key", kind) << kind << int(Key);
-            QTest::addRow("%s, paint", kind) << kind << int(Paint);
-            QTest::addRow("%s, focus in", kind) << kind << int(FocusIn);
+            QTest::addRow("%s, key", kind) << kind << int(FailingHandler::Key);
+            QTest::addRow("%s, paint", kind) << kind << int(FailingHandler::Paint);
+            QTest::addRow("%s, focus in", kind) << kind << int(FailingHandler::FocusIn);
         }
     }
     void failingHandlerOfAWidgetShowsTheBoxAndChangesNothing() {
@@ -928,11 +877,11 @@ private slots:
             QTRY_COMPARE(watcher->boxes.size(), 1);
             delete widget;
         };
-        const auto failing = Handler(handler);
-        if (kind == "table") run(new Failing<CatchingScrollArea<QTableView>>(failing));
-        else if (kind == "combo box") run(new Failing<CatchingWidget<QComboBox>>(failing));
-        else if (kind == "line edit") run(new Failing<CatchingWidget<QLineEdit>>(failing));
-        else run(new Failing<CatchingScrollArea<QChartView>>(failing));
+        const auto failing = FailingHandler(handler);
+        if (kind == "table") run(new FailingOnce<CatchingScrollArea<QTableView>>(failing));
+        else if (kind == "combo box") run(new FailingOnce<CatchingWidget<QComboBox>>(failing));
+        else if (kind == "line edit") run(new FailingOnce<CatchingWidget<QLineEdit>>(failing));
+        else run(new FailingOnce<CatchingScrollArea<QChartView>>(failing));
         QCOMPARE(watcher->boxes[0].text, QStringLiteral("Zu wenig Arbeitsspeicher."));
         QVERIFY(form->Table().Rows() == rows);
         QCOMPARE(Result(), result);
