@@ -3,10 +3,9 @@
 // uncertainty cells, the Monte Carlo choice. The fits shown are checked bit for
 // bit against what `ardelvik-cli fit` computes: the library's reader of the same
 // text, and its fit.
-#include "AnalyseForm.h"
-#include "BoxWatcher.h"
 #include "GuiTestMain.h"
 #include "TableText.h"
+#include "WindowFixture.h"
 
 #include <analysis/Fit.h>
 #include <analysis/FitInput.h>
@@ -58,50 +57,15 @@ analysis::Measurements Read(const QByteArray& bytes) {
 
 }  // namespace
 
-class AnalyseUnitsTest : public QObject {
+class AnalyseUnitsTest : public WindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<AnalyseForm> form;
-    std::unique_ptr<BoxWatcher> watcher;
-    QTemporaryDir folder;
-
-    template <class T>
-    T* Child(const QString& accessibleName) const {
-        for (T* child : form->findChildren<T*>())
-            if (child->accessibleName() == accessibleName) return child;
-        qFatal("no such child: %s", qPrintable(accessibleName));
-    }
-    QTableView* TableView() const { return Child<QTableView>(QStringLiteral("Messwerte")); }
-    QString Result() const { return Child<QPlainTextEdit>(QStringLiteral("Ergebnis"))->toPlainText(); }
     QString Header(int column) const { return form->Table().headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(); }
     QComboBox* Choice(const char* name) const { return Child<QComboBox>(QString::fromUtf8(name)); }
     const analysis::FitResult& Shown(analysis::Method method) const {
         const analysis::MethodFit& fit = form->Fits()[static_cast<std::size_t>(method)];
         if (!fit.result) qFatal("no fit shown: %s", fit.failure.c_str());
         return *fit.result;
-    }
-    void Paste(const QString& cells) {
-        QGuiApplication::clipboard()->setText(cells);
-        TableView()->setFocus();
-        TableView()->setCurrentIndex(form->Table().index(0, 0));
-        QTest::keyClick(TableView(), Qt::Key_V, Qt::ControlModifier);
-    }
-    void Type(int row, int column, const QString& text) {
-        TableView()->setFocus();
-        TableView()->setCurrentIndex(form->Table().index(row, column));
-        QTest::keyClick(TableView(), Qt::Key_F2);
-        const QPointer<QLineEdit> editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        QVERIFY(editor);
-        editor->selectAll();
-        QTest::keyClick(editor, Qt::Key_Backspace);
-        QTest::keyClicks(editor, text);
-        QTest::keyClick(editor, Qt::Key_Return);
-        QTRY_VERIFY(!editor || !editor->isVisible());
-    }
-    QString Path(const QString& name) const { return folder.filePath(name); }
-    void WriteFile(const QString& path, const QByteArray& content) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
     }
     // Every method's values, errors, χ² and Monte Carlo intervals as the window
     // shows them, against the library's fit of `points` with the same options.
@@ -128,19 +92,8 @@ class AnalyseUnitsTest : public QObject {
     }
 
 private slots:
-    void init() {
-        form = std::make_unique<AnalyseForm>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        watcher = std::make_unique<BoxWatcher>();
-    }
-    void cleanup() {
-        const int unexpected = watcher->unexpected;
-        watcher.reset();
-        form->Table().UndoStack().setClean();  // no question on closing
-        form.reset();
-        QCOMPARE(unexpected, 0);
-    }
+    void init() { ShowWindow(); }
+    void cleanup() { CloseWindow(); }
 
     void kelvinPerMinuteFileWithUncertaintiesShowsItsUnitsAndTheCommandLinesFit() {
         WriteFile(Path("kmin.csv"), KelvinPerMinuteFile);

@@ -1,8 +1,7 @@
 // The analysis window as a user drives it: pasting, typing, clicking the plot,
 // files; the fits it shows are checked against the analysis library.
-#include "AnalyseForm.h"
-#include "BoxWatcher.h"
 #include "FailingOnce.h"
+#include "WindowFixture.h"
 #include "GuiTestMain.h"
 
 #include <ui/Application.h>
@@ -64,21 +63,9 @@ int MethodIndex(analysis::Method method) { return static_cast<int>(method); }
 
 }  // namespace
 
-class AnalyseWindowTest : public QObject {
+class AnalyseWindowTest : public WindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<AnalyseForm> form;
-    std::unique_ptr<BoxWatcher> watcher;
-    QTemporaryDir folder;
-
-    template <class T>
-    T* Child(const QString& accessibleName = {}) const {
-        for (T* child : form->findChildren<T*>())
-            if (accessibleName.isEmpty() || child->accessibleName() == accessibleName) return child;
-        qFatal("no such child: %s", qPrintable(accessibleName));
-    }
-    QTableView* TableView() const { return Child<QTableView>(QStringLiteral("Messwerte")); }
-    QString Result() const { return Child<QPlainTextEdit>(QStringLiteral("Ergebnis"))->toPlainText(); }
     QString Comparison() const { return Child<QPlainTextEdit>(QStringLiteral("Alle Verfahren"))->toPlainText(); }
     QString Status() const { return Child<QStatusBar>()->currentMessage(); }
     // The choice box holding an item of `data`, and that item made the current one.
@@ -99,27 +86,6 @@ class AnalyseWindowTest : public QObject {
         return *fit.result;
     }
 
-    // Ctrl+V in the table with `cells` on the clipboard, the current cell at (row, column).
-    void Paste(const QString& cells, int row = 0, int column = 0) {
-        QGuiApplication::clipboard()->setText(cells);
-        TableView()->setFocus();
-        TableView()->setCurrentIndex(form->Table().index(row, column));
-        QTest::keyClick(TableView(), Qt::Key_V, Qt::ControlModifier);
-    }
-    // Types `text` into a cell as a user does: moves there, types, presses Enter.
-    void Type(int row, int column, const QString& text) {
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));  // again, after a box
-        TableView()->setFocus();
-        TableView()->setCurrentIndex(form->Table().index(row, column));
-        QTest::keyClick(TableView(), Qt::Key_F2);
-        const QPointer<QLineEdit> editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        QVERIFY(editor);
-        editor->selectAll();
-        QTest::keyClick(editor, Qt::Key_Backspace);
-        QTest::keyClicks(editor, text);
-        QTest::keyClick(editor, Qt::Key_Return);
-        QTRY_VERIFY(!editor || !editor->isVisible());  // the view takes the text from its event loop
-    }
     using Chart = chart::EyringPlotView::Chart;
     QWidget* Viewport(Chart chart) const {
         return Child<QChartView>(chart == Chart::Plot ? QStringLiteral("Eyring-Diagramm") : QStringLiteral("Residuen"))
@@ -142,30 +108,14 @@ class AnalyseWindowTest : public QObject {
         for (const MeasurementRow& row : form->Table().Rows()) excluded.push_back(row.excluded);
         return excluded;
     }
-    void WriteFile(const QString& path, const QByteArray& content) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
-    }
     QByteArray FileContent(const QString& path) const {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-    QString Path(const QString& name) const { return folder.filePath(name); }
 
 private slots:
-    void init() {
-        form = std::make_unique<AnalyseForm>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        watcher = std::make_unique<BoxWatcher>();
-    }
-    void cleanup() {
-        const int unexpected = watcher->unexpected;
-        watcher.reset();
-        form->Table().UndoStack().setClean();  // no question on closing
-        form.reset();
-        QCOMPARE(unexpected, 0);
-    }
+    void init() { ShowWindow(); }
+    void cleanup() { CloseWindow(); }
 
     // At 1000×720 it reached past small and highly scaled screens, the results
     // and the status line out of reach.
