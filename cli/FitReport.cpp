@@ -317,6 +317,18 @@ std::string FailureLine(const MethodFit& fit) {
     return "Keine Anpassung mit " + std::string(analysis::MethodName(fit.method)) + ": " + fit.failure;
 }
 
+// What the numbers of each fit need said beside them (analysis/FitText.h): R² of
+// gibbs, ΔG‡ outside the measured range, χ² beyond chance, the curvature's test.
+std::string NotesOf(std::span<const FitResult> fits, char decimalSeparator) {
+    std::string notes;
+    for (const FitResult& fit : fits)
+        for (const std::optional<std::string>& note :
+             {analysis::R2Note(fit.method), analysis::GibbsRangeNote(fit, decimalSeparator),
+              analysis::ChiSquareNote(fit, decimalSeparator), analysis::CurvatureSentence(fit, decimalSeparator)})
+            if (note) notes += std::string(analysis::MethodName(fit.method)) + ": " + *note + "\n";
+    return notes.empty() ? notes : "\nHinweise\n" + notes;
+}
+
 std::string FitAsText(const analysis::Measurements& measured, std::span<const MethodFit> methodFits,
                       const analysis::Constants& constants, char decimalSeparator) {
     const std::span<const analysis::Point> points = measured.points;
@@ -335,6 +347,7 @@ std::string FitAsText(const analysis::Measurements& measured, std::span<const Me
     if (measured.leftOut > 0) text += "Ausgelassen (Im Fit: nein): " + std::to_string(measured.leftOut) + "\n";
     if (!fits.empty()) {
         text += "\n" + Aligned(ParameterRows(fits, measured.rateUnit, decimalSeparator));
+        text += NotesOf(fits, decimalSeparator);
         text += "\nResiduen\n" + Aligned(ResidualRows(points, measured.rateUnit, fits, decimalSeparator));
     }
     bool first = true;

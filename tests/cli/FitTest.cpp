@@ -214,6 +214,21 @@ TEST(FitTest, UnitsReadAreConvertedAndStated) {
 
 // heat-capacity's and the weighted fits' extra values, as the library gives
 // them; a seeded Monte Carlo run gives the same intervals each time.
+// R² of gibbs, χ² beyond chance and the test of the curvature each need a
+// sentence beside the numbers, as the window and the report give them.
+TEST(FitTest, TextSaysWhatTheNumbersNeedSaidBesideThem) {
+    const CliRun all = RunCli({"fit"}, dithionateText);
+    EXPECT_NE(all.out.find("\nHinweise\ngibbs: R² von Gibbs gilt für "), std::string::npos) << all.out;
+    std::string generous = "T in °C;k in L/(mol·s);u(k) in %\n";  // 30 %: far more than the points scatter
+    for (const analysis::Point& p : dithionate) generous += Shortest(p.celsius) + ";" + Shortest(p.k) + ";30\n";
+    std::replace(generous.begin(), generous.end(), '.', ',');
+    const CliRun curved = RunCli({"fit", "--method", "heat-capacity"}, generous);
+    ASSERT_EQ(curved.exitCode, 0) << curved.err;
+    EXPECT_NE(curved.out.find("heat-capacity: χ²/(n − p) = 0,00: die Punkte streuen weniger"), std::string::npos)
+        << curved.out;
+    EXPECT_NE(curved.out.find("heat-capacity: Die Krümmung (ΔCp‡ = "), std::string::npos) << curved.out;
+}
+
 TEST(FitTest, JsonCarriesCurvatureChiSquareAndMonteCarloWhereTheyApply) {
     const CliRun curved = RunCli({"fit", "--method", "heat-capacity", "--T0", "70", "--format", "json"}, dithionateText);
     ASSERT_EQ(curved.exitCode, 0) << curved.err;
