@@ -1,5 +1,7 @@
 #include "EyringCharts.h"
 
+#include <analysis/Constants.h>
+
 #include <QLegendMarker>
 #include <QPen>
 
@@ -10,7 +12,6 @@ namespace chart {
 
 namespace {
 
-constexpr double CelsiusOffset = 273.15;
 const QColor PointColour(40, 70, 210);
 const QColor CurveColour(200, 30, 30);
 
@@ -80,7 +81,7 @@ void ShowInLegend(QChart* chart, QAbstractSeries* series, bool shown) {
 }  // namespace
 
 QPointF EyringCoordinates(const EyringPoint& point) {
-    const double kelvin = point.celsius + CelsiusOffset;
+    const double kelvin = point.celsius + analysis::CelsiusOffset;
     return {1 / kelvin, std::log(point.k / kelvin)};
 }
 
