@@ -52,10 +52,12 @@ void CheckEnoughPoints(std::span<const Point> points, int minimum, int parameter
         throw InputError(0, 0,
                          "Alle Temperaturen sind gleich; eine Anpassung braucht mindestens "
                          "zwei verschiedene");
+    // Sorted, so that counting them takes n log n, not n² (a fit of 1,000 points).
     std::vector<double> temperatures;
-    for (const Point& point : points)
-        if (std::find(temperatures.begin(), temperatures.end(), point.celsius) == temperatures.end())
-            temperatures.push_back(point.celsius);
+    temperatures.reserve(points.size());
+    for (const Point& point : points) temperatures.push_back(point.celsius);
+    std::sort(temperatures.begin(), temperatures.end());
+    temperatures.erase(std::unique(temperatures.begin(), temperatures.end()), temperatures.end());
     if (temperatures.size() < static_cast<std::size_t>(parameters))
         throw InputError(0, 0,
                          "Nur " + CountWord(static_cast<int>(temperatures.size())) +
