@@ -31,6 +31,7 @@
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -112,9 +113,13 @@ AnalyseForm::AnalyseForm(QWidget* parent) : TWindow(parent), table_(Failures(), 
                                 | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
     tableView_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tableView_->horizontalHeader()->setStretchLastSection(true);
-    // Wide enough for the five columns and the row numbers.
-    tableView_->setMinimumWidth(
-        fontMetrics().horizontalAdvance(QStringLiteral("000 T in °C k in L/(mol·s) u(k) u(T) Im Fit")) + 120);
+    // Wide enough for the five columns as their titles need them and row
+    // numbers of three digits (the empty table's numbers have one).
+    int tableWidth = tableView_->verticalHeader()->sizeHint().width() + fontMetrics().horizontalAdvance(QStringLiteral("000")) +
+                     tableView_->verticalScrollBar()->sizeHint().width() + 2 * tableView_->frameWidth();
+    for (int column = 0; column < MeasurementTable::ColumnCount; ++column)
+        tableWidth += tableView_->horizontalHeader()->sectionSizeHint(column);
+    tableView_->setMinimumWidth(tableWidth);
     // The units the table is typed in, then the intervals asked for: Tab goes from the table to them.
     unitChoices_ = new CatchingWidget<UnitChoices>;
     monteCarlo_ = new CatchingWidget<MonteCarloChoice>;

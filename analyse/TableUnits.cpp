@@ -33,7 +33,8 @@ QString ColumnTitle(UnitColumn column, const analysis::WrittenUnits& units) {
     case UnitColumn::Temperature: return QStringLiteral("T in ") + Text(analysis::TemperatureUnitName(units.temperature));
     case UnitColumn::Rate: return QStringLiteral("k in ") + Text(units.rate.name);
     case UnitColumn::RateUncertainty:
-        return QStringLiteral("u(k) in ") + (units.relativeRateUncertainty ? QStringLiteral("%") : Text(units.rate.name));
+        // Absolute, it is in k's unit, which the column beside it names.
+        return units.relativeRateUncertainty ? QStringLiteral("u(k) in %") : QStringLiteral("u(k)");
     case UnitColumn::TemperatureUncertainty: return QStringLiteral("u(T) in K");
     }
     return {};

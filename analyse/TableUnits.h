@@ -28,7 +28,7 @@ const std::vector<analysis::RateUnit>& RateUnitChoices();
 
 bool SameUnits(const analysis::WrittenUnits& a, const analysis::WrittenUnits& b);
 
-// "T in °C", "k in L/(mol·s)", "u(k) in %", "u(T) in K".
+// "T in °C", "k in L/(mol·s)", "u(k)" (in k's unit) or "u(k) in %", "u(T) in K".
 QString ColumnTitle(UnitColumn column, const analysis::WrittenUnits& units);
 
 // The units the table is typed in and those the results are in; for orders

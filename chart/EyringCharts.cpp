@@ -2,6 +2,7 @@
 
 #include <analysis/Constants.h>
 
+#include <QGraphicsLayout>
 #include <QLegendMarker>
 #include <QPen>
 
@@ -157,11 +158,14 @@ void EyringCharts::Show(const EyringPlotData& shown) {
     curve_->replace(curve);
     lower_->replace(lower);
     upper_->replace(upper);
-    curve_->setName(data.curveLabel);
+    curve_->setName(valuesInLegend || data.curveName.isEmpty() ? data.curveLabel : data.curveName);
     const bool fitted = !data.curve.empty();
     ShowInLegend(plot, curve_, fitted);
     ShowInLegend(plot, band_, fitted);
     ShowInLegend(plot, points[1].series, !points[1].indices.empty());
+    // An entry shown again gets its text only when the legend is laid out anew,
+    // which nothing else may ask for (a legend whose other texts stay the same).
+    plot->legend()->layout()->invalidate();
 
     const auto xRange = PaddedRange(xs, 0.05);
     SetRange(plotX_, xRange);

@@ -30,6 +30,10 @@ struct EyringCharts {
 
     void Show(const EyringPlotData& shown);
 
+    // Whether the curve's legend entry holds its values (EyringPlotData::curveLabel)
+    // or its name alone (curveName).
+    bool valuesInLegend = true;
+
     // The index in the data of the point drawn in `chart` nearest to `position`
     // (in the chart's coordinates) and at most `radius` from it; −1 when none is.
     int PointNear(const QChart* chart, QPointF position, double radius) const;

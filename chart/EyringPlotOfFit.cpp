@@ -2,6 +2,7 @@
 
 #include <chart/FitText.h>
 
+#include <analysis/Methods.h>
 #include <analysis/Point.h>
 
 #include <algorithm>
@@ -9,7 +10,8 @@
 namespace chart {
 
 EyringPlotData EyringPlotOf(std::vector<EyringPoint> points, const analysis::FitResult* fit, char separator) {
-    EyringPlotData data{std::move(points), {}, {}};
+    EyringPlotData data;
+    data.points = std::move(points);
     if (!fit || data.points.empty()) return data;
     const auto [coldest, hottest] = std::minmax_element(
         data.points.begin(), data.points.end(),
@@ -24,6 +26,7 @@ EyringPlotData EyringPlotOf(std::vector<EyringPoint> points, const analysis::Fit
         data.curve.push_back({x, y, y - halfWidth, y + halfWidth});
     }
     data.curveLabel = FitLegend(*fit, separator);
+    data.curveName = Utf8Text(analysis::InfoOf(fit->method).displayName);
     return data;
 }
 

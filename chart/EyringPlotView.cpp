@@ -69,6 +69,9 @@ private:
 }  // namespace
 
 EyringPlotView::EyringPlotView(QWidget* parent) : QWidget(parent), charts_(std::make_unique<EyringCharts>()) {
+    // A window's plot shares its width with a table and its results show the
+    // values, which in one row of legend would be cut: the legend names the curve.
+    charts_->valuesInLegend = false;
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     plotView_ = NewView(charts_->plot, QStringLiteral("Eyring-Diagramm"));
@@ -115,7 +118,7 @@ void EyringPlotView::SetData(const EyringPlotData& data, char separator) {
     ++shown_;
     separator_ = separator;
     charts_->Show(data);
-    // What a sighted user reads off the legend.
+    // The curve with its values, as the results beside the plot show them.
     plotView_->setAccessibleDescription(data.curveLabel);
 }
 

@@ -99,7 +99,7 @@ private slots:
         WriteFile(Path("kmin.csv"), KelvinPerMinuteFile);
         form->OpenFile(Path("kmin.csv"));
         QCOMPARE(QStringList({Header(0), Header(1), Header(2), Header(3)}),
-                 QStringList({"T in K", "k in 1/min", "u(k) in 1/min", "u(T) in K"}));
+                 QStringList({"T in K", "k in 1/min", "u(k)", "u(T) in K"}));
         QCOMPARE(Choice("Einheit von T")->currentText(), QStringLiteral("K"));
         QCOMPARE(Choice("Einheit von k")->currentText(), QStringLiteral("1/min"));
         QCOMPARE(form->Table().Rows()[0].rateUncertainty, QStringLiteral("1,7E-06"));  // as in the file
@@ -182,7 +182,7 @@ private slots:
         QTest::keyClick(TableView(), Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(form->Table().Rows().empty());
         QCOMPARE(QStringList({Header(0), Header(1), Header(2)}),
-                 QStringList({"T in °C", "k in L/(mol·s)", "u(k) in L/(mol·s)"}));
+                 QStringList({"T in °C", "k in L/(mol·s)", "u(k)"}));
     }
 
     void badUncertaintyCellIsMarkedAndLeftOut_data() {

@@ -48,6 +48,9 @@ struct EyringPlotData {
     // The curve's legend entry with the fitted values, e.g.
     // "relative: ΔH‡ = 120,27 ± 0,15 kJ/mol, ΔS‡ = −10,52 ± 0,48 J/(mol·K)".
     QString curveLabel;
+    // The curve's name alone, e.g. "Relativ", for a legend without room for the
+    // values (the window's, whose results stand beside it); empty: the label.
+    QString curveName;
     // The unit of the k in the ordinate's ln(k/T), named in its title: the
     // points' k are in seconds and mol/L, of the order measured.
     QString rateUnit = QStringLiteral("L/(mol·s)");
