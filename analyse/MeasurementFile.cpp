@@ -72,7 +72,8 @@ PastedBlock ReadPastedBlock(const QString& text, char decimalSeparator, const an
     block.headed = true;
     block.cells.clear();
     for (const MeasurementRow& row : ReadTableText(text, decimalSeparator, &block.units))
-        block.cells << QStringList{row.temperature, row.rate, row.rateUncertainty, row.temperatureUncertainty};
+        block.cells << QStringList{row.temperature, row.rate, row.rateUncertainty, row.temperatureUncertainty,
+                                   row.excluded ? QStringLiteral("nein") : QStringLiteral("ja")};
     return block;
 }
 

@@ -58,10 +58,11 @@ QList<QStringList> WithoutHeader(QList<QStringList> block, char decimalSeparator
 
 // A pasted text as the table takes it. Without a header: its lines of cells, to
 // go where the current cell is. With one (WithoutHeader drops it): its rows by
-// the columns the header names, T to u(T), to go in whole rows, and in `units`
-// the units it names, those it does not name left as given. Throws
+// the columns the header names, T to u(T) and whether the row is in the fit
+// ("ja" or "nein", as "Im Fit" says; "ja" without it), to go in whole rows, and
+// in `units` the units it names, those it does not name left as given. Throws
 // analysis::InputError for a header it cannot read, as a file's reader does:
-//   "T in K\tk in 1/min\tu(k)\n300\t6\t0,6\n" → {{"300", "6", "0,6", ""}}, headed, K and 1/min
+//   "T in K\tk in 1/min\tu(k)\n300\t6\t0,6\n" → {{"300", "6", "0,6", "", "ja"}}, headed, K and 1/min
 //   "50\t9,54E-07\n"                         → {{"50", "9,54E-07"}}, not headed, units as given
 //   "T in °F\tk\n50\t1\n" → "Zeile 1, Spalte 1: 'T in °F': die Einheit '°F' kennt das Programm nicht; …"
 struct PastedBlock {

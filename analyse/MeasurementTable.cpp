@@ -213,8 +213,10 @@ int MeasurementTable::SetCells(int row, Column column, const QList<QStringList>&
         MeasurementRow changed = at < rows_.size() ? rows_[at] : MeasurementRow{};
         for (qsizetype cell = 0; cell < block[line].size(); ++cell) {
             const int target = column + static_cast<int>(cell);
-            if (target < FitColumn) changed.*TextOf(static_cast<Column>(target)) = block[line][cell];
-            else if (!block[line][cell].isEmpty()) ++notTaken;
+            const QString& text = block[line][cell];
+            if (target < FitColumn) changed.*TextOf(static_cast<Column>(target)) = text;
+            else if (target == FitColumn && (text == u"ja" || text == u"nein")) changed.excluded = text == u"nein";
+            else if (!text.isEmpty()) ++notTaken;
         }
         rows.push_back(std::move(changed));
     }

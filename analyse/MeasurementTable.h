@@ -74,8 +74,9 @@ public:
 
     // The edits, each one undo step named `what`.
     // Writes `block` (lines of cells) with its first cell at (row, column), over
-    // the columns before "Im Fit", adding rows at the end as needed; returns how
-    // many non-empty cells lay beyond the u(T) column and were not taken.
+    // the columns before "Im Fit" and, where a cell says "ja" or "nein", whether
+    // the row is in the fit, adding rows at the end as needed; returns how many
+    // non-empty cells lay beyond and were not taken.
     int SetCells(int row, Column column, const QList<QStringList>& block, const QString& what);
     void InsertRows(int row, int count);
     void RemoveRows(int row, int count);  // rows beyond the data are ignored

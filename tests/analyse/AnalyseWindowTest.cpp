@@ -666,6 +666,13 @@ private slots:
         QCOMPARE(Status(), QStringLiteral("1 Zellen rechts der Spalte u(T) nicht eingefügt: die Tabelle hat vier Spalten"));
     }
 
+    // A saved file's text pasted keeps the points its "Im Fit" left out.
+    void pastedFileTextKeepsThePointsLeftOut() {
+        Paste(QStringLiteral("T in °C;k in L/(mol·s);Im Fit\n50;9,54E-07;ja\n55;1,91E-06;nein\n60;3,76E-06;ja\n"));
+        QCOMPARE(Excluded(), (std::vector<bool>{false, true, false}));
+        QCOMPARE(PointsOf(form->Table()).fitted.size(), std::size_t(2));
+    }
+
     void gibbsEnergyAtTheTemperatureTyped() {
         Paste(PublishedCells);
         auto* celsius = Child<QLineEdit>();

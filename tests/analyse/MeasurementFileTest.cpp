@@ -195,9 +195,11 @@ private slots:
         QTest::addColumn<bool>("headed");
         QTest::addColumn<QString>("rateUnit");
         QTest::newRow("header naming units and u(k)")
-            << "T in K\tk in 1/min\tu(k)\n300\t6\t0,6\n" << "300|6|0,6|" << true << "1/min";
+            << "T in K\tk in 1/min\tu(k)\n300\t6\t0,6\n" << "300|6|0,6||ja" << true << "1/min";
         QTest::newRow("header in another order")
-            << "k\tu(T)\tT\n6\t0,1\t300\n" << "300|6||0,1" << true << "L/(mol·h)";
+            << "k\tu(T)\tT\n6\t0,1\t300\n" << "300|6||0,1|ja" << true << "L/(mol·h)";
+        QTest::newRow("a saved file's rows left out stay out")
+            << "T;k;Im Fit\n50;1;nein\n60;2;ja\n" << "50|1|||nein/60|2|||ja" << true << "L/(mol·h)";
         QTest::newRow("no header: cells as they stand, units as given")
             << "50\t9,54E-07\n55\t1\n" << "50|9,54E-07/55|1" << false << "L/(mol·h)";
     }
