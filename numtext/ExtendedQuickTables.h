@@ -1,6 +1,8 @@
-// The constants of the quick path of Ln and TwoToPowerMinusOne, computed once
-// in multiple precision (so none of them is a magic number here) and rounded
-// to fixed point: Qn means a signed integer of value · 2^n.
+// The constants of the quick path of Ln and TwoToPowerMinusOne in fixed point:
+// Qn means a signed integer of value · 2^n. Their values are those the
+// definitions below give in multiple precision, rounded; the tests compute them
+// so (tests/core/QuickTablesInPrecision.h) and print_quick_tables writes the
+// file the library carries them in (ExtendedQuickTablesData.inc).
 #pragma once
 
 #include <cstdint>
