@@ -261,7 +261,7 @@ FitResult Fit(std::span<const Point> points, Method method, const FitOptions& op
     const bool weighted = CheckUncertainties(points);
     if (options.monteCarloSamples < 0) throw InputError(0, 0, "Monte Carlo: die Zahl der Ziehungen muss 0 oder mehr sein");
     if (options.monteCarloSamples > 0 && !weighted)
-        throw InputError(0, 0, "Monte Carlo braucht Unsicherheiten: eine Spalte u(k) mit einem Wert für jeden Punkt");
+        throw InputError(0, 0, std::string(MonteCarloNeedsUncertainties));
 
     FitResult fit = curved ? FitHeatCapacity(points, weighted, options) : [&] {
         const Model model(method, options.constants);

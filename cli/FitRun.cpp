@@ -60,6 +60,9 @@ int RunFit(const FitRequest& request, FitFileWriter writeFiles) {
     options.monteCarloSeed = request.seed;
 
     FitOutcome outcome{.measured = ReadMeasurementsOf(request, decimalSeparator), .fits = {}};
+    // Said once, not as every method's failure.
+    if (options.monteCarloSamples > 0 && !outcome.measured.rateUncertainties)
+        throw numtext::Exception("--monte-carlo: " + std::string(analysis::MonteCarloNeedsUncertainties));
     const analysis::Method asked[] = {ShownMethod(request)};
     outcome.fits = analysis::FitEach(outcome.measured.points,
                                      request.method ? std::span<const analysis::Method>(asked)

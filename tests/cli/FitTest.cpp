@@ -291,6 +291,9 @@ const struct {
     {{"fit"}, std::string("\xFF\xFE" "5\0" "0\0;\0" "1\0\n\0" "6\0" "0\0;\0" "0\0", 20), 1,
      "Standardeingabe: Zeile 2, Spalte 2: '0' ist kein gültiges k: k muss größer als 0 sein.\n",
      "UTF-16 read as text, not as ' 5 0 '"},
+    {{"fit", "--monte-carlo", "100"}, "50;1\n60;2\n", 1,
+     "--monte-carlo: Monte Carlo braucht Unsicherheiten: eine Spalte u(k) mit einem Wert für jeden Punkt.\n",
+     "said once, not as every method's failure"},
 };
 
 TEST(FitTest, UnitsAndEncodingsFailNamingWhatToChange) {

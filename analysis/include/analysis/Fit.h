@@ -85,9 +85,14 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace analysis {
+
+// Fit's failure when Monte Carlo is asked of points without uncertainties.
+inline constexpr std::string_view MonteCarloNeedsUncertainties =
+    "Monte Carlo braucht Unsicherheiten: eine Spalte u(k) mit einem Wert für jeden Punkt";
 
 struct Interval {
     double low;
