@@ -67,32 +67,21 @@ private:
     std::vector<MeasurementRow> before_;
 };
 
-// A change of the units the table's numbers are read in.
-class UnitsCommand : public QUndoCommand {
+// A change of what the cells are read with (their units, the decimal
+// separator): `Replace` puts its value in place, reads every cell anew and
+// returns the value it replaced, so undo and redo are the same swap.
+template <class Value, Value (MeasurementTable::*Replace)(Value)>
+class ReadingCommand : public QUndoCommand {
 public:
-    UnitsCommand(MeasurementTable& table, analysis::WrittenUnits units, const QString& what)
-        : QUndoCommand(what), table_(table), other_(std::move(units)) {}
+    ReadingCommand(MeasurementTable& table, Value value, const QString& what)
+        : QUndoCommand(what), table_(table), other_(std::move(value)) {}
 
-    void redo() override { other_ = table_.ReplaceUnits(other_); }
-    void undo() override { other_ = table_.ReplaceUnits(other_); }
+    void redo() override { other_ = (table_.*Replace)(std::move(other_)); }
+    void undo() override { other_ = (table_.*Replace)(std::move(other_)); }
 
 private:
     MeasurementTable& table_;
-    analysis::WrittenUnits other_;  // the units the table does not hold now
-};
-
-// The step that changes the decimal separator the cells are read with.
-class DecimalSeparatorCommand : public QUndoCommand {
-public:
-    DecimalSeparatorCommand(MeasurementTable& table, char separator)
-        : QUndoCommand(QStringLiteral("Dezimaltrennzeichen ändern")), table_(table), other_(separator) {}
-
-    void redo() override { other_ = table_.ReadWith(other_); }
-    void undo() override { other_ = table_.ReadWith(other_); }
-
-private:
-    MeasurementTable& table_;
-    char other_;  // the separator the table does not read with now
+    Value other_;  // what the table does not read with now
 };
 
 MeasurementTable::MeasurementTable(FailureReceiver& failures, char decimalSeparator, QObject* parent)
@@ -247,12 +236,14 @@ void MeasurementTable::SetAllRows(std::vector<MeasurementRow> rows, const QStrin
 }
 
 void MeasurementTable::SetDecimalSeparator(char separator) {
-    if (separator != separator_) undo_.push(new DecimalSeparatorCommand(*this, separator));
+    if (separator != separator_)
+        undo_.push(new ReadingCommand<char, &MeasurementTable::ReadWith>(*this, separator,
+                                                                          QStringLiteral("Dezimaltrennzeichen ändern")));
 }
 
 void MeasurementTable::SetUnits(const analysis::WrittenUnits& units, const QString& what) {
     if (SameUnits(units, units_)) return;
-    undo_.push(new UnitsCommand(*this, units, what));
+    undo_.push(new ReadingCommand<analysis::WrittenUnits, &MeasurementTable::ReplaceUnits>(*this, units, what));
 }
 
 MeasurementTable::RowCheck MeasurementTable::CheckRow(const MeasurementRow& row, char separator,
@@ -272,11 +263,8 @@ MeasurementTable::RowCheck MeasurementTable::CheckRow(const MeasurementRow& row,
 
 analysis::WrittenUnits MeasurementTable::ReplaceUnits(analysis::WrittenUnits units) {
     std::swap(units_, units);
-    std::transform(rows_.begin(), rows_.end(), checks_.begin(),
-                   [this](const MeasurementRow& row) { return CheckRow(row, separator_, units_); });
     emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
-    if (!rows_.empty()) emit dataChanged(index(0, 0), index(static_cast<int>(rows_.size()) - 1, ColumnCount - 1));
-    emit Changed();
+    CheckEveryRow();
     return units;
 }
 
@@ -339,11 +327,15 @@ std::vector<MeasurementRow> MeasurementTable::Replace(int first, int count, std:
 
 char MeasurementTable::ReadWith(char separator) {
     const char replaced = std::exchange(separator_, separator);
+    CheckEveryRow();
+    return replaced;
+}
+
+void MeasurementTable::CheckEveryRow() {
     std::transform(rows_.begin(), rows_.end(), checks_.begin(),
-                   [this, separator](const MeasurementRow& row) { return CheckRow(row, separator, units_); });
+                   [this](const MeasurementRow& row) { return CheckRow(row, separator_, units_); });
     if (!rows_.empty()) emit dataChanged(index(0, 0), index(static_cast<int>(rows_.size()) - 1, ColumnCount - 1));
     emit Changed();
-    return replaced;
 }
 
 }  // namespace analyse

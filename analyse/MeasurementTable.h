@@ -100,8 +100,6 @@ signals:
 
 private:
     friend class ReplaceRowsCommand;
-    friend class UnitsCommand;
-    friend class DecimalSeparatorCommand;
     struct RowCheck {
         analysis::CellValue temperature, rate, rateUncertainty, temperatureUncertainty;
     };
@@ -114,6 +112,8 @@ private:
     std::vector<MeasurementRow> Replace(int first, int count, std::vector<MeasurementRow> rows);
     // Reads every cell again with `separator`; returns the one it replaced.
     char ReadWith(char separator);
+    // Reads every cell again with the table's separator and units.
+    void CheckEveryRow();
 
     std::vector<MeasurementRow> rows_;
     std::vector<RowCheck> checks_;
