@@ -506,7 +506,9 @@ QString AnalyseForm::ResultsText() const {
            + QStringLiteral("\n\n") + ComparisonText(fits_, separator) + u'\n';
 }
 
-void AnalyseForm::CopyResults() { QGuiApplication::clipboard()->setText(ResultTableText(ChosenFit(), points_, Separator())); }
+void AnalyseForm::CopyResults() {
+    QGuiApplication::clipboard()->setText(ResultTableText(ChosenFit(), points_, table_.Units().rate.order, Separator()));
+}
 
 void AnalyseForm::CloseWindow() { close(); }
 

@@ -4,6 +4,7 @@
 #include "ResultText.h"
 
 #include <analysis/FitText.h>
+#include <analysis/Units.h>
 #include <chart/FitText.h>
 
 #include <QStringList>
@@ -41,8 +42,9 @@ QList<QStringList> QuantityLines(const analysis::FitResult& fit, char separator)
     return lines;
 }
 
-QList<QStringList> PointLines(const analysis::MethodFit& fit, const TablePoints& points, char separator) {
-    QList<QStringList> lines{{QStringLiteral("T in °C"), QStringLiteral("k in L/(mol·s)"), QStringLiteral("Im Fit"),
+QList<QStringList> PointLines(const analysis::MethodFit& fit, const TablePoints& points, int rateOrder, char separator) {
+    QList<QStringList> lines{{QStringLiteral("T in °C"), QStringLiteral("k in ") + Utf8Text(analysis::FittedRateUnitName(rateOrder)),
+                              QStringLiteral("Im Fit"),
                               QStringLiteral("Residuum ") + Utf8Text(analysis::InfoOf(fit.method).residualUnit)}};
     std::size_t fitted = 0;  // the residuals are those of the points in the fit, in their order
     for (const chart::EyringPoint& point : points.plotted) {
@@ -58,13 +60,13 @@ QList<QStringList> PointLines(const analysis::MethodFit& fit, const TablePoints&
 
 }  // namespace
 
-QString ResultTableText(const analysis::MethodFit& fit, const TablePoints& points, char separator) {
+QString ResultTableText(const analysis::MethodFit& fit, const TablePoints& points, int rateOrder, char separator) {
     QList<QStringList> lines{{MethodTitle(fit.method), QStringLiteral("Wert"),
                               QStringLiteral("Standardfehler"), QStringLiteral("95 % von"), QStringLiteral("95 % bis"),
                               QStringLiteral("Einheit")}};
     if (fit.result) lines << QuantityLines(*fit.result, separator);
     else lines << QStringList{QStringLiteral("Keine Anpassung"), Utf8Text(fit.failure)};
-    lines << QStringList{} << PointLines(fit, points, separator);
+    lines << QStringList{} << PointLines(fit, points, rateOrder, separator);
     return CellsText(lines);
 }
 

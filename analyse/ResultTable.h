@@ -11,8 +11,9 @@
 //   ΔG‡ bei 70 °C\t116,38\t0,01\t116,36\t116,40\tkJ/mol
 //   n\t9
 //   R²\t0,999983
-// After an empty line the plotted points, in table order, with the residual of
-// each point in the fit (in the method's residual unit; empty for one left out):
+// After an empty line the plotted points, in table order, k in the unit the fits
+// take k of `rateOrder` in, with the residual of each point in the fit (in the
+// method's residual unit; empty for one left out):
 //   T in °C\tk in L/(mol·s)\tIm Fit\tResiduum (k - k_fit)/k
 //   50\t9,54e-07\tja\t0,0123
 //   55\t1,91e-06\tnein\t
@@ -28,6 +29,6 @@
 
 namespace analyse {
 
-QString ResultTableText(const analysis::MethodFit& fit, const TablePoints& points, char separator);
+QString ResultTableText(const analysis::MethodFit& fit, const TablePoints& points, int rateOrder, char separator);
 
 }  // namespace analyse
