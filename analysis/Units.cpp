@@ -89,10 +89,13 @@ private:
         return text_.empty() ? '\0' : text_.front();
     }
 
+    // A written power, of at most two digits: no rate constant's unit has a
+    // larger one, and the sums of powers stay far from int's range.
     std::optional<int> Power() {
-        std::size_t length = text_.starts_with('-') ? 1 : 0;
+        const std::size_t sign = text_.starts_with('-') ? 1 : 0;
+        std::size_t length = sign;
         while (length < text_.size() && text_[length] >= '0' && text_[length] <= '9') ++length;
-        if (length == 0 || (length == 1 && text_.starts_with('-'))) return std::nullopt;
+        if (length == sign || length - sign > 2) return std::nullopt;
         const int power = std::atoi(std::string(text_.substr(0, length)).c_str());
         text_.remove_prefix(length);
         return power;
@@ -152,7 +155,12 @@ private:
         return false;
     }
 
+    // A group's dimensions to `power`; none beyond MaxGroupPower, so nested
+    // groups cannot multiply their powers out of int's range.
     static bool Add(Dimensions& into, const Dimensions& inner, int power) {
+        constexpr int MaxGroupPower = 99;
+        for (int dimension : {inner.time, inner.volume, inner.amount})
+            if (std::abs(dimension) > MaxGroupPower) return false;
         into.time += inner.time * power;
         into.volume += inner.volume * power;
         into.amount += inner.amount * power;

@@ -51,7 +51,7 @@ TEST(RateUnit, EverySpellingGivesOrderAndFactor) {
 
 TEST(RateUnit, RefusesWhatIsNoRateConstantsUnit) {
     for (const char* text : {"", "kg/s", "s", "1/(s·min)", "L/mol", "cm/(molecule·s)", "L³/(mol³·s)", "mol/(L·s)",
-                             "1/s)", "(1/s"})
+                             "1/s)", "(1/s", "s^-77777777", "(((1/s^99)^99)^99)^99"})
         EXPECT_FALSE(RateUnitByText(text)) << text;
 }
 
