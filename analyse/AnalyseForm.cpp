@@ -406,7 +406,9 @@ void AnalyseForm::SavePlotAs() {
     if (!path.isEmpty()) SavePlot(WithFilterExtension(path, filter));
 }
 
-void AnalyseForm::SavePlot(const QString& path) { chart::SaveEyringPlot(plotData_, path, QSize(1200, 1000)); }
+void AnalyseForm::SavePlot(const QString& path) {
+    chart::SaveEyringPlot(plotData_, path, QSize(1200, 1000), KeepingTableFile(file_));
+}
 
 void AnalyseForm::Copy() {
     const QRect cells = SelectedCells(*tableView_, static_cast<int>(table_.Rows().size()));

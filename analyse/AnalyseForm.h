@@ -71,6 +71,8 @@ public:
     QString ResultsText() const;
 
     MeasurementTable& Table() { return table_; }
+    // The file the table was opened from or last saved to; empty: none.
+    const QString& FileName() const { return file_; }
     const std::vector<analysis::MethodFit>& Fits() const { return fits_; }
     analysis::Method ChosenMethod() const;
     const analysis::MethodFit& ChosenFit() const;

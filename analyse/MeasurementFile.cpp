@@ -3,12 +3,12 @@
 #include "TableText.h"
 
 #include <analysis/FitInput.h>
+#include <analysis/OutputFile.h>
 #include <numtext/Faults.h>
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -40,9 +40,14 @@ MeasurementFileRows ReadMeasurementFile(const QString& path, char chosen) {
 void WriteMeasurementFile(const QString& path, const std::vector<MeasurementRow>& rows, char decimalSeparator,
                           const analysis::WrittenUnits& units) {
     const QByteArray bytes = WriteTableText(rows, path, decimalSeparator, units).toUtf8();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        Fail(QStringLiteral("„%1“ kann nicht geschrieben werden: %2").arg(path, file.errorString()));
+    analysis::WriteOutputFile(QFile::encodeName(path).toStdString(),
+                              std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+analysis::OutputRules KeepingTableFile(const QString& tableFile) {
+    analysis::OutputRules rules;
+    if (!tableFile.isEmpty()) rules.inputs.push_back(QFile::encodeName(tableFile).toStdString());
+    return rules;
 }
 
 QString WithFilterExtension(const QString& path, const QString& filter) {

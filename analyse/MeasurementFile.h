@@ -6,6 +6,7 @@
 #include "MeasurementRow.h"
 
 #include <analysis/MeasurementText.h>
+#include <analysis/OutputFile.h>
 
 #include <QList>
 #include <QString>
@@ -34,12 +35,18 @@ struct MeasurementFileRows {
 //   "„/tmp/m.csv“ lässt sich nicht lesen: Zeile 3 hat 4 Spalten; …"
 MeasurementFileRows ReadMeasurementFile(const QString& path, char chosen);
 
-// Writes `rows`, typed in `units`, to `path` through a temporary file renamed at the end: the old
-// file stays whole until the new one is complete. Throws numtext::Exception:
-//   "„/nicht/da/m.csv“ kann nicht geschrieben werden: No such file or directory"
+// Writes `rows`, typed in `units`, to `path` by analysis::WriteOutputFile: the
+// old file stays whole unless the new one is complete and on the disk. Throws
+// numtext::Exception:
+//   "„/voll/m.csv“ kann nicht geschrieben werden: kein Platz mehr auf dem Datenträger"
 //   and WriteTableText's failures for a cell that cannot be saved.
 void WriteMeasurementFile(const QString& path, const std::vector<MeasurementRow>& rows, char decimalSeparator,
                           const analysis::WrittenUnits& units = {});
+
+// The rules of a file written from the table, the plot or the report, which
+// never goes over `tableFile`, the file the table was opened from or saved to
+// (none when empty).
+analysis::OutputRules KeepingTableFile(const QString& tableFile);
 
 // `path` as chosen under a file dialog's `filter`: with the filter's first
 // extension added when its file name has none, as a user typing a bare name

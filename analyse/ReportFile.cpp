@@ -1,6 +1,7 @@
 #include "ReportFile.h"
 
 #include "AnalyseForm.h"
+#include "MeasurementFile.h"
 #include "TableFit.h"
 #include "TableUnits.h"
 
@@ -10,6 +11,9 @@
 #include <numtext/Faults.h>
 #include <numtext/NumberText.h>
 
+#include <analysis/OutputNames.h>
+
+#include <QFile>
 #include <QFileDialog>
 
 namespace analyse {
@@ -37,11 +41,11 @@ void WriteWindowReport(AnalyseForm& form, const QString& path) {
                               .fit = *fit.result,
                               .plot = std::move(plot),
                               .decimalSeparator = separator},
-                             path);
+                             path, KeepingTableFile(form.FileName()));
 }
 
 QString WithPdfEnding(const QString& path) {
-    return path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive) ? path : path + QStringLiteral(".pdf");
+    return QFile::decodeName(QByteArray::fromStdString(analysis::WithReportEnding(QFile::encodeName(path).toStdString())));
 }
 
 void SaveWindowReportAs(AnalyseForm& form) {

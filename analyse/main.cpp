@@ -2,12 +2,14 @@
 #include "AnalyseForm.h"
 #include "AnalyseIcon.h"
 
+#include <analysis/OutputFile.h>
 #include <ui/Application.h>
 #include <ui/Startup.h>
 
 using ui::Application, ui::RunApplication;
 
 int main(int, char* argv[]) {
+    analysis::ReportFileSizeLimits();
     return RunApplication(argv[0], [] {
         static analyse::AnalyseForm* form = nullptr;
         Application->setWindowIcon(analyse::AnalyseIcon());

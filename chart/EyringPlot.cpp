@@ -1,17 +1,16 @@
 #include <chart/EyringPlot.h>
 
 #include "EyringCharts.h"
-#include "FileFailure.h"
 
 #include <numtext/Faults.h>
 
-#include <QFileInfo>
+#include <QBuffer>
+#include <QFile>
 #include <QGraphicsLayout>
 #include <QLegend>
 #include <QGraphicsScene>
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 namespace chart {
@@ -45,18 +44,14 @@ void RenderEyringPlot(const EyringPlotData& data, QPainter& painter, const QRect
     painter.restore();
 }
 
-void SaveEyringPlot(const EyringPlotData& data, const QString& path, QSize size) {
-    const QString format = QFileInfo(path).suffix().toLower();
-    if (format != QLatin1String("png") && format != QLatin1String("svg"))
-        throw numtext::Exception(QStringLiteral("Unbekanntes Bildformat „%1“: erwartet wird .png oder .svg")
-                                     .arg(QFileInfo(path).fileName())
-                                     .toStdString());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) CannotWrite(path, file.errorString());
+QByteArray EyringPlotImage(const EyringPlotData& data, analysis::PlotFormat format, QSize size) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     const QRectF target(QPointF(0, 0), size);
-    if (format == QLatin1String("svg")) {
+    if (format == analysis::PlotFormat::Svg) {
         QSvgGenerator svg;
-        svg.setOutputDevice(&file);
+        svg.setOutputDevice(&buffer);
         svg.setSize(size);
         svg.setViewBox(target);
         svg.setTitle(QStringLiteral("Eyring-Diagramm"));
@@ -69,9 +64,17 @@ void SaveEyringPlot(const EyringPlotData& data, const QString& path, QSize size)
             QPainter painter(&image);
             RenderEyringPlot(data, painter, target);
         }
-        if (!image.save(&file, "PNG")) CannotWrite(path, file.errorString());
+        if (!image.save(&buffer, "PNG")) throw numtext::Exception("Das Eyring-Diagramm lässt sich nicht als PNG erzeugen");
     }
-    if (!file.commit()) CannotWrite(path, file.errorString());
+    return bytes;
+}
+
+void SaveEyringPlot(const EyringPlotData& data, const QString& path, QSize size, const analysis::OutputRules& rules) {
+    const std::string name = QFile::encodeName(path).toStdString();
+    const std::optional<analysis::PlotFormat> format = analysis::PlotFormatOf(name);
+    if (!format) throw numtext::Exception(analysis::UnknownPlotFormat(name));
+    const QByteArray image = EyringPlotImage(data, *format, size);
+    analysis::WriteOutputFile(name, std::string_view(image.constData(), static_cast<std::size_t>(image.size())), rules);
 }
 
 }  // namespace chart

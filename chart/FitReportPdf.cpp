@@ -1,18 +1,18 @@
 #include <chart/FitReportPdf.h>
 
-#include "FileFailure.h"
-
 #include <chart/FitText.h>
 
 #include <analysis/FitText.h>
 #include <analysis/MethodsParagraph.h>
+#include <numtext/Faults.h>
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QDateTime>
+#include <QFile>
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
@@ -212,18 +212,19 @@ void BuildReport(QTextDocument& document, const FitReportContent& content) {
 
 }  // namespace
 
-void WriteFitReportPdf(const FitReportContent& content, const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) CannotWrite(path, file.errorString());
+QByteArray FitReportPdf(const FitReportContent& content) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&buffer);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 18, 20, 18),
                                          QPageLayout::Millimeter));
         writer.setResolution(300);
         writer.setTitle(QStringLiteral("Bericht der Eyring-Analyse"));
         writer.setCreator(QStringLiteral("Ardelvik"));
         QPainter painter;
-        if (!painter.begin(&writer)) CannotWrite(path, QStringLiteral("PDF lässt sich nicht beginnen"));
+        if (!painter.begin(&writer)) throw numtext::Exception("Der Bericht lässt sich nicht als PDF beginnen");
 
         QTextDocument document;
         document.documentLayout()->setPaintDevice(&writer);
@@ -254,9 +255,18 @@ void WriteFitReportPdf(const FitReportContent& content, const QString& path) {
         painter.scale(scale, scale);
         RenderEyringPlot(content.plot, painter, QRectF(0, 0, PlotDesignWidth, PlotDesignWidth));
         painter.restore();
-        if (!painter.end()) CannotWrite(path, file.errorString());
+        if (!painter.end()) throw numtext::Exception("Der Bericht lässt sich nicht als PDF abschließen");
     }
-    if (!file.commit()) CannotWrite(path, file.errorString());
+    return bytes;
+}
+
+void WriteFitReportPdf(const FitReportContent& content, const std::string& path, const analysis::OutputRules& rules) {
+    const QByteArray pdf = FitReportPdf(content);
+    analysis::WriteOutputFile(path, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())), rules);
+}
+
+void WriteFitReportPdf(const FitReportContent& content, const QString& path, const analysis::OutputRules& rules) {
+    WriteFitReportPdf(content, QFile::encodeName(path).toStdString(), rules);
 }
 
 }  // namespace chart

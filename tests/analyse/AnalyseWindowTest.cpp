@@ -10,6 +10,7 @@
 
 #include <analysis/Fit.h>
 #include <analysis/FitInput.h>
+#include <analysis/OutputFile.h>
 #include <analysis/FitText.h>
 #include <chart/EyringPlotView.h>
 #include <chart/FitText.h>
@@ -18,6 +19,7 @@
 #include <QChartView>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QKeyEvent>
 #include <QGraphicsTextItem>
 #include <QStandardItemModel>
@@ -39,6 +41,8 @@
 
 #include <algorithm>
 #include <memory>
+
+#include <sys/resource.h>
 
 using analyse::AnalyseForm;
 using analyse::MeasurementRow;
@@ -638,6 +642,46 @@ private slots:
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), content);
         QVERIFY(form->isWindowModified());
+    }
+
+    // A save of a small table onto a full disk left the file empty, showed no
+    // box and cleared the title's mark: the failed flush went unseen. A file
+    // size limit (ulimit -f) fails the write as a full disk does, without
+    // privileges; the plot, written by the same writer, likewise.
+    void saveOntoAFullDiskSaysSoAndKeepsTheOldFileAndTheMark_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Ctrl+S, the table") << "voll.csv";
+        QTest::newRow("the plot") << "voll.png";
+    }
+    void saveOntoAFullDiskSaysSoAndKeepsTheOldFileAndTheMark() {
+        QFETCH(QString, name);
+        const QString path = Path(name);
+        const QByteArray old("T;k\n50;1\n");
+        WriteFile(path, old);
+        if (name.endsWith(".csv")) form->OpenFile(path);  // the file Ctrl+S saves to
+        Paste(PublishedCells);
+        analysis::ReportFileSizeLimits();
+        rlimit saved{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        rlimit full = saved;
+        full.rlim_cur = static_cast<rlim_t>(old.size());
+        watcher->Expect();
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &full), 0);
+        if (name.endsWith(".csv")) {
+            QTest::keyClick(TableView(), Qt::Key_S, Qt::ControlModifier);
+        } else {
+            RunCatching(*Application, form.get(), [&] { form->SavePlot(path); });
+        }
+        setrlimit(RLIMIT_FSIZE, &saved);
+        QCOMPARE(watcher->boxes.size(), 1);
+        QCOMPARE(watcher->boxes[0].text, "„" + path + "“ kann nicht geschrieben werden: die Datei würde größer, als "
+                                                       "erlaubt ist.");
+        QCOMPARE(FileContent(path), old);
+        QCOMPARE(QDir(folder.path()).entryList({"." + name + "*"}, QDir::Files | QDir::Hidden), QStringList());  // no new file left
+        if (name.endsWith(".csv")) {
+            QVERIFY(form->isWindowModified());
+            QVERIFY(form->windowHandle()->title().endsWith(u'*'));
+        }
     }
 
     void undoAndRedoOfPasteTypingAndRows() {

@@ -11,6 +11,10 @@
 // same charts is EyringPlotView.h.
 #pragma once
 
+#include <analysis/OutputFile.h>
+#include <analysis/OutputNames.h>
+
+#include <QByteArray>
 #include <QSize>
 #include <QString>
 
@@ -60,12 +64,18 @@ struct EyringPlotData {
 // two thirds, the residuals below, sharing one 1/T range.
 void RenderEyringPlot(const EyringPlotData& data, QPainter& painter, const QRectF& target);
 
-// Writes both charts as an image of `size` pixels, PNG or SVG by the file name's
-// extension (".png", ".svg", any case), through a temporary file renamed at the
-// end: an existing file is replaced whole or not at all. Throws numtext::Exception
-// with a German message naming the file and the reason, e.g.
+// Both charts as an image of `size` pixels in `format`, rendered in memory:
+// no failure of a file can reach Qt's image writers, and so none of their
+// English on standard error.
+QByteArray EyringPlotImage(const EyringPlotData& data, analysis::PlotFormat format, QSize size = QSize(900, 900));
+
+// Writes EyringPlotImage to `path`, PNG or SVG by the file name's extension
+// (analysis::PlotFormatOf), by analysis::WriteOutputFile: an existing file is
+// replaced whole or not at all, and no input of `rules` is written over. Throws
+// numtext::Exception with a German message naming the file and the reason, e.g.
 //   "Unbekanntes Bildformat „plot.jpg“: erwartet wird .png oder .svg"
-//   "„/nicht/da/plot.png“ kann nicht geschrieben werden: No such file or directory"
-void SaveEyringPlot(const EyringPlotData& data, const QString& path, QSize size = QSize(900, 900));
+//   "„/nicht/da/plot.png“ kann nicht geschrieben werden: den Ordner „/nicht/da“ gibt es nicht"
+void SaveEyringPlot(const EyringPlotData& data, const QString& path, QSize size = QSize(900, 900),
+                    const analysis::OutputRules& rules = {});
 
 }  // namespace chart

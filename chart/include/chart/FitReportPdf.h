@@ -25,7 +25,10 @@
 
 #include <analysis/Fit.h>
 #include <analysis/FitInput.h>
+#include <analysis/OutputFile.h>
 #include <analysis/Units.h>
+
+#include <QByteArray>
 
 #include <QString>
 
@@ -45,10 +48,17 @@ struct FitReportContent {
     char decimalSeparator = ',';
 };
 
-// Writes the report to `path` through a temporary file renamed at the end: an
-// existing file is replaced whole or not at all. Throws numtext::Exception with
-// a German message naming the file and the reason:
-//   "„/nicht/da/bericht.pdf“ kann nicht geschrieben werden: No such file or directory"
-void WriteFitReportPdf(const FitReportContent& content, const QString& path);
+// The report as the bytes of a PDF, made in memory.
+QByteArray FitReportPdf(const FitReportContent& content);
+
+// Writes FitReportPdf to `path` by analysis::WriteOutputFile: an existing file
+// is replaced whole or not at all, and no input of `rules` is written over. The
+// name's ending is the caller's (analysis/OutputNames.h). Throws
+// numtext::Exception with a German message naming the file and the reason:
+//   "„/nicht/da/bericht.pdf“ kann nicht geschrieben werden: den Ordner „/nicht/da“ gibt es nicht"
+// `path` as the system names files (bytes, as a command line gives them), or as
+// Qt does.
+void WriteFitReportPdf(const FitReportContent& content, const std::string& path, const analysis::OutputRules& rules = {});
+void WriteFitReportPdf(const FitReportContent& content, const QString& path, const analysis::OutputRules& rules = {});
 
 }  // namespace chart
