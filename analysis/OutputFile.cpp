@@ -47,6 +47,15 @@ std::string KindText(mode_t mode) {
     return "ist keine gewöhnliche Datei";
 }
 
+// A name in /dev (its shared memory aside) means a device: --plot /dev/full.png
+// made a file among them.
+bool InDevicesFolder(const std::string& path) {
+    char folder[PATH_MAX];
+    if (!realpath(FolderOf(path).c_str(), folder)) return false;  // the write says why
+    const std::string_view resolved = folder;
+    return (resolved == "/dev" || resolved.starts_with("/dev/")) && !resolved.starts_with("/dev/shm");
+}
+
 bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 // What the rename will replace: `path`, or the file a link at `path` leads to
@@ -74,6 +83,8 @@ Target CheckedTarget(const std::string& path, const OutputRules& rules) {
         FailWriting(path, errno);
     }
     if (target.exists && !S_ISREG(target.status.st_mode)) Fail(path, KindText(target.status.st_mode), 0);
+    if (!target.exists && InDevicesFolder(path))
+        Fail(path, "in /dev stehen Geräte; eine neue Datei legt das Programm dort nicht an", 0);
     for (const std::string& input : rules.inputs) {
         struct stat read {};
         const bool known = input == "-" ? fstat(STDIN_FILENO, &read) == 0 : stat(input.c_str(), &read) == 0;

@@ -1,7 +1,6 @@
 #include "ChartsHandover.h"
 
-#include "Streams.h"
-
+#include <analysis/OutputFile.h>
 #include <numtext/Faults.h>
 
 #include <cerrno>
@@ -24,7 +23,7 @@ void RunChartsProgramInstead(const std::vector<std::string>& arguments) {
         execv(program.c_str(), pointers.data());
         if (errno != ENOENT) failure = errno;
     }
-    throw numtext::Exception(std::string("Für fit --plot und --report fehlt ") + Name + ": " + ReasonText(failure));
+    throw numtext::Exception(std::string("Für fit --plot und --report fehlt ") + Name + ": " + analysis::SystemErrorText(failure));
 }
 
 }  // namespace cli

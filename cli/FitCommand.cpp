@@ -3,6 +3,10 @@
 #include "FitRun.h"
 #include "UsageError.h"
 
+#include <numtext/Faults.h>
+
+#include <analysis/OutputNames.h>
+
 namespace cli {
 namespace {
 
@@ -52,6 +56,30 @@ FitFormat ChosenFormat(const std::string& name, bool csv) {
     throw UsageError("--format: '" + name + "' gibt es nicht; möglich: text, tsv, json");
 }
 
+void CheckTarget(const std::string& option, const std::string& path, const analysis::OutputRules& rules) {
+    try {
+        analysis::CheckOutputTarget(path, rules);
+    } catch (const analysis::OutputError& refused) {
+        throw numtext::Exception(option + ": " + refused.Message());
+    }
+}
+
+// The files asked for, checked before anything is read or written: a name the
+// format is not known by, a report not named .pdf (the window adds the ending;
+// a script's name is left as given and refused, so no file appears where
+// nobody looks), and a target that may not be written (OutputFile.h).
+void CheckFiles(const FitRequest& request) {
+    if (!request.plot.empty()) {
+        if (!analysis::PlotFormatOf(request.plot)) throw UsageError("--plot: " + analysis::UnknownPlotFormat(request.plot));
+        CheckTarget("--plot", request.plot, FileRules(request, false));
+    }
+    if (!request.report.empty()) {
+        if (!ReportIsStandardOutput(request) && !analysis::HasReportEnding(request.report))
+            throw UsageError(analysis::ReportEndingMissing("--report", request.report));
+        CheckTarget("--report", request.report, FileRules(request, true));
+    }
+}
+
 }  // namespace
 
 FitCommand::FitCommand(CLI::App& program, FitFileWriter writeFiles)
@@ -86,7 +114,8 @@ FitCommand::FitCommand(CLI::App& program, FitFileWriter writeFiles)
     parser_->add_option("--plot", plot_, "Eyring-Auftragung als Bild (.png oder .svg); bei all die von eyring")
         ->type_name("DATEI");
     parser_->add_option("--report", report_,
-                        "Bericht als PDF (A4): Daten, Verfahren, Ergebnisse, Auftragung; bei all der von eyring")
+                        "Bericht als PDF (A4): Daten, Verfahren, Ergebnisse, Auftragung; bei all der von eyring; "
+                        "der Name endet auf .pdf, - schreibt ihn statt der Ergebnisse auf die Standardausgabe")
         ->type_name("DATEI");
     parser_->footer(
         "\nKopfzeilen etwa 'T in K;k in 1/min;u(k) in %;Im Fit'; ohne sie T in °C und k in L/(mol·s)\n"
@@ -111,6 +140,7 @@ int FitCommand::Run() {
         .plot = plot_,
         .report = report_,
     };
+    CheckFiles(request);
     return RunFit(request, writeFiles_);
 }
 

@@ -7,6 +7,8 @@
 #include <chart/FitReportPdf.h>
 #include <chart/FitText.h>
 
+#include <analysis/OutputFile.h>
+#include <analysis/OutputNames.h>
 #include <numtext/Faults.h>
 #include <numtext/NumberText.h>
 
@@ -51,6 +53,11 @@ std::vector<chart::EyringPoint> DrawnPoints(const analysis::Measurements& measur
 
 std::string SourceName(const std::string& path) { return path == "-" ? "Standardeingabe" : path; }
 
+// The path as the command line gave it, bytes that need not be UTF-8.
+void Write(const std::string& path, const QByteArray& bytes, const analysis::OutputRules& rules) {
+    analysis::WriteOutputFile(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), rules);
+}
+
 }  // namespace
 
 void WriteFitFiles(const FitRequest& request, const FitOutcome& outcome) {
@@ -72,19 +79,20 @@ void WriteFitFiles(const FitRequest& request, const FitOutcome& outcome) {
     chart::EyringPlotData plot =
         chart::EyringPlotOf(DrawnPoints(outcome.measured, decimalSeparator), result, decimalSeparator);
     plot.rateUnit = chart::Utf8Text(analysis::FittedRateUnitName(outcome.measured.rateUnit.order));
-    if (!request.plot.empty()) chart::SaveEyringPlot(plot, QString::fromStdString(request.plot));
+    if (!request.plot.empty())
+        Write(request.plot, chart::EyringPlotImage(plot, *analysis::PlotFormatOf(request.plot)), FileRules(request, false));
     if (request.report.empty()) return;
     if (!result) throw numtext::Exception("Kein Bericht: " + FailureLine(fit));
     const analysis::Measurements& measured = outcome.measured;
-    chart::WriteFitReportPdf({.source = SourceName(request.path),
+    Write(request.report, chart::FitReportPdf({.source = SourceName(request.path),
                               .rows = measured.rows,
                               .temperatureUnit = measured.temperatureUnit,
                               .rateUnit = measured.rateUnit,
                               .relativeRateUncertainty = measured.relativeRateUncertainty,
                               .fit = *result,
                               .plot = plot,
-                              .decimalSeparator = decimalSeparator},
-                             QString::fromStdString(request.report));
+                              .decimalSeparator = decimalSeparator}),
+          FileRules(request, true));
 }
 
 }  // namespace cli

@@ -13,8 +13,9 @@
 
 namespace cli {
 
-// Throws numtext::Exception with the chart library's German message when a
-// file cannot be written.
+// Writes them by analysis::WriteOutputFile, never over the measurements read;
+// the names are checked before (FitCommand.cpp). Throws numtext::Exception
+// with its German message when a file cannot be written.
 void WriteFitFiles(const FitRequest& request, const FitOutcome& outcome);
 
 }  // namespace cli

@@ -4,6 +4,7 @@
 
 #include <analysis/Fit.h>
 #include <analysis/FitInput.h>
+#include <analysis/OutputFile.h>
 #include <analysis/Units.h>
 
 #include <cstdint>
@@ -28,8 +29,18 @@ struct FitRequest {
     FitFormat format;
     bool csv;          // the columns separated for spreadsheets (analysis/MeasurementText.h)
     std::string plot;    // "": no plot
-    std::string report;  // "": no PDF report
+    std::string report;  // "": no PDF report; "-", "/dev/stdout": the PDF is standard output, in the results' place
 };
+
+// Where fit's files may go: never over the measurements read; the report, and
+// only it, also to standard output (a plot's format is its name's extension).
+inline analysis::OutputRules FileRules(const FitRequest& request, bool report) {
+    return {.inputs = {request.path}, .standardOutput = report};
+}
+
+inline bool ReportIsStandardOutput(const FitRequest& request) {
+    return analysis::IsStandardOutput(request.report);
+}
 
 // What a fit has computed: the measurements read and each method's fit, in the
 // order asked (one method, or analysis::ComparedMethods).

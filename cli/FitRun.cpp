@@ -41,6 +41,19 @@ analysis::Measurements ReadMeasurementsOf(const FitRequest& request, char decima
     }
 }
 
+std::string ResultsText(const FitRequest& request, const FitOutcome& outcome, char decimalSeparator) {
+    const analysis::Measurements& measured = outcome.measured;
+    const analysis::Constants& constants = *request.constants;
+    switch (request.format) {
+    case FitFormat::Text: return FitAsText(measured, outcome.fits, constants, decimalSeparator);
+    case FitFormat::Columns:
+        return FitAsColumns(measured, outcome.fits, constants, decimalSeparator,
+                            analysis::WrittenCellSeparator(request.csv, decimalSeparator));
+    case FitFormat::Json: return FitAsJson(measured, outcome.fits, constants);
+    }
+    return {};
+}
+
 }  // namespace
 
 int RunFit(const FitRequest& request, FitFileWriter writeFiles) {
@@ -68,18 +81,12 @@ int RunFit(const FitRequest& request, FitFileWriter writeFiles) {
                                      request.method ? std::span<const analysis::Method>(asked)
                                                     : std::span<const analysis::Method>(analysis::ComparedMethods),
                                      options);
-    const analysis::Measurements& measured = outcome.measured;
-    const analysis::Constants& constants = *request.constants;
-    Output out;
-    switch (request.format) {
-    case FitFormat::Text: out << FitAsText(measured, outcome.fits, constants, decimalSeparator); break;
-    case FitFormat::Columns:
-        out << FitAsColumns(measured, outcome.fits, constants, decimalSeparator,
-                            analysis::WrittenCellSeparator(request.csv, decimalSeparator));
-        break;
-    case FitFormat::Json: out << FitAsJson(measured, outcome.fits, constants); break;
+    // A report on standard output takes the results' place there.
+    if (!ReportIsStandardOutput(request)) {
+        Output out;
+        out << ResultsText(request, outcome, decimalSeparator);
+        out.Flush();
     }
-    out.Flush();
 
     if (writeFiles) writeFiles(request, outcome);
     bool everyFitted = true;

@@ -1,6 +1,7 @@
 #include "Streams.h"
 
 #include <analysis/MeasurementText.h>
+#include <analysis/OutputFile.h>
 #include <numtext/Faults.h>
 
 #include <cerrno>
@@ -14,21 +15,11 @@ namespace {
 constexpr std::size_t OutputBlock = 1 << 16;
 
 [[noreturn]] void FailReading(const std::string& path, int errorNumber) {
-    throw numtext::Exception("„" + path + "“ kann nicht gelesen werden: " + ReasonText(errorNumber));
+    throw numtext::Exception("„" + analysis::ShownPath(path) + "“ kann nicht gelesen werden: " +
+                             analysis::SystemErrorText(errorNumber));
 }
 
 }  // namespace
-
-std::string ReasonText(int errorNumber) {
-    switch (errorNumber) {
-    case ENOENT: return "Datei nicht gefunden";
-    case EACCES: return "Zugriff verweigert";
-    case EISDIR: return "ist ein Verzeichnis";
-    case ENOSPC: return "kein Platz mehr auf dem Gerät";
-    case EPIPE: return "Empfänger beendet";
-    default: return std::strerror(errorNumber);
-    }
-}
 
 InputFile::InputFile(const std::string& path)
     : name_(path == "-" ? "Standardeingabe" : path),
@@ -111,15 +102,11 @@ Output& Output::operator<<(char c) {
 }
 
 void Output::Flush() {
-    std::string_view rest = pending_;
-    while (!rest.empty()) {
-        const ssize_t written = write(STDOUT_FILENO, rest.data(), rest.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written < 0) {
-            pending_.clear();
-            throw numtext::Exception("Die Ausgabe kann nicht geschrieben werden: " + ReasonText(errno));
-        }
-        rest.remove_prefix(static_cast<std::size_t>(written));
+    try {
+        analysis::WriteStandardOutput(pending_);
+    } catch (const numtext::Exception&) {
+        pending_.clear();
+        throw;
     }
     pending_.clear();
 }

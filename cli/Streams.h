@@ -53,8 +53,9 @@ private:
     bool firstLine_ = true;
 };
 
-// Standard output, written in large blocks. Throws numtext::Exception when a
-// write fails (a full disk, say), so a short output never passes for a whole one.
+// Standard output, written in large blocks (analysis::WriteStandardOutput).
+// Throws numtext::Exception when a write fails (a full disk, say), so a short
+// output never passes for a whole one.
 class Output {
 public:
     Output() = default;
@@ -69,9 +70,5 @@ public:
 private:
     std::string pending_;
 };
-
-// The German reason for a failed system call's error number: ENOENT → "Datei
-// nicht gefunden"; numbers without a German text of ours give the C library's.
-std::string ReasonText(int errorNumber);
 
 }  // namespace cli

@@ -3,6 +3,7 @@
 // and --report).
 #include "Program.h"
 
+#include <analysis/OutputFile.h>
 #include <numtext/FloatEnvironment.h>
 #include <numtext/NumberText.h>
 
@@ -15,6 +16,7 @@ constexpr cli::FitFileWriter WriteFitFiles = nullptr;
 
 int main(int argc, char* argv[]) {
     numtext::ResetFloatUnit();  // before any arithmetic, as the window starts
+    analysis::ReportFileSizeLimits();
     numtext::ReadDecimalSeparator();
     return cli::RunProgram(std::vector<std::string>(argv + 1, argv + argc), WriteFitFiles);
 }

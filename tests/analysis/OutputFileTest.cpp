@@ -1,6 +1,7 @@
 // The one writer of every output: a failed write keeps the old file and says
 // why in German; what is not a regular file, and an input, is never replaced.
 #include <analysis/OutputFile.h>
+#include <analysis/OutputNames.h>
 
 #include <gtest/gtest.h>
 
@@ -124,6 +125,10 @@ TEST_F(OutputFileTest, WhatIsNotARegularFileIsRefusedAndStaysAsItWas) {
               "„/dev/full“ kann nicht geschrieben werden: ist keine gewöhnliche Datei, sondern ein Gerät")
         << "as root, --report /dev/full replaced the device";
     EXPECT_TRUE(fs::is_character_file("/dev/full"));
+    EXPECT_EQ(Failure("/dev/full.png", "PNG"), "„/dev/full.png“ kann nicht geschrieben werden: in /dev stehen Geräte; "
+                                               "eine neue Datei legt das Programm dort nicht an")
+        << "--plot /dev/full.png made a file among the devices";
+    EXPECT_FALSE(fs::exists("/dev/full.png"));
 }
 
 TEST_F(OutputFileTest, AnInputIsNeverWrittenOver) {
@@ -232,6 +237,18 @@ TEST(ShownPath, ControlCharactersAndInvalidUtf8AreEscaped) {
         {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80", "four bytes"},
     };
     for (const auto& c : cases) EXPECT_EQ(ShownPath(c.path), c.shown) << c.why;
+}
+
+TEST(OutputNames, ThePlotsFormatAndTheReportsEnding) {
+    EXPECT_EQ(PlotFormatOf("a.b/plot.PNG"), PlotFormat::Png);
+    EXPECT_EQ(PlotFormatOf("plot.svg"), PlotFormat::Svg);
+    EXPECT_EQ(PlotFormatOf("plot.jpg"), std::nullopt);
+    EXPECT_EQ(PlotFormatOf("/tmp/.png"), std::nullopt) << "a hidden file's name, no extension";
+    EXPECT_EQ(UnknownPlotFormat("/tmp/plot\n.jpg"), "Unbekanntes Bildformat „plot\\x0A.jpg“: erwartet wird .png oder .svg");
+    EXPECT_EQ(WithReportEnding("bericht"), "bericht.pdf");
+    EXPECT_EQ(WithReportEnding("B.PDF"), "B.PDF");
+    EXPECT_FALSE(HasReportEnding("daten.csv")) << "fit daten.csv --report daten.csv wrote a PDF over the data";
+    EXPECT_EQ(ReportEndingMissing("--report", "daten.csv"), "--report: „daten.csv“ endet nicht auf .pdf; der Bericht ist ein PDF");
 }
 
 TEST(SystemErrorText, GermanForEveryNumber) {

@@ -149,8 +149,9 @@ TEST(FitTest, PlotIsWrittenWithoutADisplayAsPngOrSvg) {
     EXPECT_EQ(noRuntimeFolder.err, "") << "nothing of Qt's on standard error without XDG_RUNTIME_DIR";
     EXPECT_NE(ReadFile(svg).find("<svg"), std::string::npos);
     const CliRun jpeg = RunCli({"fit", "--plot", TemporaryPath("eyring.jpg")}, dithionateText);
-    EXPECT_EQ(jpeg.exitCode, 1);
-    EXPECT_NE(jpeg.err.find("Unbekanntes Bildformat"), std::string::npos) << jpeg.err;
+    EXPECT_EQ(jpeg.exitCode, 2);
+    EXPECT_NE(jpeg.err.find("--plot: Unbekanntes Bildformat"), std::string::npos) << jpeg.err;
+    EXPECT_EQ(jpeg.out, "") << "refused before anything is written";
 }
 
 // The analysis window's file with two points left out ("Im Fit: nein"): fit

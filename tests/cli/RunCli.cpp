@@ -8,6 +8,7 @@
 #include <fstream>
 #include <spawn.h>
 #include <sstream>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -46,7 +47,7 @@ std::string ReadFile(const std::string& path) {
 
 // Files, not pipes, for the three streams: no child can block on a full pipe.
 CliRun RunCli(const std::vector<std::string>& arguments, const std::string& input, const std::string& locale,
-              bool runtimeFolder) {
+              bool runtimeFolder, long fileSizeLimit) {
     const std::string in = TemporaryPath("stdin"), out = TemporaryPath("stdout"), err = TemporaryPath("stderr");
     WriteFile(in, input);
     posix_spawn_file_actions_t files;
@@ -68,8 +69,15 @@ CliRun RunCli(const std::vector<std::string>& arguments, const std::string& inpu
     for (std::string& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
 
+    // The child inherits the limit at its start; this process writes nothing meanwhile.
+    rlimit unlimited{};
+    getrlimit(RLIMIT_FSIZE, &unlimited);
+    rlimit limited = unlimited;
+    if (fileSizeLimit > 0) limited.rlim_cur = static_cast<rlim_t>(fileSizeLimit);
+    setrlimit(RLIMIT_FSIZE, &limited);
     pid_t child;
     const int spawned = posix_spawn(&child, argp[0], &files, nullptr, argp.data(), envp.data());
+    setrlimit(RLIMIT_FSIZE, &unlimited);
     posix_spawn_file_actions_destroy(&files);
     if (spawned != 0) {
         ADD_FAILURE() << "cannot start " << argp[0];

@@ -9,8 +9,9 @@
 //
 // A target that exists must be a regular file (or a link to one, which is then
 // written through); a folder, a named pipe, a device or a socket is refused,
-// as is a target that is one of the inputs the output is made from (the same
-// path, or the same file by device and inode, a hard or symbolic link too).
+// as is a new file in /dev, where a name means a device, and a target that is
+// one of the inputs the output is made from (the same path, or the same file
+// by device and inode, a hard or symbolic link too).
 // Where a command offers it, "-" and "/dev/stdout" mean standard output,
 // written directly.
 //
@@ -19,6 +20,7 @@
 //   "„/voll/m.csv“ kann nicht geschrieben werden: kein Platz mehr auf dem Datenträger"
 //   "„/nicht/da/m.csv“ kann nicht geschrieben werden: den Ordner „/nicht/da“ gibt es nicht"
 //   "„/dev/full“ kann nicht geschrieben werden: ist keine gewöhnliche Datei, sondern ein Gerät"
+//   "„/dev/full.png“ kann nicht geschrieben werden: in /dev stehen Geräte; eine neue Datei legt das Programm dort nicht an"
 //   "„daten.csv“ kann nicht geschrieben werden: ist die Eingabe „daten.csv“, die dabei verloren ginge"
 //
 // A process that may meet a file-size limit (ulimit -f) calls
