@@ -12,7 +12,8 @@
 //   --constants ardelvik|codata2018
 //   --format text|tsv|json, --csv (tsv with ';', or ',' where "." is the separator)
 //   --plot FILE.svg|FILE.png   the Eyring plot of the method (of eyring for all)
-//   --report FILE.pdf          the PDF report of the method (of eyring for all)
+//   --report FILE.pdf|-       the PDF report of the method (of eyring for all); "-": on standard output
+//                              in the results' place. Both files are checked before anything is read.
 //
 // The command's options are read here; what it runs is FitRun.h. The output
 // needs no Qt; --plot and --report do (the chart library), and only they make
