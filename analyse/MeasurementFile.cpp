@@ -3,7 +3,7 @@
 #include "TableText.h"
 
 #include <analysis/FitInput.h>
-#include <analysis/OutputFile.h>
+#include <chart/WrittenFile.h>
 #include <numtext/Faults.h>
 
 #include <QFile>
@@ -40,8 +40,7 @@ MeasurementFileRows ReadMeasurementFile(const QString& path, char chosen) {
 void WriteMeasurementFile(const QString& path, const std::vector<MeasurementRow>& rows, char decimalSeparator,
                           const analysis::WrittenUnits& units) {
     const QByteArray bytes = WriteTableText(rows, path, decimalSeparator, units).toUtf8();
-    analysis::WriteOutputFile(QFile::encodeName(path).toStdString(),
-                              std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    chart::WriteFileBytes(path, bytes);
 }
 
 analysis::OutputRules KeepingTableFile(const QString& tableFile) {

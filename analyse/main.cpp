@@ -9,7 +9,7 @@
 using ui::Application, ui::RunApplication;
 
 int main(int, char* argv[]) {
-    analysis::ReportFileSizeLimits();
+    analysis::TakeFileSizeLimitsAsFailures();
     return RunApplication(argv[0], [] {
         static analyse::AnalyseForm* form = nullptr;
         Application->setWindowIcon(analyse::AnalyseIcon());

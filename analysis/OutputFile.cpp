@@ -269,6 +269,6 @@ std::string ShownPath(std::string_view path) {
     return shown;
 }
 
-void ReportFileSizeLimits() { std::signal(SIGXFSZ, SIG_IGN); }
+void TakeFileSizeLimitsAsFailures() { std::signal(SIGXFSZ, SIG_IGN); }
 
 }  // namespace analysis

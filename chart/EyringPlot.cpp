@@ -2,6 +2,8 @@
 
 #include "EyringCharts.h"
 
+#include <chart/WrittenFile.h>
+
 #include <numtext/Faults.h>
 
 #include <QBuffer>
@@ -73,8 +75,7 @@ void SaveEyringPlot(const EyringPlotData& data, const QString& path, QSize size,
     const std::string name = QFile::encodeName(path).toStdString();
     const std::optional<analysis::PlotFormat> format = analysis::PlotFormatOf(name);
     if (!format) throw numtext::Exception(analysis::UnknownPlotFormat(name));
-    const QByteArray image = EyringPlotImage(data, *format, size);
-    analysis::WriteOutputFile(name, std::string_view(image.constData(), static_cast<std::size_t>(image.size())), rules);
+    WriteFileBytes(name, EyringPlotImage(data, *format, size), rules);
 }
 
 }  // namespace chart

@@ -1,6 +1,7 @@
 #include <chart/FitReportPdf.h>
 
 #include <chart/FitText.h>
+#include <chart/WrittenFile.h>
 
 #include <analysis/FitText.h>
 #include <analysis/MethodsParagraph.h>
@@ -9,7 +10,6 @@
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QDateTime>
-#include <QFile>
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
@@ -260,13 +260,8 @@ QByteArray FitReportPdf(const FitReportContent& content) {
     return bytes;
 }
 
-void WriteFitReportPdf(const FitReportContent& content, const std::string& path, const analysis::OutputRules& rules) {
-    const QByteArray pdf = FitReportPdf(content);
-    analysis::WriteOutputFile(path, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())), rules);
-}
-
 void WriteFitReportPdf(const FitReportContent& content, const QString& path, const analysis::OutputRules& rules) {
-    WriteFitReportPdf(content, QFile::encodeName(path).toStdString(), rules);
+    WriteFileBytes(path, FitReportPdf(content), rules);
 }
 
 }  // namespace chart

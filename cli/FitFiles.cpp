@@ -6,8 +6,8 @@
 #include <chart/EyringPlotOfFit.h>
 #include <chart/FitReportPdf.h>
 #include <chart/FitText.h>
+#include <chart/WrittenFile.h>
 
-#include <analysis/OutputFile.h>
 #include <analysis/OutputNames.h>
 #include <numtext/Faults.h>
 #include <numtext/NumberText.h>
@@ -53,10 +53,6 @@ std::vector<chart::EyringPoint> DrawnPoints(const analysis::Measurements& measur
 
 std::string SourceName(const std::string& path) { return path == "-" ? "Standardeingabe" : path; }
 
-// The path as the command line gave it, bytes that need not be UTF-8.
-void Write(const std::string& path, const QByteArray& bytes, const analysis::OutputRules& rules) {
-    analysis::WriteOutputFile(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), rules);
-}
 
 }  // namespace
 
@@ -79,20 +75,22 @@ void WriteFitFiles(const FitRequest& request, const FitOutcome& outcome) {
     chart::EyringPlotData plot =
         chart::EyringPlotOf(DrawnPoints(outcome.measured, decimalSeparator), result, decimalSeparator);
     plot.rateUnit = chart::Utf8Text(analysis::FittedRateUnitName(outcome.measured.rateUnit.order));
+    // The paths as the command line gave them, bytes that need not be UTF-8; their names checked before.
     if (!request.plot.empty())
-        Write(request.plot, chart::EyringPlotImage(plot, *analysis::PlotFormatOf(request.plot)), FileRules(request, false));
+        chart::WriteFileBytes(request.plot, chart::EyringPlotImage(plot, *analysis::PlotFormatOf(request.plot)),
+                              FileRules(request, false));
     if (request.report.empty()) return;
     if (!result) throw numtext::Exception("Kein Bericht: " + FailureLine(fit));
     const analysis::Measurements& measured = outcome.measured;
-    Write(request.report, chart::FitReportPdf({.source = SourceName(request.path),
-                              .rows = measured.rows,
-                              .temperatureUnit = measured.temperatureUnit,
-                              .rateUnit = measured.rateUnit,
-                              .relativeRateUncertainty = measured.relativeRateUncertainty,
-                              .fit = *result,
-                              .plot = plot,
-                              .decimalSeparator = decimalSeparator}),
-          FileRules(request, true));
+    const QByteArray report = chart::FitReportPdf({.source = SourceName(request.path),
+                                                   .rows = measured.rows,
+                                                   .temperatureUnit = measured.temperatureUnit,
+                                                   .rateUnit = measured.rateUnit,
+                                                   .relativeRateUncertainty = measured.relativeRateUncertainty,
+                                                   .fit = *result,
+                                                   .plot = plot,
+                                                   .decimalSeparator = decimalSeparator});
+    chart::WriteFileBytes(request.report, report, FileRules(request, true));
 }
 
 }  // namespace cli

@@ -16,7 +16,7 @@ constexpr cli::FitFileWriter WriteFitFiles = nullptr;
 
 int main(int argc, char* argv[]) {
     numtext::ResetFloatUnit();  // before any arithmetic, as the window starts
-    analysis::ReportFileSizeLimits();
+    analysis::TakeFileSizeLimitsAsFailures();
     numtext::ReadDecimalSeparator();
     return cli::RunProgram(std::vector<std::string>(argv + 1, argv + argc), WriteFitFiles);
 }

@@ -660,7 +660,7 @@ private slots:
         WriteFile(path, old);
         if (name.endsWith(".csv")) form->OpenFile(path);  // the file Ctrl+S saves to
         Paste(PublishedCells);
-        analysis::ReportFileSizeLimits();
+        analysis::TakeFileSizeLimitsAsFailures();
         rlimit saved{};
         QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
         rlimit full = saved;

@@ -4,6 +4,7 @@
 #include "GuiTestMain.h"
 #include "ReportFile.h"
 
+#include <analysis/OutputFile.h>
 #include <numtext/Faults.h>
 
 #include <QAction>
@@ -14,6 +15,8 @@
 #include <QTest>
 
 #include <memory>
+
+#include <sys/resource.h>
 
 using analyse::AnalyseForm;
 using analyse::WithPdfEnding;
@@ -99,6 +102,38 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, written);
         QCOMPARE(WithPdfEnding(typed), written);
+    }
+
+    // A report on a full disk (a file-size limit, as ulimit -f) says so and
+    // keeps the old file; one named as the table's file is refused.
+    void reportThatCannotBeWrittenSaysWhyAndKeepsTheOldFile() {
+        Open(QStringLiteral("50;9,54e-7\n60;3,76e-6\n70;1,38e-5\n80;4,71e-5\n90;1,47e-4\n"));
+        const QString path = Path(QStringLiteral("voll.pdf"));
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("alt") == 3);
+        old.close();
+        analysis::TakeFileSizeLimitsAsFailures();
+        rlimit saved{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        rlimit full = saved;
+        full.rlim_cur = 4096;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &full), 0);
+        QString failure;
+        try {
+            WriteWindowReport(*form, path);
+        } catch (const numtext::Exception& error) {
+            failure = QString::fromStdString(error.Message());
+        }
+        setrlimit(RLIMIT_FSIZE, &saved);
+        QCOMPARE(failure, "„" + path + "“ kann nicht geschrieben werden: die Datei würde größer, als erlaubt ist");
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("alt"));
+
+        const QString table = Path(QStringLiteral("messwerte.pdf"));
+        QVERIFY(QFile::rename(Path(QStringLiteral("messwerte.csv")), table));
+        form->OpenFile(table);
+        QVERIFY_THROWS_EXCEPTION(numtext::Exception, WriteWindowReport(*form, table));
+        QVERIFY(QFile(table).size() < 100);  // still the table's text
     }
 
     void methodWithoutFitWritesNoReport() {

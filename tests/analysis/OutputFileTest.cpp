@@ -44,7 +44,7 @@ protected:
         std::string pattern = (fs::temp_directory_path() / "output_file.XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         folder = pattern;
-        ReportFileSizeLimits();
+        TakeFileSizeLimitsAsFailures();
     }
     void TearDown() override {
         fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);

@@ -24,7 +24,7 @@
 //   "„daten.csv“ kann nicht geschrieben werden: ist die Eingabe „daten.csv“, die dabei verloren ginge"
 //
 // A process that may meet a file-size limit (ulimit -f) calls
-// ReportFileSizeLimits() once at its start: the limit then is a failure with
+// TakeFileSizeLimitsAsFailures() once at its start: the limit then is a failure with
 // its message (EFBIG), not the end of the process without one.
 #pragma once
 
@@ -86,6 +86,6 @@ std::string ShownPath(std::string_view path);
 
 // Makes a file-size limit a failed write (EFBIG) instead of a signal that ends
 // the process: for the start of a program that writes files.
-void ReportFileSizeLimits();
+void TakeFileSizeLimitsAsFailures();
 
 }  // namespace analysis

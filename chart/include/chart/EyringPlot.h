@@ -70,7 +70,7 @@ void RenderEyringPlot(const EyringPlotData& data, QPainter& painter, const QRect
 QByteArray EyringPlotImage(const EyringPlotData& data, analysis::PlotFormat format, QSize size = QSize(900, 900));
 
 // Writes EyringPlotImage to `path`, PNG or SVG by the file name's extension
-// (analysis::PlotFormatOf), by analysis::WriteOutputFile: an existing file is
+// (analysis::PlotFormatOf), by chart/WrittenFile.h: an existing file is
 // replaced whole or not at all, and no input of `rules` is written over. Throws
 // numtext::Exception with a German message naming the file and the reason, e.g.
 //   "Unbekanntes Bildformat „plot.jpg“: erwartet wird .png oder .svg"

@@ -51,14 +51,11 @@ struct FitReportContent {
 // The report as the bytes of a PDF, made in memory.
 QByteArray FitReportPdf(const FitReportContent& content);
 
-// Writes FitReportPdf to `path` by analysis::WriteOutputFile: an existing file
+// Writes FitReportPdf to `path` (chart/WrittenFile.h): an existing file
 // is replaced whole or not at all, and no input of `rules` is written over. The
 // name's ending is the caller's (analysis/OutputNames.h). Throws
 // numtext::Exception with a German message naming the file and the reason:
 //   "„/nicht/da/bericht.pdf“ kann nicht geschrieben werden: den Ordner „/nicht/da“ gibt es nicht"
-// `path` as the system names files (bytes, as a command line gives them), or as
-// Qt does.
-void WriteFitReportPdf(const FitReportContent& content, const std::string& path, const analysis::OutputRules& rules = {});
 void WriteFitReportPdf(const FitReportContent& content, const QString& path, const analysis::OutputRules& rules = {});
 
 }  // namespace chart
