@@ -5,6 +5,7 @@
 #include "GermanTexts.h"
 #include "ChartsHandover.h"
 #include "RateCommand.h"
+#include "Streams.h"
 #include "TableCommand.h"
 #include "UsageError.h"
 
@@ -60,6 +61,19 @@ int UsageFailure(const std::string& message, const CLI::App& program) {
     return 2;
 }
 
+// Help and version, checked as every output is: onto a full disk they fail.
+int Print(const std::string& text) {
+    try {
+        Output out;
+        out << text;
+        out.Flush();
+        return 0;
+    } catch (const numtext::Exception& failure) {
+        std::cerr << numtext::MessageWithPeriod(failure.Message()) << '\n';
+        return 1;
+    }
+}
+
 }  // namespace
 
 int RunProgram(std::vector<std::string> arguments, FitFileWriter writeFitFiles) {
@@ -90,11 +104,9 @@ int RunProgram(std::vector<std::string> arguments, FitFileWriter writeFitFiles) 
         }
         return 0;
     } catch (const CLI::CallForHelp&) {
-        std::cout << program.help();
-        return 0;
+        return Print(program.help());
     } catch (const CLI::CallForVersion&) {
-        std::cout << program.version() << '\n';
-        return 0;
+        return Print(program.version() + '\n');
     } catch (const CLI::ExtrasError&) {
         std::string extras;  // in their order, which CLI11's message turns round
         for (const std::string& extra : program.remaining(true)) extras += " " + extra;

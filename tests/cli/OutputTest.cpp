@@ -14,26 +14,29 @@ namespace {
 
 const std::string measured = "T;k\n50;9,54e-7\n55;1,91e-6\n60;3,76e-6\n65;7,33e-6\n70;1,38e-5\n75;2,56e-5\n";
 
-// The fault injected: no file may grow past 4 KiB (ulimit -f), as on a full
-// disk; the JSON of one method fits below it, no picture and no PDF does.
+// The fault injected: no file may grow past a limit (ulimit -f), as on a full
+// disk; fit's JSON of one method fits below 4 KiB, no picture and no PDF does.
 const struct {
+    std::vector<std::string> arguments;
     std::string name;  // the file written, "" for standard output
-    std::vector<std::string> options;
     long limit;
     const char* why;
 } limited[] = {
-    {"voll.pdf", {"--report"}, 4096, "the report"},
-    {"voll.png", {"--plot"}, 4096, "the PNG plot, whose libpng said \"Write Error\" in English"},
-    {"voll.svg", {"--plot"}, 4096, "the SVG plot, \"Unknown error\" in English"},
-    {"", {}, 500, "the results on standard output"},
+    {{"fit", "--method", "eyring", "--format", "json", "--report"}, "voll.pdf", 4096, "the report"},
+    {{"fit", "--method", "eyring", "--format", "json", "--plot"}, "voll.png", 4096,
+     "the PNG plot, whose libpng said \"Write Error\" in English"},
+    {{"fit", "--method", "eyring", "--format", "json", "--plot"}, "voll.svg", 4096,
+     "the SVG plot, \"Unknown error\" in English"},
+    {{"fit", "--method", "eyring", "--format", "json"}, "", 500, "fit's results on standard output"},
+    {{"table", "--k1", "1e-4", "--T1", "25", "--dS", "-50", "--T2", "0:100:1"}, "", 500, "table's"},
+    {{"--help"}, "", 100, "the help, which went unchecked"},
 };
 
 TEST(OutputTest, AFullDiskFailsSayingSoAndKeepsTheOldFile) {
     for (const auto& c : limited) {
         SCOPED_TRACE(c.why);
         const std::string path = c.name.empty() ? "" : TemporaryPath(c.name);
-        std::vector<std::string> arguments{"fit", "--method", "eyring", "--format", "json"};
-        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        std::vector<std::string> arguments = c.arguments;
         if (!path.empty()) {
             arguments.push_back(path);
             WriteFile(path, "alt");
