@@ -104,7 +104,8 @@ FitCommand::FitCommand(CLI::App& program, FitFileWriter writeFiles)
 }
 
 int FitCommand::Run() {
-    if (monteCarloSamples_ < 0) throw UsageError("--monte-carlo: die Zahl der Ziehungen muss 0 oder mehr sein");
+    if (const std::string problem = analysis::MonteCarloSamplesProblem(monteCarloSamples_); !problem.empty())
+        throw UsageError("--monte-carlo: " + problem);
     const FitRequest request{
         .path = path_,
         .method = ChosenMethod(method_),

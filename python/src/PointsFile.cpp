@@ -21,11 +21,11 @@ namespace py = pybind11;
 namespace pyardelvik {
 namespace {
 
-py::object ReadPointsOf(const py::object& path, const py::object& separator, const std::optional<std::string>& TUnit,
+py::object ReadPointsOf(const py::object& path, const py::object& separator, const py::object& TUnit,
                         const py::object& kUnit) {
     const char decimalSeparator = SeparatorArgument(separator);
     analysis::ReadOptions options(decimalSeparator);
-    if (TUnit) options.temperatureUnit = TemperatureUnitArgument(*TUnit);
+    if (!TUnit.is_none()) options.temperatureUnit = TemperatureUnitArgument(TUnit);
     if (!kUnit.is_none()) options.rateUnit = RateUnitArgument(kUnit);
     const py::object file = py::module_::import("io").attr("open")(path, "rb");
     const py::bytes content = file.attr("read")();
