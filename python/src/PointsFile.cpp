@@ -35,8 +35,9 @@ py::object ReadPointsOf(const py::object& path, const py::object& separator, con
     try {
         read = analysis::ReadMeasurements(std::string(content), options);
     } catch (const analysis::InputError& error) {
-        RaiseInputError(py::str(py::module_::import("os").attr("fspath")(path)).cast<std::string>() + ": " +
-                            error.Message(),
+        // A name of undecodable bytes holds surrogates, which UTF-8 cannot: shown as \udcff.
+        const py::bytes name = py::str(py::module_::import("os").attr("fspath")(path)).attr("encode")("utf-8", "backslashreplace");
+        RaiseInputError(std::string(name) + ": " + error.Message(),
                         error.Line(), error.Column());
     }
     const std::vector<analysis::Point>& points = read.points;

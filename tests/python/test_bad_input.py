@@ -272,3 +272,13 @@ def test_ctrl_c_ends_a_long_monte_carlo_fit():
         timer.cancel()
         signal.signal(signal.SIGINT, previous)
     assert ardelvik.fit(DITHIONATE_T, DITHIONATE_K, u_k=1e-7, monte_carlo=10).monte_carlo  # and the module goes on
+
+
+def test_a_file_name_of_undecodable_bytes_is_shown_escaped(tmp_path):
+    # Python holds such a name with surrogates, which UTF-8 cannot; the message gave a RuntimeError.
+    path = os.fsdecode(os.fsencode(tmp_path) + b"/daten\xff.csv")
+    with open(path, "w", encoding="utf-8") as file:
+        file.write("T;k\n50;1e-3\n")
+    with pytest.raises(ardelvik.InputError) as raised:
+        ardelvik.read_points(path, ",")
+    assert "daten\\udcff.csv: Zu wenige Messpunkte: 1" in str(raised.value)
