@@ -36,7 +36,7 @@ const calc::Panel& PanelOfKeywords(const py::kwargs& entries, const char* functi
         const bool exactlyItsInputs =
             entries.size() == panel.inputs.size() &&
             std::all_of(entries.begin(), entries.end(), [&](const auto& entry) {
-                return calc::InputNamed(panel, entry.first.template cast<std::string>()) != nullptr;
+                return calc::InputNamed(panel, TextArgument(entry.first, function)) != nullptr;
             });
         if (exactlyItsInputs) return panel;
     }
@@ -125,7 +125,7 @@ std::vector<std::string> EntryTexts(const calc::Panel& panel, const py::object& 
     if (py::isinstance<py::dict>(entries)) {
         const py::dict byKey = entries;
         for (const auto& [key, value] : byKey)
-            if (!py::isinstance<py::str>(key) || !calc::InputNamed(panel, key.cast<std::string>()))
+            if (!py::isinstance<py::str>(key) || !calc::InputNamed(panel, TextArgument(key, "entries")))
                 throw py::value_error("entries: '" + py::str(key).cast<std::string>() +
                                       "' gehört nicht zu dieser Rechnung; erwartet: " + Keywords(panel));
         for (const calc::PanelField& input : panel.inputs) {

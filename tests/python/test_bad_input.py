@@ -129,6 +129,10 @@ BAD_CALLS = [
      "text: '1\\xED\\xA0\\x80' enthält ein einzelnes Surrogat (U+D800) und ist so kein Text", "a surrogate in a text"),
     (lambda: ardelvik.rate_text(1, ["80", "-50\udcff", "25"]), ardelvik.InputError, "dS: '-50\\xED\\xB3\\xBF' enthält "
      "ein einzelnes Surrogat (U+DCFF)", "in an entry, named by its input"),
+    (lambda: ardelvik.rate(**{"dH": 80, "dS\ud800": -50, "T": 25}), ardelvik.InputError, "rate: 'dS\\xED\\xA0\\x80' "
+     "enthält", "in a keyword's name"),
+    (lambda: ardelvik.rate_text(1, {"dH": "80", "dS\udcff": "-50", "T": "25"}), ardelvik.InputError,
+     "entries: 'dS\\xED\\xB3\\xBF' enthält", "in a key of the entries"),
     (lambda: ardelvik.table(dH="80", dS="-50", T="0:10:5\ud800"), ardelvik.InputError, "T: '0:10:5\\xED\\xA0\\x80' "
      "enthält ein einzelnes Surrogat", "in a table's range"),
     (lambda: ardelvik.rate(dH=80, dS=-50, T=25, errors="nan\ud800"), ardelvik.InputError, "errors: 'nan\\xED",
