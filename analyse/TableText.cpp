@@ -6,6 +6,7 @@
 #include <analysis/InputError.h>
 
 #include <numtext/Faults.h>
+#include <numtext/QuotedText.h>
 
 #include <QFileInfo>
 #include <QStringList>
@@ -63,7 +64,7 @@ void RefuseRateUnitNotOffered(const QString& text, const analysis::ColumnLayout&
     QStringList names;
     for (const analysis::RateUnit& unit : offered) names << FromUtf8(unit.name);
     throw analysis::InputError(layout.headerLine, column,
-                               "'" + cell.toStdString() + "': diese Einheit von k bietet das Fenster nicht an; es bietet "
+                               numtext::Quoted(cell.toStdString()) + ": diese Einheit von k bietet das Fenster nicht an; es bietet "
                                    + names.join(QStringLiteral(", ")).toStdString()
                                    + "; ardelvik-cli fit liest die Datei");
 }

@@ -3,6 +3,8 @@
 #include <analysis/Constants.h>
 #include <analysis/InputError.h>
 
+#include <numtext/QuotedText.h>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -10,7 +12,7 @@
 namespace analysis {
 
 std::string OutOfRangeMessage(std::string_view text) {
-    return "'" + std::string(text) + "' liegt außerhalb des Zahlenbereichs";
+    return numtext::Quoted(text) + " liegt außerhalb des Zahlenbereichs";
 }
 
 std::string RateNotPositiveMessage() { return "k muss größer als 0 sein"; }

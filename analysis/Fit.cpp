@@ -179,7 +179,8 @@ FitResult FitWith(std::span<const Point> points, const Model& model, bool weight
         fit.parameters.push_back(EstimateOf<P>(p[i], GradientRow<P>::Unit(i), fit));
     fit.dG = fit.GibbsEnergyAt(options.gibbsCelsius.value_or(MiddleCelsius(points)));
     if (options.monteCarloSamples > 0)
-        fit.monteCarlo = MonteCarloIntervals<P>(points, model, p, options.monteCarloSamples, options.monteCarloSeed);
+        fit.monteCarlo = MonteCarloIntervals<P>(points, model, p, options.monteCarloSamples, options.monteCarloSeed,
+                                                options.checkCancelled);
     return fit;
 }
 
@@ -253,13 +254,25 @@ std::optional<double> FitResult::EyringBand(double inverseKelvin) const {
     });
 }
 
+std::string MonteCarloSamplesProblem(std::int64_t samples) {
+    if (samples < 0) return "die Zahl der Ziehungen muss 0 oder mehr sein";
+    if (samples > MaxMonteCarloSamples)
+        return "die Zahl der Ziehungen darf höchstens " + std::to_string(MaxMonteCarloSamples) + " sein";
+    return {};
+}
+
+void CheckMonteCarloSamples(std::int64_t samples) {
+    if (const std::string problem = MonteCarloSamplesProblem(samples); !problem.empty())
+        throw InputError(0, 0, "Monte Carlo: " + problem);
+}
+
 FitResult Fit(std::span<const Point> points, Method method, const FitOptions& options) {
     for (std::size_t i = 0; i < points.size(); ++i)
         CheckPoint(points[i], options.decimalSeparator, "Punkt " + std::to_string(i + 1) + ": ");
     const bool curved = method == Method::HeatCapacity;
     CheckEnoughPoints(points, curved ? 4 : 2, curved ? 3 : 2);
     const bool weighted = CheckUncertainties(points);
-    if (options.monteCarloSamples < 0) throw InputError(0, 0, "Monte Carlo: die Zahl der Ziehungen muss 0 oder mehr sein");
+    CheckMonteCarloSamples(options.monteCarloSamples);
     if (options.monteCarloSamples > 0 && !weighted)
         throw InputError(0, 0, std::string(MonteCarloNeedsUncertainties));
 

@@ -7,6 +7,7 @@
 
 #include <numtext/Faults.h>
 #include <numtext/NumberText.h>
+#include <numtext/QuotedText.h>
 
 #include <algorithm>
 #include <cmath>
@@ -14,11 +15,11 @@
 namespace analysis {
 namespace {
 
+using numtext::Quoted;
+
 std::string TwoColumns(TemperatureUnit unit) {
     return "erwartet werden zwei Spalten, T in " + std::string(TemperatureUnitName(unit)) + " und k";
 }
-
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
 // A mantissa with a digit other than 0: the text means a value that is not 0.
 bool NamesNonZero(std::string_view text) {

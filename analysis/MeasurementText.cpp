@@ -4,6 +4,7 @@
 
 #include <numtext/Faults.h>
 #include <numtext/NumberText.h>
+#include <numtext/QuotedText.h>
 
 #include <algorithm>
 #include <cctype>
@@ -15,7 +16,7 @@ constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view InFitYes = "ja";
 constexpr std::string_view InFitNo = "nein";
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+using numtext::Quoted;
 
 void AppendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
@@ -141,6 +142,15 @@ std::optional<NamedColumn> NamedColumnOf(std::string_view cell) {
                          std::string(known));
 }
 
+// The rate unit a header cell names; one nested too deep to read is refused at the cell.
+std::optional<RateUnit> CellRateUnit(std::string_view unit, int line, int column, std::string_view cell) {
+    try {
+        return RateUnitByText(unit);
+    } catch (const InputError& error) {
+        throw InputError(line, column, Quoted(cell) + ": " + error.Detail());
+    }
+}
+
 // Records the unit a header cell names for its column in `layout`.
 void TakeUnit(ColumnLayout& layout, const NamedColumn& named, int line, int column, std::string_view cell) {
     if (named.unit.empty()) return;
@@ -150,12 +160,13 @@ void TakeUnit(ColumnLayout& layout, const NamedColumn& named, int line, int colu
         if (!layout.temperatureUnit) UnknownUnit(line, column, cell, named.unit, KnownTemperatureUnits());
         return;
     case Column::Rate:
-        layout.rateUnit = RateUnitByText(named.unit);
+        layout.rateUnit = CellRateUnit(named.unit, line, column, cell);
         if (!layout.rateUnit) UnknownUnit(line, column, cell, named.unit, KnownRateUnits());
         return;
     case Column::RateUncertainty:
         if (named.unit == "%") layout.relativeRateUncertainty = true;
-        else if (!RateUnitByText(named.unit) || (layout.rateUnit && *RateUnitByText(named.unit) != *layout.rateUnit))
+        else if (const auto unit = CellRateUnit(named.unit, line, column, cell);
+                 !unit || (layout.rateUnit && *unit != *layout.rateUnit))
             UnknownUnit(line, column, cell, named.unit, "% oder die Einheit von k");
         return;
     case Column::TemperatureUncertainty:

@@ -17,11 +17,13 @@ double Quantile(const std::vector<double>& sorted, double q) {
 
 template <int P>
 std::vector<Interval> MonteCarloIntervals(std::span<const Point> points, const Model& model,
-                                          const ParameterVector<P>& p, int samples, std::uint64_t seed) {
+                                          const ParameterVector<P>& p, int samples, std::uint64_t seed,
+                                          const std::function<void()>& checkCancelled) {
     NormalVariate normal(seed);
     std::vector<std::vector<double>> values(P);
     std::vector<Point> drawn(points.begin(), points.end());
     for (int sample = 0; sample < samples; ++sample) {
+        if (checkCancelled) checkCancelled();
         for (std::size_t i = 0; i < points.size(); ++i) {
             if (points[i].uT > 0) drawn[i].celsius = points[i].celsius + points[i].uT * normal();
             do drawn[i].k = points[i].k + points[i].uK * normal();
@@ -41,8 +43,8 @@ std::vector<Interval> MonteCarloIntervals(std::span<const Point> points, const M
 }
 
 template std::vector<Interval> MonteCarloIntervals<2>(std::span<const Point>, const Model&, const ParameterVector<2>&,
-                                                      int, std::uint64_t);
+                                                      int, std::uint64_t, const std::function<void()>&);
 template std::vector<Interval> MonteCarloIntervals<3>(std::span<const Point>, const Model&, const ParameterVector<3>&,
-                                                      int, std::uint64_t);
+                                                      int, std::uint64_t, const std::function<void()>&);
 
 }  // namespace analysis

@@ -6,6 +6,7 @@
 
 #include <numtext/Faults.h>
 #include <numtext/NumberText.h>
+#include <numtext/QuotedText.h>
 
 #include <array>
 #include <cmath>
@@ -64,7 +65,7 @@ TemperatureRange ParseRange(std::string_view text, char decimalSeparator) {
     const std::size_t first = text.find(':');
     const std::size_t second = first == std::string_view::npos ? first : text.find(':', first + 1);
     if (second == std::string_view::npos || text.find(':', second + 1) != std::string_view::npos)
-        throw InputError(0, 0, "'" + std::string(text) + "' ist kein Temperaturbereich (Anfang:Ende:Schritt)");
+        throw InputError(0, 0, numtext::Quoted(text) + " ist kein Temperaturbereich (Anfang:Ende:Schritt)");
     const std::string_view startText = text.substr(0, first);
     const std::string_view stopText = text.substr(first + 1, second - first - 1);
     const std::string_view stepText = text.substr(second + 1);
@@ -79,8 +80,8 @@ TemperatureRange ParseRange(std::string_view text, char decimalSeparator) {
     // Steps to the end, with a little slack so that drift does not lose it.
     const long double steps = (static_cast<long double>(stop) - range.start_) / range.step_;
     if (steps < -1e-9L)
-        throw InputError(0, 0, "Die Schrittweite '" + std::string(stepText) + "' führt nicht von '" +
-                                   std::string(startText) + "' zu '" + std::string(stopText) + "'");
+        throw InputError(0, 0, "Die Schrittweite " + numtext::Quoted(stepText) + " führt nicht von " +
+                                   numtext::Quoted(startText) + " zu " + numtext::Quoted(stopText));
     if (!(steps < MaxRangeRows))
         throw InputError(0, 0, "Der Bereich hat zu viele Zeilen: höchstens " + std::to_string(MaxRangeRows));
     range.count_ = static_cast<std::size_t>(std::floor(steps + 1e-9L)) + 1;

@@ -1,6 +1,9 @@
 #include <analysis/Units.h>
 
 #include <analysis/Constants.h>
+#include <analysis/InputError.h>
+
+#include <numtext/QuotedText.h>
 
 #include <algorithm>
 #include <array>
@@ -75,7 +78,8 @@ constexpr std::array<Symbol, 11> Symbols{{
 
 class UnitParser {
 public:
-    explicit UnitParser(std::string_view text) : text_(text) {}
+    // `written` is the text as given, for the message.
+    UnitParser(std::string_view text, std::string_view written) : text_(text), written_(written) {}
 
     std::optional<Dimensions> Parse() {
         Dimensions dimensions;
@@ -113,8 +117,10 @@ private:
             }
             if (c == '(') {
                 text_.remove_prefix(1);
+                if (++depth_ > MaxUnitNesting) TooDeep();
                 Dimensions inner;
                 if (!Group(inner, 1) || Peek() != ')') return false;
+                --depth_;
                 text_.remove_prefix(1);
                 const int power = itemSign * Power().value_or(1);
                 if (!Add(dimensions, inner, power)) return false;
@@ -170,7 +176,17 @@ private:
         return true;
     }
 
+    // Each group is one call deeper: without a bound a header of a hundred
+    // thousand "(" would end the program by the overflow of its stack.
+    [[noreturn]] void TooDeep() const {
+        throw InputError(0, 0,
+                         "die Einheit " + numtext::Quoted(written_) + " hat mehr als " + std::to_string(MaxUnitNesting) +
+                             " Klammern ineinander");
+    }
+
     std::string_view text_;
+    std::string_view written_;
+    int depth_ = 0;
 };
 
 // The canonical spelling of a unit of `order` per `time`, in litres and moles or,
@@ -222,7 +238,7 @@ std::string_view FittedRateUnitName(int order) noexcept {
 }
 
 std::optional<RateUnit> RateUnitByText(std::string_view text) {
-    const std::optional<Dimensions> d = UnitParser(Normalised(text)).Parse();
+    const std::optional<Dimensions> d = UnitParser(Normalised(text), text).Parse();
     if (!d || d->time != -1 || d->volume != -d->amount) return std::nullopt;
     const int order = d->volume + 1;
     if (order < 1 || order > 3) return std::nullopt;

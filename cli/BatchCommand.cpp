@@ -6,6 +6,7 @@
 #include <analysis/MeasurementText.h>
 #include <numtext/Faults.h>
 #include <numtext/NumberText.h>
+#include <numtext/QuotedText.h>
 
 namespace cli {
 namespace {
@@ -36,7 +37,7 @@ BatchCommand::BatchCommand(CLI::App& program)
         ->check(CLI::Validator(
             [](const std::string& text) {
                 return text == "1" || text == "2" || text == "3" ? std::string()
-                                                                  : "'" + text + "' ist keine Rechnung (1, 2 oder 3)";
+                                                                  : numtext::Quoted(text) + " ist keine Rechnung (1, 2 oder 3)";
             },
             "", ""));
     parser_->add_flag("--csv", csv_, "Spalten durch ';' trennen (durch ',', wo das Dezimaltrennzeichen '.' ist)");

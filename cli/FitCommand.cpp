@@ -4,7 +4,9 @@
 #include "UsageError.h"
 
 #include <numtext/Faults.h>
+#include <numtext/QuotedText.h>
 
+#include <analysis/InputError.h>
 #include <analysis/OutputNames.h>
 
 namespace cli {
@@ -27,24 +29,30 @@ std::string ConstantsNames() {
 std::optional<analysis::Method> ChosenMethod(const std::string& name) {
     if (name == "all") return std::nullopt;
     if (const auto method = analysis::MethodByName(name)) return method;
-    throw UsageError("--method: '" + name + "' gibt es nicht; möglich: " + MethodNames());
+    throw UsageError("--method: " + numtext::Quoted(name) + " gibt es nicht; möglich: " + MethodNames());
 }
 
 const analysis::Constants* ChosenConstants(const std::string& name) {
     if (const analysis::Constants* constants = analysis::ConstantsByName(name)) return constants;
-    throw UsageError("--constants: '" + name + "' gibt es nicht; möglich: " + ConstantsNames());
+    throw UsageError("--constants: " + numtext::Quoted(name) + " gibt es nicht; möglich: " + ConstantsNames());
 }
 
 std::optional<analysis::TemperatureUnit> ChosenTemperatureUnit(const std::string& text) {
     if (text.empty()) return std::nullopt;
     if (const auto unit = analysis::TemperatureUnitByText(text)) return unit;
-    throw UsageError("--T-unit: '" + text + "' kennt das Programm nicht; möglich: C oder K");
+    throw UsageError("--T-unit: " + numtext::Quoted(text) + " kennt das Programm nicht; möglich: C oder K");
 }
 
 std::optional<analysis::RateUnit> ChosenRateUnit(const std::string& text) {
     if (text.empty()) return std::nullopt;
-    if (auto unit = analysis::RateUnitByText(text)) return unit;
-    throw UsageError("--k-unit: '" + text + "' kennt das Programm nicht; möglich: " +
+    std::optional<analysis::RateUnit> unit;
+    try {
+        unit = analysis::RateUnitByText(text);
+    } catch (const analysis::InputError& error) {
+        throw UsageError("--k-unit: " + error.Detail());
+    }
+    if (unit) return unit;
+    throw UsageError("--k-unit: " + numtext::Quoted(text) + " kennt das Programm nicht; möglich: " +
                      std::string(analysis::KnownRateUnits()));
 }
 
@@ -53,7 +61,7 @@ FitFormat ChosenFormat(const std::string& name, bool csv) {
     if (csv || name == "tsv") return FitFormat::Columns;
     if (name == "text") return FitFormat::Text;
     if (name == "json") return FitFormat::Json;
-    throw UsageError("--format: '" + name + "' gibt es nicht; möglich: text, tsv, json");
+    throw UsageError("--format: " + numtext::Quoted(name) + " gibt es nicht; möglich: text, tsv, json");
 }
 
 void CheckTarget(const std::string& option, const std::string& path, const analysis::OutputRules& rules) {
@@ -124,7 +132,8 @@ FitCommand::FitCommand(CLI::App& program, FitFileWriter writeFiles)
 }
 
 int FitCommand::Run() {
-    if (monteCarloSamples_ < 0) throw UsageError("--monte-carlo: die Zahl der Ziehungen muss 0 oder mehr sein");
+    if (const std::string problem = analysis::MonteCarloSamplesProblem(monteCarloSamples_); !problem.empty())
+        throw UsageError("--monte-carlo: " + problem);
     const FitRequest request{
         .path = path_,
         .method = ChosenMethod(method_),

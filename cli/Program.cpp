@@ -11,6 +11,7 @@
 
 #include <numtext/Faults.h>
 #include <numtext/NumberText.h>
+#include <numtext/QuotedText.h>
 
 #include <CLI/CLI.hpp>
 
@@ -49,7 +50,7 @@ void ParseArguments(CLI::App& program, std::vector<std::string> arguments) {
 
 void SetSeparator(const std::string& separator) {
     if (separator != "," && separator != ".")
-        throw CLI::ValidationError("--decimal-separator", "'" + separator + "' geht nicht, nur ',' oder '.'");
+        throw CLI::ValidationError("--decimal-separator", numtext::Quoted(separator) + " geht nicht, nur ',' oder '.'");
     numtext::SetDecimalSeparator(separator[0]);
 }
 

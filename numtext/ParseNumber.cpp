@@ -3,6 +3,7 @@
 
 #include <numtext/Faults.h>
 #include <numtext/NumberText.h>
+#include <numtext/QuotedText.h>
 
 #include <algorithm>
 #include <string>
@@ -31,7 +32,7 @@ struct Decimal {
 };
 
 [[noreturn]] void RejectText(std::string_view text) {
-    throw EConvertError("'" + std::string(text) + "' ist kein gültiger Gleitkommawert");
+    throw EConvertError(Quoted(text) + " ist kein gültiger Gleitkommawert");
 }
 
 // The grammar of the header; false where the text departs from it.

@@ -40,7 +40,8 @@ The result field's text after the panel's "Rechnen", from the fields' texts,
 exactly as the window and `ardelvik-cli rate` show it. `panel` is 1, 2 or 3;
 `entries` the input texts in reading order, or a dict by name (panel 1: dH, dS,
 T; 2: k1, T1, dS, T2; 3: k1, T1, dH, T2). Texts are read with
-`decimal_separator`, by default the locale's (LC_ALL, LC_NUMERIC, LANG).
+`decimal_separator`, by default the locale's (LC_ALL, LC_NUMERIC, LANG);
+given, it is "," or ".".
 
 Failures raise the program's exceptions: ConversionError for the topmost text
 that is no number ("'abc' ist kein gültiger Gleitkommawert"), and the
@@ -170,15 +171,18 @@ point or one for all; they need u_k.
 constants: "ardelvik" (the window's) or "codata2018". at: the temperature of
 dG in °C (a number, or a text as a field holds it). T0: heat-capacity's
 reference temperature in T_unit, default the middle of the data's range.
-monte_carlo: N refits with every k (and T where u_T is given) drawn within
-its uncertainty, for percentile intervals (needs u_k); the same seed (0 to
-2**64 - 1) gives the same intervals on every machine.
+monte_carlo: N refits (0 to 10000000) with every k (and T where u_T is given)
+drawn within its uncertainty, for percentile intervals (needs u_k); the same
+seed (0 to 2**64 - 1) gives the same intervals on every machine. Ctrl+C ends a
+long one with KeyboardInterrupt.
 
 The result's T and k are the points as fitted, in °C and in seconds and mol/L.
 Bad data raise ardelvik.InputError with the program's message ("Punkt 3: k
 muss größer als 0 sein", "Punkt 2, u_k: '-1e-07' ist keine gültige
 Unsicherheit: u(k) muss größer als 0 sein"); bad arguments ValueError or
-TypeError naming the argument. The interpreter is released while the fit runs.
+TypeError naming the argument; a masked array with masked values is refused
+(its mask would be lost: pass the valid points alone). The interpreter is
+released while the fit runs.
 
 >>> T = [50, 55, 60, 65, 70, 75, 80, 85, 90]
 >>> k = [9.54e-7, 1.91e-6, 3.76e-6, 7.33e-6, 1.38e-5, 2.56e-5, 4.71e-5, 8.43e-5, 1.47e-4]

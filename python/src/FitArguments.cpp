@@ -5,10 +5,13 @@
 
 #include <analysis/DoubleText.h>
 #include <analysis/FitInput.h>
+#include <analysis/InputError.h>
+#include <numtext/QuotedText.h>
 
 #include <pybind11/numpy.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <limits>
 
@@ -93,6 +96,30 @@ std::vector<analysis::Point> PointsArgument(const FitKeywords& keywords, analysi
     return points;
 }
 
+// The number of draws, checked by the core's rule; an integer beyond 64 bits is
+// beyond the rule's bound as well.
+int MonteCarloArgument(const py::object& samples) {
+    if (py::isinstance<py::bool_>(samples) || !py::hasattr(samples, "__index__"))
+        throw py::type_error("monte_carlo: eine ganze Zahl, nicht " + py::repr(samples).cast<std::string>());
+    const py::int_ number = py::module_::import("operator").attr("index")(samples);
+    constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
+    const std::int64_t bounded = number > py::int_(most) ? most : number < py::int_(0) ? -1 : number.cast<std::int64_t>();
+    analysis::CheckMonteCarloSamples(bounded);
+    return static_cast<int>(bounded);
+}
+
+// Signals wait for the interpreter, which a fit releases; asked every 50 ms,
+// it runs their handlers, and the exception of one (KeyboardInterrupt) ends the fit.
+std::function<void()> SignalCheck() {
+    return [asked = std::chrono::steady_clock::now()]() mutable {
+        const auto now = std::chrono::steady_clock::now();
+        if (now - asked < std::chrono::milliseconds(50)) return;
+        asked = now;
+        const py::gil_scoped_acquire held;
+        if (PyErr_CheckSignals() != 0) throw py::error_already_set();
+    };
+}
+
 std::uint64_t SeedArgument(const py::object& seed) {
     const auto refused = [&] {
         return py::value_error("seed: eine ganze Zahl von 0 bis 2**64 - 1, nicht " + py::repr(seed).cast<std::string>());
@@ -106,36 +133,46 @@ std::uint64_t SeedArgument(const py::object& seed) {
 
 }  // namespace
 
-analysis::Method MethodArgument(const std::string& name) {
+analysis::Method MethodArgument(const py::handle& text) {
+    const std::string name = TextArgument(text, "method");
     if (const auto method = analysis::MethodByName(name)) return *method;
-    throw py::value_error("method: '" + name + "' gibt es nicht; möglich: " + MethodNames());
+    throw py::value_error("method: " + numtext::Quoted(name) + " gibt es nicht; möglich: " + MethodNames());
 }
 
-const analysis::Constants& ConstantsArgument(const std::string& name) {
+const analysis::Constants& ConstantsArgument(const py::handle& text) {
+    const std::string name = TextArgument(text, "constants");
     if (const analysis::Constants* constants = analysis::ConstantsByName(name)) return *constants;
     std::string names;
     for (const analysis::Constants* known : analysis::AllConstants)
         names += (names.empty() ? "" : ", ") + std::string(known->name);
-    throw py::value_error("constants: '" + name + "' gibt es nicht; möglich: " + names);
+    throw py::value_error("constants: " + numtext::Quoted(name) + " gibt es nicht; möglich: " + names);
 }
 
-analysis::TemperatureUnit TemperatureUnitArgument(const std::string& text) {
+analysis::TemperatureUnit TemperatureUnitArgument(const py::handle& value) {
+    const std::string text = TextArgument(value, "T_unit");
     if (const auto unit = analysis::TemperatureUnitByText(text)) return *unit;
-    throw py::value_error("T_unit: '" + text + "' kennt das Programm nicht; möglich: " +
+    throw py::value_error("T_unit: " + numtext::Quoted(text) + " kennt das Programm nicht; möglich: " +
                           std::string(analysis::KnownTemperatureUnits()));
 }
 
 analysis::RateUnit RateUnitArgument(const py::object& text) {
     if (text.is_none()) return analysis::DefaultRateUnit();
     if (!py::isinstance<py::str>(text)) throw py::type_error("k_unit: ein Text wie \"1/min\" oder None");
-    if (auto unit = analysis::RateUnitByText(text.cast<std::string>())) return *unit;
-    throw py::value_error("k_unit: '" + text.cast<std::string>() + "' kennt das Programm nicht; möglich: " +
+    const std::string name = TextArgument(text, "k_unit");
+    std::optional<analysis::RateUnit> unit;
+    try {
+        unit = analysis::RateUnitByText(name);
+    } catch (const analysis::InputError& tooDeep) {
+        RaiseInputError("k_unit: " + tooDeep.Detail(), 0, 0);
+    }
+    if (unit) return *unit;
+    throw py::value_error("k_unit: " + numtext::Quoted(name) + " kennt das Programm nicht; möglich: " +
                           std::string(analysis::KnownRateUnits()));
 }
 
 double TemperatureArgument(const py::handle value, const std::string& name, char separator,
                            analysis::TemperatureUnit unit) {
-    const std::string text = py::isinstance<py::str>(value) ? value.cast<std::string>()
+    const std::string text = py::isinstance<py::str>(value) ? TextArgument(value, name)
                                                             : FieldText(NumbersArgument(value, name).cast<double>(), separator);
     const analysis::CellValue read = analysis::ReadTemperature(text, separator, unit);
     if (!read.value) throw py::value_error(name + ": " + read.error);
@@ -155,7 +192,8 @@ FitRequest RequestOf(const FitKeywords& keywords) {
     if (!keywords.at.is_none()) options.gibbsCelsius = TemperatureArgument(keywords.at, "at", separator);
     if (!keywords.T0.is_none())
         options.referenceCelsius = TemperatureArgument(keywords.T0, "T0", separator, request.temperatureUnit);
-    options.monteCarloSamples = keywords.monteCarlo;
+    options.monteCarloSamples = MonteCarloArgument(keywords.monteCarlo);
+    options.checkCancelled = SignalCheck();
     options.monteCarloSeed = SeedArgument(keywords.seed);
     request.points = PointsArgument(keywords, request.temperatureUnit, request.rateUnit, separator);
     return request;

@@ -6,6 +6,10 @@
 //   at=-300              → ValueError "at: '-300' ist keine gültige Temperatur: T muss über -273,15 °C liegen"
 //   u_k=[1e-7, -1e-7]    → InputError "Punkt 2, u_k: '-1e-07' ist keine gültige Unsicherheit: u(k) muss größer als 0 sein"
 //   u_k of 3 for 9 k     → ValueError "u_k: eine Zahl oder so viele Werte wie k (9), nicht 3"
+//   monte_carlo=10**12   → InputError "Monte Carlo: die Zahl der Ziehungen darf höchstens 10000000 sein"
+//
+// Texts are taken by TextArgument (Arguments.h), so a lone surrogate is an
+// InputError naming the argument.
 #pragma once
 
 #include <analysis/Fit.h>
@@ -19,12 +23,12 @@
 
 namespace pyardelvik {
 
-analysis::Method MethodArgument(const std::string& name);
+analysis::Method MethodArgument(const pybind11::handle& name);
 
-const analysis::Constants& ConstantsArgument(const std::string& name);
+const analysis::Constants& ConstantsArgument(const pybind11::handle& name);
 
 // "C" or "K" (and the other spellings of Units.h).
-analysis::TemperatureUnit TemperatureUnitArgument(const std::string& text);
+analysis::TemperatureUnit TemperatureUnitArgument(const pybind11::handle& text);
 
 // None: L/(mol·s), the program's unit; else a text as `--k-unit` takes it.
 analysis::RateUnit RateUnitArgument(const pybind11::object& text);
@@ -42,17 +46,19 @@ struct FitKeywords {
     pybind11::object uK;        // None, a number or one a point, absolute in k's unit
     bool uKRelative;            // u_k in % of k, as a header "u(k) in %" says
     pybind11::object uT;        // None, a number or one a point, in K
-    std::string TUnit;
+    pybind11::object TUnit;
     pybind11::object kUnit;
-    std::string constants;
+    pybind11::object constants;
     pybind11::object at;        // °C
     pybind11::object T0;        // in TUnit; None for the middle of the data's range
-    int monteCarlo;
+    pybind11::object monteCarlo;  // an integer from 0 to analysis::MaxMonteCarloSamples
     pybind11::object seed;
 };
 
 // The points and options of a fit, read from its keywords with the locale's
-// decimal separator for texts and messages.
+// decimal separator for texts and messages. The options ask the interpreter for
+// Ctrl+C (and every other signal) now and then while the fit runs with it
+// released: a KeyboardInterrupt ends the fit between two Monte Carlo draws.
 struct FitRequest {
     std::vector<analysis::Point> points;  // in °C and in seconds and mol/L
     analysis::FitOptions options;

@@ -203,18 +203,19 @@ std::vector<FitOfPoints> FitsOf(const FitKeywords& keywords, std::optional<analy
     return results;
 }
 
-FitOfPoints FitPoints(py::handle T, py::handle k, const std::string& method, py::object uK, bool uKRelative,
-                      py::object uT, const std::string& TUnit, py::object kUnit, const std::string& constants,
-                      py::object at, py::object T0, int monteCarlo, py::object seed) {
+FitOfPoints FitPoints(py::handle T, py::handle k, py::str method, py::object uK, bool uKRelative, py::object uT,
+                      py::str TUnit, py::object kUnit, py::str constants, py::object at, py::object T0,
+                      py::object monteCarlo, py::object seed) {
     const analysis::Method chosen = MethodArgument(method);
     if (!T0.is_none() && chosen != analysis::Method::HeatCapacity)
-        throw py::value_error("T0 ist die Bezugstemperatur von heat-capacity; '" + method + "' hat keine");
+        throw py::value_error("T0 ist die Bezugstemperatur von heat-capacity; '" +
+                              std::string(analysis::MethodName(chosen)) + "' hat keine");
     return FitsOf({T, k, uK, uKRelative, uT, TUnit, kUnit, constants, at, T0, monteCarlo, seed}, chosen).front();
 }
 
 std::vector<FitOfPoints> FitAllPoints(py::handle T, py::handle k, py::object uK, bool uKRelative, py::object uT,
-                                      const std::string& TUnit, py::object kUnit, const std::string& constants,
-                                      py::object at, int monteCarlo, py::object seed) {
+                                      py::str TUnit, py::object kUnit, py::str constants, py::object at,
+                                      py::object monteCarlo, py::object seed) {
     return FitsOf({T, k, uK, uKRelative, uT, TUnit, kUnit, constants, at, py::none(), monteCarlo, seed}, std::nullopt);
 }
 

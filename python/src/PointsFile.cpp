@@ -21,11 +21,11 @@ namespace py = pybind11;
 namespace pyardelvik {
 namespace {
 
-py::object ReadPointsOf(const py::object& path, const py::object& separator, const std::optional<std::string>& TUnit,
+py::object ReadPointsOf(const py::object& path, const py::object& separator, const py::object& TUnit,
                         const py::object& kUnit) {
     const char decimalSeparator = SeparatorArgument(separator);
     analysis::ReadOptions options(decimalSeparator);
-    if (TUnit) options.temperatureUnit = TemperatureUnitArgument(*TUnit);
+    if (!TUnit.is_none()) options.temperatureUnit = TemperatureUnitArgument(TUnit);
     if (!kUnit.is_none()) options.rateUnit = RateUnitArgument(kUnit);
     const py::object file = py::module_::import("io").attr("open")(path, "rb");
     const py::bytes content = file.attr("read")();
@@ -35,8 +35,9 @@ py::object ReadPointsOf(const py::object& path, const py::object& separator, con
     try {
         read = analysis::ReadMeasurements(std::string(content), options);
     } catch (const analysis::InputError& error) {
-        RaiseInputError(py::str(py::module_::import("os").attr("fspath")(path)).cast<std::string>() + ": " +
-                            error.Message(),
+        // A name of undecodable bytes holds surrogates, which UTF-8 cannot: shown as \udcff.
+        const py::bytes name = py::str(py::module_::import("os").attr("fspath")(path)).attr("encode")("utf-8", "backslashreplace");
+        RaiseInputError(std::string(name) + ": " + error.Message(),
                         error.Line(), error.Column());
     }
     const std::vector<analysis::Point>& points = read.points;

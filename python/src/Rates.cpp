@@ -36,7 +36,7 @@ const calc::Panel& PanelOfKeywords(const py::kwargs& entries, const char* functi
         const bool exactlyItsInputs =
             entries.size() == panel.inputs.size() &&
             std::all_of(entries.begin(), entries.end(), [&](const auto& entry) {
-                return calc::InputNamed(panel, entry.first.template cast<std::string>()) != nullptr;
+                return calc::InputNamed(panel, TextArgument(entry.first, function)) != nullptr;
             });
         if (exactlyItsInputs) return panel;
     }
@@ -52,7 +52,8 @@ const calc::Panel& PanelNumbered(int number) {
     return calc::Panels[number - 1];
 }
 
-bool RaisesOnFault(const std::string& errors) {
+bool RaisesOnFault(const py::handle& given) {
+    const std::string errors = TextArgument(given, "errors");
     if (errors == "raise") return true;
     if (errors == "nan") return false;
     throw py::value_error("errors: 'raise' oder 'nan', nicht '" + errors + "'");
@@ -78,7 +79,7 @@ std::string FaultMessage(const ElementFailure& failure, double value) {
     return {};
 }
 
-py::object Rate(const std::string& errors, const py::kwargs& entries) {
+py::object Rate(const py::str& errors, const py::kwargs& entries) {
     const bool stopAtFault = RaisesOnFault(errors);
     const calc::Panel& panel = PanelOfKeywords(entries, "rate");
     py::list arrays;
@@ -121,23 +122,17 @@ py::object Rate(const std::string& errors, const py::kwargs& entries) {
 // order or a mapping by input key.
 std::vector<std::string> EntryTexts(const calc::Panel& panel, const py::object& entries) {
     std::vector<std::string> texts;
-    const auto text = [](py::handle item, const std::string& what) {
-        if (!py::isinstance<py::str>(item))
-            throw py::type_error(what + ": ein Text, nicht " +
-                                 py::str(py::type::of(item).attr("__name__")).cast<std::string>());
-        return item.cast<std::string>();
-    };
     if (py::isinstance<py::dict>(entries)) {
         const py::dict byKey = entries;
         for (const auto& [key, value] : byKey)
-            if (!py::isinstance<py::str>(key) || !calc::InputNamed(panel, key.cast<std::string>()))
+            if (!py::isinstance<py::str>(key) || !calc::InputNamed(panel, TextArgument(key, "entries")))
                 throw py::value_error("entries: '" + py::str(key).cast<std::string>() +
                                       "' gehört nicht zu dieser Rechnung; erwartet: " + Keywords(panel));
         for (const calc::PanelField& input : panel.inputs) {
             const py::str key(std::string(input.key));
             if (!byKey.contains(key))
                 throw py::value_error("entries: '" + std::string(input.key) + "' fehlt; erwartet: " + Keywords(panel));
-            texts.push_back(text(byKey[key], std::string(input.key)));
+            texts.push_back(TextArgument(byKey[key], std::string(input.key)));
         }
         return texts;
     }
@@ -147,7 +142,7 @@ std::vector<std::string> EntryTexts(const calc::Panel& panel, const py::object& 
     if (inOrder.size() != panel.inputs.size())
         throw py::value_error("entries: " + std::to_string(panel.inputs.size()) + " Texte erwartet (" +
                               Keywords(panel) + "), nicht " + std::to_string(inOrder.size()));
-    for (std::size_t i = 0; i < inOrder.size(); ++i) texts.push_back(text(inOrder[i], std::string(panel.inputs[i].key)));
+    for (std::size_t i = 0; i < inOrder.size(); ++i) texts.push_back(TextArgument(inOrder[i], std::string(panel.inputs[i].key)));
     return texts;
 }
 
@@ -162,10 +157,10 @@ std::string RateText(int number, const py::object& entries, const py::object& se
     return fields.Text(panel.result.field);
 }
 
-double ParseNumber(const std::string& text, const py::object& separator) {
+double ParseNumber(const py::str& text, const py::object& separator) {
     const char decimalSeparator = SeparatorArgument(separator);
     const KeptFloatSettings settings;
-    return numtext::ParseAndRound(text, decimalSeparator);
+    return numtext::ParseAndRound(TextArgument(text, "text"), decimalSeparator);
 }
 
 std::string FormatResult(double k, const py::object& separator) {
@@ -184,7 +179,7 @@ py::list Table(const py::object& separator, const py::kwargs& entries) {
         if (!py::isinstance<py::str>(value))
             throw py::type_error(key + ": ein Text wie im Feld, nicht " +
                                  py::str(py::type::of(value).attr("__name__")).cast<std::string>());
-        texts.push_back(value.cast<std::string>());
+        texts.push_back(TextArgument(value, key));
         if (!IsRange(texts[i])) continue;
         if (panel.inputs[i].quantity != calc::Quantity::Temperature)
             throw py::value_error(key + " ist keine Temperatur: nur eine Temperatur kann ein Bereich sein");

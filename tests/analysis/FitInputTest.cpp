@@ -97,6 +97,45 @@ TEST(ReadPoints, NamesLineAndColumnOfTheFirstBadCell) {
     }
 }
 
+// Hostile bytes in a cell are quoted escaped and a long cell shortened, so that a
+// message stays one line of plain text; a header nested deeper than any unit is
+// refused at its cell instead of being followed down the stack.
+TEST(ReadPoints, QuotesHostileCellsAsPlainText) {
+    using namespace std::string_literals;
+    const std::string deep = std::string(100'000, '(') + "1/s" + std::string(100'000, ')');
+    const struct {
+        std::string text;
+        int line, column;
+        std::string message;
+        const char* why;
+    } cases[] = {
+        {"50;1\0x\n60;1"s, 1, 2, "'1\\x00x' ist kein gültiger Gleitkommawert", "a NUL byte"},
+        {"50;1\xFF\n60;1", 1, 2, "'1\\xFF' ist kein gültiger Gleitkommawert", "a byte that is no UTF-8"},
+        {"T;k\n\x1B[31m50;1\n60;1", 2, 1, "'\\x1B[31m50' ist kein gültiger Gleitkommawert", "a terminal's escape"},
+        {"50;1\n60;" + std::string(100'000, '7'), 2, 2,
+         "'" + std::string(40, '7') + "…" + std::string(40, '7') + "' ist kein gültiger Gleitkommawert", "a huge cell"},
+        {"T;k in " + deep + "\n50;1\n60;2", 1, 2,
+         "'k in " + std::string(35, '(') + "…" + std::string(40, ')') + "': die Einheit '" + std::string(40, '(') +
+             "…" + std::string(40, ')') + "' hat mehr als 8 Klammern ineinander",
+         "a hundred thousand parentheses"},
+        {"T;k;u(k) in " + deep + "\n50;1;1\n60;2;1", 1, 3,
+         "'u(k) in " + std::string(32, '(') + "…" + std::string(40, ')') + "': die Einheit '" + std::string(40, '(') +
+             "…" + std::string(40, ')') + "' hat mehr als 8 Klammern ineinander",
+         "and in u(k)'s header"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        try {
+            ReadPoints(c.text, ',');
+            ADD_FAILURE() << "no InputError";
+        } catch (const InputError& error) {
+            EXPECT_EQ(error.Line(), c.line);
+            EXPECT_EQ(error.Column(), c.column);
+            EXPECT_EQ(error.Detail(), c.message);
+        }
+    }
+}
+
 // What headers and cells say about units, uncertainties and the fit, turned
 // into °C, seconds and mol/L.
 const struct {

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 using namespace analysis;
@@ -105,6 +106,52 @@ TEST(MonteCarlo, NeedsUncertainties) {
     } catch (const InputError& error) {
         EXPECT_EQ(error.Message(), "Monte Carlo braucht Unsicherheiten: eine Spalte u(k) mit einem Wert für jeden Punkt");
     }
+}
+
+// monte_carlo=2**31-1 once grew a process to gigabytes before anything was said;
+// the number is refused before the first draw.
+TEST(MonteCarlo, NumberOfDrawsIsBoundedOnBothSides) {
+    const struct {
+        int samples;
+        const char* message;
+    } cases[] = {
+        {-1, "Monte Carlo: die Zahl der Ziehungen muss 0 oder mehr sein"},
+        {MaxMonteCarloSamples + 1, "Monte Carlo: die Zahl der Ziehungen darf höchstens 10000000 sein"},
+        {std::numeric_limits<int>::max(), "Monte Carlo: die Zahl der Ziehungen darf höchstens 10000000 sein"},
+    };
+    for (const auto& c : cases) {
+        try {
+            Fit(Dithionate(), Method::Eyring, {.monteCarloSamples = c.samples});
+            ADD_FAILURE() << "no InputError for " << c.samples;
+        } catch (const InputError& error) {
+            EXPECT_EQ(error.Message(), c.message);
+        }
+    }
+    EXPECT_EQ(MonteCarloSamplesProblem(MaxMonteCarloSamples), "");
+    EXPECT_EQ(MonteCarloSamplesProblem(std::numeric_limits<std::int64_t>::max()),
+              "die Zahl der Ziehungen darf höchstens 10000000 sein");
+}
+
+struct Cancelled {};
+
+// Asked before every draw; what it throws ends the fit, also every method's of
+// FitEach, instead of becoming one method's failure.
+TEST(MonteCarlo, CancellationIsCheckedBeforeEveryDraw) {
+    int checks = 0;
+    FitOptions options{.monteCarloSamples = 50};
+    options.checkCancelled = [&] { ++checks; };
+    Fit(Dithionate(), Method::HeatCapacity, options);
+    EXPECT_EQ(checks, 50);
+
+    checks = 0;
+    options.checkCancelled = [&] {
+        if (++checks == 7) throw Cancelled{};
+    };
+    EXPECT_THROW(Fit(Dithionate(), Method::Eyring, options), Cancelled);
+    EXPECT_EQ(checks, 7);
+    checks = 0;
+    EXPECT_THROW(FitEach(Dithionate(), AllMethods, options), Cancelled);
+    EXPECT_EQ(checks, 7);
 }
 
 }  // namespace

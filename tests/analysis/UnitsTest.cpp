@@ -1,6 +1,9 @@
+#include <analysis/InputError.h>
 #include <analysis/Units.h>
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 using namespace analysis;
 
@@ -53,6 +56,35 @@ TEST(RateUnit, RefusesWhatIsNoRateConstantsUnit) {
     for (const char* text : {"", "kg/s", "s", "1/(s·min)", "L/mol", "cm/(molecule·s)", "L³/(mol³·s)", "mol/(L·s)",
                              "1/s)", "(1/s", "s^-77777777", "(((1/s^99)^99)^99)^99"})
         EXPECT_FALSE(RateUnitByText(text)) << text;
+}
+
+std::string Nested(int depth, const std::string& unit) {
+    return std::string(static_cast<std::size_t>(depth), '(') + unit + std::string(static_cast<std::size_t>(depth), ')');
+}
+
+// A header of a hundred thousand "(" once ended every front end by the overflow
+// of the stack; now it is refused with a message that says why.
+TEST(RateUnit, NestingDeeperThanAnyUnitIsRefusedBySayingSo) {
+    EXPECT_EQ(RateUnitByText("L/(" + Nested(MaxUnitNesting - 1, "mol·s") + ")")->name, "L/(mol·s)");
+    const struct {
+        std::string text;
+        std::string message;
+    } tooDeep[] = {
+        {Nested(MaxUnitNesting + 1, "1/s"), "die Einheit '" + Nested(MaxUnitNesting + 1, "1/s") +
+                                                "' hat mehr als 8 Klammern ineinander"},
+        {Nested(100'000, "1/s"), "die Einheit '" + std::string(40, '(') + "…" + std::string(40, ')') +
+                                     "' hat mehr als 8 Klammern ineinander"},
+        {std::string(100'000, '('), "die Einheit '" + std::string(40, '(') + "…" + std::string(40, '(') +
+                                        "' hat mehr als 8 Klammern ineinander"},
+    };
+    for (const auto& c : tooDeep) {
+        try {
+            RateUnitByText(c.text);
+            ADD_FAILURE() << "no InputError";
+        } catch (const InputError& error) {
+            EXPECT_EQ(error.Message(), c.message);
+        }
+    }
 }
 
 TEST(TemperatureUnit, NamesAndConversion) {

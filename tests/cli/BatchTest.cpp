@@ -44,10 +44,10 @@ TEST(BatchTest, AllRowsGoodExitsWith0AndReadsAFileAsStandardInput) {
 }
 
 TEST(BatchTest, ALineLongerThanTheReadBufferIsOneRow) {
-    const std::string huge(200'000, '7');  // beyond the extended range: rejected, quoted whole
+    const std::string huge(200'000, '7');  // beyond the extended range: rejected, quoted by its ends
     const CliRun run = RunCli({"batch", "--panel", "1"}, "80;-50;25\n" + huge + ";0;25\n80;-50;35\n");
-    EXPECT_EQ(run.out, "80\t-50\t25\t1,466E-04\n" + huge + "\t0\t25\t'" + huge +
-                           "' ist kein gültiger Gleitkommawert.\n80\t-50\t35\t4,318E-04\n");
+    EXPECT_EQ(run.out, "80\t-50\t25\t1,466E-04\n" + huge + "\t0\t25\t'" + std::string(40, '7') + "…" +
+                           std::string(40, '7') + "' ist kein gültiger Gleitkommawert.\n80\t-50\t35\t4,318E-04\n");
 }
 
 TEST(BatchTest, ColumnSeparatorsFollowTheDecimalSeparator) {

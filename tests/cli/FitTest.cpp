@@ -274,7 +274,7 @@ const struct {
     std::vector<std::string> arguments;
     std::string input;
     int exitCode;
-    const char* err;
+    std::string err;
     const char* why;
 } unitFailures[] = {
     {{"fit", "--T-unit", "F"}, "50;1\n60;2\n", 2,
@@ -295,6 +295,15 @@ const struct {
     {{"fit", "--monte-carlo", "100"}, "50;1\n60;2\n", 1,
      "--monte-carlo: Monte Carlo braucht Unsicherheiten: eine Spalte u(k) mit einem Wert für jeden Punkt.\n",
      "said once, not as every method's failure"},
+    {{"fit", "--monte-carlo", "2147483647"}, "T;k;u(k)\n50;1;0,1\n60;2;0,1\n", 2,
+     "ardelvik-cli fit: --monte-carlo: die Zahl der Ziehungen darf höchstens 10000000 sein\n"
+     "Mehr dazu: ardelvik-cli fit --help\n",
+     "draws that would fill the memory are refused before any"},
+    {{"fit"}, "T;k in " + std::string(100'000, '(') + "1/s" + std::string(100'000, ')') + "\n50;1\n60;2\n", 1,
+     "Standardeingabe: Zeile 1, Spalte 2: 'k in " + std::string(35, '(') + "…" + std::string(40, ')') +
+         "': die Einheit '" + std::string(40, '(') + "…" + std::string(40, ')') +
+         "' hat mehr als 8 Klammern ineinander.\n",
+     "a hundred thousand parentheses are refused, not followed down the stack"},
 };
 
 TEST(FitTest, UnitsAndEncodingsFailNamingWhatToChange) {

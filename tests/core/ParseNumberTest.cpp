@@ -2,6 +2,7 @@
 
 #include <numtext/Faults.h>
 #include <numtext/NumberText.h>
+#include <numtext/QuotedText.h>
 
 #include <gtest/gtest.h>
 
@@ -104,13 +105,13 @@ TEST(ParseNumber, NegativeZeroFromMinusSign) {
     }
 }
 
-TEST(ParseNumber, RejectsWithTheTextQuotedWhole) {
+TEST(ParseNumber, RejectsWithTheTextQuoted) {
     for (const auto& c : rejectedTexts) {
         try {
             ParseNumber(c.text, ',');
             ADD_FAILURE() << '"' << c.text << "\" was accepted: " << c.why;
         } catch (const EConvertError& e) {
-            EXPECT_EQ(e.Message(), std::string("'") + c.text + "' ist kein gültiger Gleitkommawert")
+            EXPECT_EQ(e.Message(), numtext::Quoted(c.text) + " ist kein gültiger Gleitkommawert")
                 << c.why;
         }
     }

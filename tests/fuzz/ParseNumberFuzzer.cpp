@@ -1,9 +1,13 @@
 // Any bytes as an entry, with "," or "." as the separator (first byte). Checks,
 // beyond "no crash": an accepted text has the C library's value of its plain
 // form, and the field's Number too; a rejected one raises only the conversion
-// error, quoting the text whole; the caller's float settings stay, flags clear.
+// error, quoting the text by numtext::Quoted as one line of valid UTF-8; the
+// caller's float settings stay, flags clear.
 #include <numtext/Faults.h>
 #include <numtext/NumberText.h>
+#include <numtext/QuotedText.h>
+
+#include <boost/locale/utf.hpp>
 
 #include <cfenv>
 #include <cmath>
@@ -74,6 +78,16 @@ bool SameBits(numtext::Extended got, long double expected) {
     return got.Significand() == significand && got.SignAndExponent() == signAndExponent;
 }
 
+// No control character, nothing that is not UTF-8: what a terminal or a box shows as it is.
+bool OneLineOfUtf8(const std::string& text) {
+    using Utf8 = boost::locale::utf::utf_traits<char>;
+    for (auto at = text.begin(); at != text.end();) {
+        const boost::locale::utf::code_point c = Utf8::decode(at, text.end());
+        if (c == boost::locale::utf::illegal || c == boost::locale::utf::incomplete || c < 0x20 || c == 0x7F) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -85,7 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const long double extended = plain ? std::strtold(plain->c_str(), nullptr) : 0;
     const double number = std::strtod(plain ? plain->c_str() : "0", nullptr);
     const bool inRange = plain && mantissaDigits < 4933 && !std::isinf(extended);
-    const std::string message = "'" + text + "' ist kein gültiger Gleitkommawert";
+    const std::string message = numtext::Quoted(text) + " ist kein gültiger Gleitkommawert";
+    if (!OneLineOfUtf8(message)) Fail("the quote is not one line of valid UTF-8", text);
 
     std::feclearexcept(FE_ALL_EXCEPT);
     const std::uint16_t before = ControlWord();
@@ -95,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!SameBits(got, extended)) Fail("extended value differs", text);
     } catch (const numtext::EConvertError& e) {
         if (inRange) Fail("rejected an accepted text", text);
-        if (e.Message() != message) Fail("message does not quote the text whole", text);
+        if (e.Message() != message) Fail("message does not quote the text", text);
     }
     CheckSettingsKept(before, text);
 
@@ -105,7 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (std::memcmp(&got, &number, 8) != 0) Fail("Number differs", text);
     } catch (const numtext::EConvertError& e) {
         if (inRange) Fail("rejected an accepted text", text);
-        if (e.Message() != message) Fail("message does not quote the text whole", text);
+        if (e.Message() != message) Fail("message does not quote the text", text);
     } catch (const numtext::EOverflow&) {
         if (!inRange || !std::isinf(number)) Fail("overflow in range", text);
     }

@@ -1,5 +1,9 @@
 """Bad input: each a clear exception naming what is wrong, never a crash."""
 
+import os
+import signal
+import threading
+
 import numpy as np
 import pytest
 
@@ -28,8 +32,18 @@ BAD_CALLS = [
     (lambda: ardelvik.rate_text(1, {"dH": "1", "dS": "1"}), ValueError, "'T' fehlt", "a name missing"),
     (lambda: ardelvik.rate_text(1, {"dH": "1", "dS": "1", "T": "1", "k1": "1"}), ValueError,
      "'k1' gehört nicht zu dieser Rechnung", "a name of another panel"),
-    (lambda: ardelvik.rate_text(1, ["1", "1", "1"], ".."), ValueError, "ein Zeichen, nicht '..'", "a separator"),
-    (lambda: ardelvik.rate_text(1, ["1", "1", "1"], "€"), ValueError, "ein Zeichen", "a separator of two bytes"),
+    (lambda: ardelvik.rate_text(1, ["1", "1", "1"], ".."), ardelvik.InputError,
+     "decimal_separator: ',' oder '.', nicht '..'", "a separator"),
+    (lambda: ardelvik.rate_text(1, ["1", "1", "1"], "€"), ardelvik.InputError, "',' oder '.', nicht '€'",
+     "a separator of two bytes"),
+    (lambda: ardelvik.format_result(5e-7, "e"), ardelvik.InputError, "decimal_separator: ',' oder '.', nicht 'e'",
+     "a separator that would make '5e788E+08' of a number"),
+    (lambda: ardelvik.parse_number("1", "\0"), ardelvik.InputError, "decimal_separator: ',' oder '.', nicht '\\x00'",
+     "NUL as a separator, shown escaped"),
+    (lambda: ardelvik.read_points("x.csv", ";"), ardelvik.InputError, "decimal_separator: ',' oder '.', nicht ';'",
+     "the cell separator as decimal separator"),
+    (lambda: ardelvik.parse_number("1", 1), TypeError, "decimal_separator: ',' oder '.' oder None, nicht int",
+     "a number as a separator"),
     (lambda: ardelvik.fit([50, 60], [1e-3, 2e-3], "eyrin"), ValueError,
      "method: 'eyrin' gibt es nicht; möglich: eyring, gibbs, nonlinear, relative, arrhenius", "an unknown method"),
     (lambda: ardelvik.fit([50, 60], [1e-3, 2e-3], constants="CODATA2018"), ValueError,
@@ -98,6 +112,47 @@ BAD_CALLS = [
     (lambda: ardelvik.fit(T3, K3, u_k=1e-5, monte_carlo=10, seed=1.5), ValueError, "nicht 1.5", "a seed that is a float"),
     (lambda: ardelvik.fit_all(T3, K3, T_unit="Kelvins"), ValueError, "T_unit: 'Kelvins' kennt das Programm nicht",
      "fit_all's units are checked alike"),
+    # monte_carlo=2**31-1 grew the interpreter to gigabytes; 10**12 gave pybind's English "incompatible function arguments"
+    (lambda: ardelvik.fit(T3, K3, u_k=1e-5, monte_carlo=2**31 - 1), ardelvik.InputError,
+     "Monte Carlo: die Zahl der Ziehungen darf höchstens 10000000 sein", "draws that would fill the memory"),
+    (lambda: ardelvik.fit_all(T3, K3, u_k=1e-5, monte_carlo=10**12), ardelvik.InputError,
+     "Monte Carlo: die Zahl der Ziehungen darf höchstens 10000000 sein", "draws beyond a C int"),
+    (lambda: ardelvik.fit(T3, K3, u_k=1e-5, monte_carlo=-10**30), ardelvik.InputError,
+     "Monte Carlo: die Zahl der Ziehungen muss 0 oder mehr sein", "draws below 64 bits"),
+    (lambda: ardelvik.fit(T3, K3, u_k=1e-5, monte_carlo=1e3), TypeError, "monte_carlo: eine ganze Zahl, nicht 1000.0",
+     "draws as a float"),
+    # a hundred thousand parentheses ended the interpreter by the overflow of the stack
+    (lambda: ardelvik.fit(T3, K3, k_unit="(" * 100000), ardelvik.InputError,
+     "k_unit: die Einheit '" + "(" * 40 + "…" + "(" * 40 + "' hat mehr als 8 Klammern ineinander", "deep nesting"),
+    # a lone surrogate gave an English RuntimeError or TypeError
+    (lambda: ardelvik.parse_number("1\ud800"), ardelvik.InputError,
+     "text: '1\\xED\\xA0\\x80' enthält ein einzelnes Surrogat (U+D800) und ist so kein Text", "a surrogate in a text"),
+    (lambda: ardelvik.rate_text(1, ["80", "-50\udcff", "25"]), ardelvik.InputError, "dS: '-50\\xED\\xB3\\xBF' enthält "
+     "ein einzelnes Surrogat (U+DCFF)", "in an entry, named by its input"),
+    (lambda: ardelvik.rate(**{"dH": 80, "dS\ud800": -50, "T": 25}), ardelvik.InputError, "rate: 'dS\\xED\\xA0\\x80' "
+     "enthält", "in a keyword's name"),
+    (lambda: ardelvik.rate_text(1, {"dH": "80", "dS\udcff": "-50", "T": "25"}), ardelvik.InputError,
+     "entries: 'dS\\xED\\xB3\\xBF' enthält", "in a key of the entries"),
+    (lambda: ardelvik.table(dH="80", dS="-50", T="0:10:5\ud800"), ardelvik.InputError, "T: '0:10:5\\xED\\xA0\\x80' "
+     "enthält ein einzelnes Surrogat", "in a table's range"),
+    (lambda: ardelvik.rate(dH=80, dS=-50, T=25, errors="nan\ud800"), ardelvik.InputError, "errors: 'nan\\xED",
+     "in errors="),
+    (lambda: ardelvik.fit(T3, K3, "eyring\ud800"), ardelvik.InputError, "method: 'eyring\\xED\\xA0\\x80' enthält",
+     "in the method"),
+    (lambda: ardelvik.fit(T3, K3, T_unit="K\ud800"), ardelvik.InputError, "T_unit: 'K\\xED", "in T's unit"),
+    (lambda: ardelvik.fit(T3, K3, k_unit="1/s\ud800"), ardelvik.InputError, "k_unit: '1/s\\xED", "in k's unit"),
+    (lambda: ardelvik.fit_all(T3, K3, constants="ardelvik\ud800"), ardelvik.InputError, "constants: 'ardelvik\\xED",
+     "in the constants"),
+    (lambda: ardelvik.fit(T3, K3, at="25\ud800"), ardelvik.InputError, "at: '25\\xED", "in at as a text"),
+    (lambda: ardelvik.rate_text(1, ["80", "-50", "25"], ",\ud800"), ardelvik.InputError, "decimal_separator: "
+     "',\\xED\\xA0\\x80' enthält", "in the separator"),
+    # masked arrays lost their mask silently
+    (lambda: ardelvik.fit(np.ma.masked_array(T3, [0, 1, 0]), K3), TypeError,
+     "T: ein maskiertes Array (numpy.ma), dessen Maske hier verloren ginge", "a masked T"),
+    (lambda: ardelvik.fit(T3, K3, u_k=np.ma.masked_invalid([1e-5, NAN, 1e-5])), TypeError,
+     "u_k: ein maskiertes Array", "a masked u_k"),
+    (lambda: ardelvik.rate(dH=np.ma.masked_greater([80, 900], 100), dS=-50, T=25), TypeError,
+     "dH: ein maskiertes Array", "a masked entry of rate"),
 ]
 
 
@@ -166,6 +221,11 @@ BAD_FILES = [
     ("T;k\n50;1e-3\n60;2e-3\n", dict(k_unit="kg/s"), ValueError, "k_unit: 'kg/s' kennt das Programm nicht",
      "an unknown rate unit"),
     ("T;k\n50;1e-3\n60;2e-3\n", dict(T_unit=1), TypeError, "T_unit", "a number as a unit"),
+    ("T;k in " + "(" * 100000 + "1/s" + ")" * 100000 + "\n50;1e-3\n60;2e-3\n", {}, ardelvik.InputError,
+     "Zeile 1, Spalte 2: 'k in " + "(" * 35 + "…" + ")" * 40 + "': die Einheit '" + "(" * 40 + "…" + ")" * 40
+     + "' hat mehr als 8 Klammern ineinander", "a header of a hundred thousand parentheses"),
+    ("T;k\n50;1\x00\n60;2e-3\n", {}, ardelvik.InputError, "Zeile 2, Spalte 2: '1\\x00' ist kein gültiger "
+     "Gleitkommawert", "a NUL byte in a cell, shown escaped"),
 ]
 
 
@@ -176,3 +236,53 @@ def test_read_points_refuses(tmp_path, text, keywords, error, message, why):
     with pytest.raises(error) as raised:
         ardelvik.read_points(path, ".", **keywords)
     assert message in str(raised.value)
+
+
+def test_unaligned_arrays_give_the_bits_of_aligned_ones():
+    # A view at an odd offset made misaligned loads (UBSan); such arrays are copied where they come in.
+    def unaligned(values):
+        array = np.frombuffer(b"\0" + np.asarray(values, float).tobytes(), float, offset=1)
+        assert not array.flags.aligned
+        return array
+
+    T, k = np.array(DITHIONATE_T), np.array(DITHIONATE_K)
+    assert ardelvik.fit(unaligned(T), unaligned(k), "eyring", u_k=unaligned(0.03 * k)).to_dict() == \
+        ardelvik.fit(T, k, "eyring", u_k=0.03 * k).to_dict()
+    assert ardelvik.rate(dH=unaligned([80, 90]), dS=unaligned([-50, -40]), T=25).tobytes() == \
+        ardelvik.rate(dH=[80, 90], dS=[-50, -40], T=25).tobytes()
+
+
+def test_a_masked_array_that_masks_nothing_loses_nothing():
+    unmasked = np.ma.masked_array(DITHIONATE_T)
+    assert ardelvik.fit(unmasked, DITHIONATE_K).to_dict() == ardelvik.fit(DITHIONATE_T, DITHIONATE_K).to_dict()
+
+
+def test_ctrl_c_ends_a_long_monte_carlo_fit():
+    # The fit runs with the interpreter released; the signal's handler runs between two draws and its
+    # exception ends the fit. Ten million draws would take minutes: the test's timeout catches a fit not ended.
+    class Interrupted(Exception):
+        pass
+
+    def interrupted(signum, frame):
+        raise Interrupted
+
+    previous = signal.signal(signal.SIGINT, interrupted)
+    timer = threading.Timer(0.2, os.kill, (os.getpid(), signal.SIGINT))
+    try:
+        timer.start()
+        with pytest.raises(Interrupted):
+            ardelvik.fit_all(DITHIONATE_T, DITHIONATE_K, u_k=1e-7, monte_carlo=10**7)
+    finally:
+        timer.cancel()
+        signal.signal(signal.SIGINT, previous)
+    assert ardelvik.fit(DITHIONATE_T, DITHIONATE_K, u_k=1e-7, monte_carlo=10).monte_carlo  # and the module goes on
+
+
+def test_a_file_name_of_undecodable_bytes_is_shown_escaped(tmp_path):
+    # Python holds such a name with surrogates, which UTF-8 cannot; the message gave a RuntimeError.
+    path = os.fsdecode(os.fsencode(tmp_path) + b"/daten\xff.csv")
+    with open(path, "w", encoding="utf-8") as file:
+        file.write("T;k\n50;1e-3\n")
+    with pytest.raises(ardelvik.InputError) as raised:
+        ardelvik.read_points(path, ",")
+    assert "daten\\udcff.csv: Zu wenige Messpunkte: 1" in str(raised.value)

@@ -1,5 +1,8 @@
 #include "TableValues.h"
 
+#include <analysis/InputError.h>
+#include <numtext/QuotedText.h>
+
 namespace web {
 
 using emscripten::val;
@@ -33,12 +36,18 @@ UnitsOrMessage UnitsOf(const val& units) {
     const std::string temperature = units["temperature"].as<std::string>();
     const std::string rate = units["rate"].as<std::string>();
     const auto temperatureUnit = analysis::TemperatureUnitByText(temperature);
-    const auto rateUnit = analysis::RateUnitByText(rate);
+    std::optional<analysis::RateUnit> rateUnit;
+    try {
+        rateUnit = analysis::RateUnitByText(rate);
+    } catch (const analysis::InputError& tooDeep) {
+        result.message = tooDeep.Message();
+        return result;
+    }
     if (!temperatureUnit)
-        result.message = "'" + temperature + "' ist keine Einheit von T; bekannt: "
+        result.message = numtext::Quoted(temperature) + " ist keine Einheit von T; bekannt: "
                          + std::string(analysis::KnownTemperatureUnits());
     else if (!rateUnit)
-        result.message = "'" + rate + "' ist keine Einheit von k; bekannt: " + std::string(analysis::KnownRateUnits());
+        result.message = numtext::Quoted(rate) + " ist keine Einheit von k; bekannt: " + std::string(analysis::KnownRateUnits());
     else
         result.units = {*temperatureUnit, *rateUnit, units["relative"].as<bool>()};
     return result;

@@ -50,7 +50,8 @@
 // and T where uT is given, is drawn from a normal of its uncertainty (k redrawn
 // until above 0) and refitted; monteCarlo holds the 2.5 % and 97.5 % points of
 // each parameter's N values. The same seed gives the same bits on every
-// processor.
+// processor. N is at most MaxMonteCarloSamples; FitOptions::checkCancelled is
+// called before every draw, so that a caller can end a long fit.
 //
 // Every method also yields ln k̂(T), its fitted ln k at any temperature, with the
 // gradient in its parameters; from it, for every method alike:
@@ -72,7 +73,8 @@
 // temperatures equal, a k ≤ 0 or a temperature at or below -273.15 °C ("Punkt 3:
 // k muss größer als 0 sein"; check cells first with FitInput.h to name their
 // place), uncertainties on some points only ("Punkt 2: u(k) fehlt; …"), Monte
-// Carlo without uncertainties, a fit that does not converge ("Die Anpassung
+// Carlo without uncertainties or with a number of draws out of its range
+// ("Monte Carlo: die Zahl der Ziehungen darf höchstens 10000000 sein"), a fit that does not converge ("Die Anpassung
 // 'nonlinear' konvergiert nicht") and data so extreme that a result is not
 // finite ("Die Anpassung 'eyring' überschreitet den Zahlenbereich").
 #pragma once
@@ -82,6 +84,7 @@
 #include <analysis/Point.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -93,6 +96,20 @@ namespace analysis {
 // Fit's failure when Monte Carlo is asked of points without uncertainties.
 inline constexpr std::string_view MonteCarloNeedsUncertainties =
     "Monte Carlo braucht Unsicherheiten: eine Spalte u(k) mit einem Wert für jeden Punkt";
+
+// The most draws a Monte Carlo fit makes. Ten million refits of nine points take
+// minutes and keep a quarter of a gigabyte of values; a larger number is a slip
+// of the finger, which would fill the memory for hours before it said anything.
+inline constexpr int MaxMonteCarloSamples = 10'000'000;
+
+// Why `samples` is no number of Monte Carlo draws (German, without the place),
+// empty from 0 to MaxMonteCarloSamples:
+//   -1 → "die Zahl der Ziehungen muss 0 oder mehr sein"
+//   10000001 → "die Zahl der Ziehungen darf höchstens 10000000 sein"
+std::string MonteCarloSamplesProblem(std::int64_t samples);
+
+// Throws InputError(0, 0, "Monte Carlo: " + the problem) where there is one.
+void CheckMonteCarloSamples(std::int64_t samples);
 
 struct Interval {
     double low;
@@ -159,6 +176,10 @@ struct FitOptions {
     int monteCarloSamples = 0;                              // 0: none
     std::uint64_t monteCarloSeed = 1;
     char decimalSeparator = '.';                            // of the numbers in messages
+    // Called before every Monte Carlo draw; to end the fit it throws, and Fit and
+    // FitEach let that exception through. It must not be a numtext::Exception,
+    // which FitEach would keep as the method's failure.
+    std::function<void()> checkCancelled = nullptr;
 };
 
 struct FitResult {

@@ -17,6 +17,8 @@
 //   "L²/(mol²·s)", "M^-2 s^-1"                              → order 3, factor 1
 //   "cm³/(molecule·s)", "cm3 molecule-1 s-1"               → order 2, factor N_A/1000
 //   RateUnitByText("kg/s") → empty (not a rate constant's unit)
+// Parentheses nest at most MaxUnitNesting deep; deeper ones throw
+//   InputError(0, 0, "die Einheit '((((…1/s))))' hat mehr als 8 Klammern ineinander")
 // The factor turns a k in that unit into seconds and mol/L: k_fit = factor · k.
 #pragma once
 
@@ -56,6 +58,8 @@ RateUnit DefaultRateUnit();
 
 // The unit the fits take k of `order` (1 to 3) in: "1/s", "L/(mol·s)", "L²/(mol²·s)".
 std::string_view FittedRateUnitName(int order) noexcept;
+
+inline constexpr int MaxUnitNesting = 8;  // L/(mol·(min)) needs two; no written unit needs eight
 
 std::optional<RateUnit> RateUnitByText(std::string_view text);
 

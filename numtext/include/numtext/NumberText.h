@@ -24,7 +24,8 @@
 //   "\t5", "1e4933", "1e4999" (beyond the extended range), "1e5000" (digit left over)
 //
 // A rejected text raises EConvertError("'<text>' ist kein gültiger Gleitkommawert")
-// with the text quoted whole, blanks included.
+// with the text quoted by Quoted (QuotedText.h): blanks included, control
+// characters and bytes that are not UTF-8 escaped, a long one shortened in the middle.
 #pragma once
 
 #include <numtext/FloatEnvironment.h>
