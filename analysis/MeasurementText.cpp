@@ -306,8 +306,9 @@ std::optional<char> DecimalSeparatorOf(std::string_view text) {
     std::vector<std::string_view> cells;
     for (std::string_view rest = text; !rest.empty();) {
         const std::size_t end = std::min(rest.find('\n'), rest.size());
-        const std::string_view line = rest.substr(0, end);
+        std::string_view line = rest.substr(0, end);
         rest.remove_prefix(std::min(end + 1, rest.size()));
+        if (line.ends_with('\r')) line.remove_suffix(1);
         const bool separated = line.find_first_of("\t;") != std::string_view::npos;
         SplitCells(line, separated ? ',' : '.', cells);  // "," splits only a line without tab or ";"
         for (std::string_view cell : cells) {
