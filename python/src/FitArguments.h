@@ -49,7 +49,7 @@ struct FitKeywords {
     pybind11::object TUnit;
     pybind11::object kUnit;
     pybind11::object constants;
-    pybind11::object at;        // °C
+    pybind11::object at;        // in TUnit, as T0
     pybind11::object T0;        // in TUnit; None for the middle of the data's range
     pybind11::object monteCarlo;  // an integer from 0 to analysis::MaxMonteCarloSamples
     pybind11::object seed;
