@@ -171,7 +171,13 @@ describe('analysis', () => {
     await page.waitForSelector('#analyse:not([hidden])');
   });
 
-  const summary = () => textOf(page, '#summary');
+  // The fit runs after the handler of a change, and the comparison after it: the page
+  // is settled when neither is still to come.
+  const settled = () => page.waitForSelector('#analyse:not([data-fitting])');
+  const summary = async () => {
+    await settled();
+    return textOf(page, '#summary');
+  };
 
   // Writes `text` into a file named `name` and opens it through the page's file chooser.
   async function openFile(name, text) {
@@ -183,7 +189,7 @@ describe('analysis', () => {
 
   async function pasteIntoFirstCell(text) {
     await page.evaluate((t) => navigator.clipboard.writeText(t), text);
-    await page.click('#measurements tbody tr:first-child td input');
+    await page.click('#measurements tbody tr[data-row="0"] td input');
     await page.keyboard.down('Control');
     await page.keyboard.press('KeyV', { commands: ['paste'] });
     await page.keyboard.up('Control');
@@ -195,6 +201,7 @@ describe('analysis', () => {
     const result = await textOf(page, '#result');
     assert.match(result, /^Verfahren relative – k, Gewichte 1\/k²\nn = 9\n/);
     await page.select('#method', 'eyring');
+    await settled();
     assert.match(await textOf(page, '#result'), /\nΔH‡ = 120,27 ± 0,15 kJ\/mol {4}95 %: /);
     assert.match(await textOf(page, '#result'), /\nΔS‡ = 11,33 ± 0,45 J\/\(mol·K\)/);
     assert.match(await textOf(page, '#comparison'), /\ngibbs +120,25 ± 0,16 +11,29 ± 0,46/);
@@ -203,8 +210,9 @@ describe('analysis', () => {
   });
 
   test('a bad cell is marked, says why, stays out of the fit, and undo takes it back', async () => {
-    const cell = '#measurements tbody tr:nth-child(3) td:nth-of-type(2) input';
+    const cell = '#measurements tbody tr[data-row="2"] td:nth-of-type(2) input';
     await typeInto(page, cell, 'abc');
+    await settled();
     assert.equal(await page.$eval(cell, (input) => input.getAttribute('aria-invalid')), 'true');
     assert.equal(await page.$eval(cell, (input) => input.title), "'abc' ist kein gültiger Gleitkommawert");
     assert.equal(await textOf(page, '#status'), "Zeile 3, Spalte 2: 'abc' ist kein gültiger Gleitkommawert");
@@ -212,6 +220,7 @@ describe('analysis', () => {
     await page.keyboard.down('Control');
     await page.keyboard.press('KeyZ');
     await page.keyboard.up('Control');
+    await settled();
     assert.equal(await valueOf(page, cell), '3,76e-6');
     assert.equal(await summary(), '9 Messpunkte im Fit');
   });
@@ -232,8 +241,10 @@ describe('analysis', () => {
     await page.mouse.move(point.x, point.y);
     assert.equal(await textOf(page, '#point-info'), 'Zeile 1: T = 50 °C, k = 9,54e-7 L/(mol·s) – im Fit (Klick lässt ihn aus)');
     await page.mouse.click(point.x, point.y);
+    assert.equal(await textOf(page, '#point-info'), 'Zeile 1: T = 50 °C, k = 9,54e-7 L/(mol·s) – ausgelassen (Klick nimmt ihn auf)',
+      'the text says at once what the click did');
     assert.equal(await summary(), '8 Messpunkte im Fit; 1 ausgelassen');
-    assert.equal(await page.$eval('#measurements tbody tr:first-child input[type="checkbox"]', (box) => box.checked), false);
+    assert.equal(await page.$eval('#measurements tbody tr[data-row="0"] input[type="checkbox"]', (box) => box.checked), false);
     await page.mouse.click(point.x, point.y);  // the hollow point is where the full one was
     assert.equal(await summary(), '9 Messpunkte im Fit');
   });
@@ -244,9 +255,9 @@ describe('analysis', () => {
   });
 
   test('rows are added and deleted by mouse and by keyboard, each one undo step', async () => {
-    const rowCount = () => page.$$eval('#measurements tbody tr', (rows) => rows.length);
+    const rowCount = () => page.$$eval('#measurements tbody tr[data-row]', (rows) => rows.length);
     const before = await rowCount();
-    await page.click('#measurements tbody tr:nth-child(2) td input');
+    await page.click('#measurements tbody tr[data-row="1"] td input');
     await page.click('#add-row');
     assert.equal(await rowCount(), before + 1);
     assert.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-label')), 'Zeile 3, T', 'the new row');
@@ -283,6 +294,7 @@ describe('analysis', () => {
     ['K', '1/min', 'T in K', 'k in 1/min', 'u(k) in %']);
     assert.equal(await summary(), '2 Messpunkte im Fit');
     await typeInto(page, '#rate-unit', 'kg/s');
+    await settled();
     assert.match(await textOf(page, '#status'), /^'kg\/s' ist keine Einheit von k; bekannt: /);
     await typeInto(page, '#rate-unit', '1/min');
     assert.equal(await summary(), '2 Messpunkte im Fit');

@@ -51,8 +51,10 @@ std::string Join(const std::vector<std::string>& lines, const std::string& betwe
 
 }  // namespace
 
-std::vector<MethodFit> FitEachMethod(const std::vector<analysis::Point>& points, const analysis::FitOptions& options) {
-    return analysis::FitEach(points, analysis::AllMethods, options);
+std::string KnownMethods() {
+    std::vector<std::string> names;
+    for (Method method : analysis::AllMethods) names.push_back(Name(method));
+    return Join(names, ", ");
 }
 
 std::string MethodTitle(Method method) {

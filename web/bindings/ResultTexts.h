@@ -23,12 +23,12 @@ namespace web {
 
 using MethodFit = analysis::MethodFit;
 
-// Every method's fit in the order of analysis::AllMethods; each fails on its own.
-std::vector<MethodFit> FitEachMethod(const std::vector<analysis::Point>& points, const analysis::FitOptions& options);
-
 using analysis::EstimateText;
 using analysis::FitLegend;
 using analysis::ShortText;
+
+// The methods' names, for a message: "eyring, gibbs, nonlinear, relative, arrhenius, heat-capacity".
+std::string KnownMethods();
 
 // "relative – k, Gewichte 1/k²"
 std::string MethodTitle(analysis::Method method);

@@ -1,5 +1,5 @@
-// The table's rows and units between the page and the core: rows are
-// [{t: "50", k: "9,54e-7", uk: "", excluded: false}, …], units are
+// The table's rows and units between the page and the core: a row is
+// {t: "50", k: "9,54e-7", uk: "", ut: "", excluded: false}, units are
 // {temperature: "°C" or "K", rate: "L/(mol·s)" (any unit text the core reads), relative: false}.
 #pragma once
 
@@ -7,13 +7,15 @@
 
 #include <emscripten/val.h>
 
+#include <array>
 #include <string>
-#include <vector>
 
 namespace web {
 
-std::vector<MeasurementRow> RowsOf(const emscripten::val& rows);
-emscripten::val RowsValue(const std::vector<MeasurementRow>& rows);
+// The keys of a row's cells, by Cell.
+inline constexpr std::array<const char*, CellCount> CellKeys{"t", "k", "uk", "ut"};
+
+emscripten::val RowValue(const MeasurementRow& row);
 
 struct UnitsOrMessage {
     TableUnits units;

@@ -4,8 +4,9 @@ const dialog = () => document.getElementById('failure');
 
 export function showFailure(message) {
   const box = dialog();
-  const returnFocusTo = document.activeElement;
   document.getElementById('failure-message').textContent = message;
+  if (box.open) return;  // a failure while the box is up: the box shows the latest
+  const returnFocusTo = document.activeElement;
   box.addEventListener('close', () => {
     if (returnFocusTo && returnFocusTo.isConnected) returnFocusTo.focus();
   }, { once: true });
