@@ -312,6 +312,116 @@ describe('analysis', () => {
   });
 });
 
+describe('input from elsewhere: other separators, markup, hostile and large', () => {
+  // A fresh page in the browser language given, on the analysis page.
+  async function analysisPage(locale) {
+    const page = await openPage(chromium.browser, server.url, { locale });
+    await page.evaluate(() => localStorage.clear());
+    await page.reload();
+    await page.waitForSelector('html[data-ready="true"]');
+    await page.browserContext().overridePermissions(server.url, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    await page.click('#to-analysis');
+    await page.waitForSelector('#analyse:not([hidden])');
+    return page;
+  }
+  const settled = (page) => page.waitForSelector('#analyse:not([data-fitting])', { timeout: 60000 });
+  async function paste(page, text) {
+    await page.evaluate((t) => navigator.clipboard.writeText(t), text);
+    await page.click('#measurements tbody tr[data-row="0"] td input');
+    await page.keyboard.down('Control');
+    await page.keyboard.press('KeyV', { commands: ['paste'] });
+    await page.keyboard.up('Control');
+    await settled(page);
+  }
+  async function open(page, name, text) {
+    const file = path.join(scratch, name);
+    writeFileSync(file, text);
+    const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#open-file')]);
+    await chooser.accept([file]);
+  }
+  const pointsText = (separator) => reference.dithionate
+    .map(([celsius, k]) => `${celsius + 273.15}\t${k.toExponential()}`.replaceAll('.', separator)).join('\n');
+
+  test('cells and files with the other decimal separator are read, and the status line says it switched', async () => {
+    const cases = [
+      // [browser, how, text, separator after, status, reason]
+      ['en-US', 'paste', dithionateText, ',', "Die eingefügten Zellen verwenden ',' als Dezimaltrennzeichen; umgestellt.", 'German cells'],
+      ['de-DE', 'open', `T in K\tk in 1/s\n${pointsText('.')}\n`, '.', "Die Datei verwendet '.' als Dezimaltrennzeichen; umgestellt.", 'a file of points'],
+      ['de-DE', 'open', `T in K,k in 1/s\n${pointsText('.').replaceAll('\t', ',')}\n`, '.',
+        "Die Datei verwendet '.' als Dezimaltrennzeichen; umgestellt.", 'the window\'s comma-separated save'],
+      ['de-DE', 'paste', `T in K\tk in 1/s\n${pointsText(',')}`, ',', '', 'a pasted header: units, no row'],
+    ];
+    for (const [locale, how, text, separator, status, reason] of cases) {
+      const page = await analysisPage(locale);
+      if (how === 'paste') await paste(page, text);
+      else {
+        await open(page, 'messung.tsv', text);
+        await page.waitForFunction(() => document.getElementById('file-name').value === 'messung.tsv');
+        await settled(page);
+      }
+      assert.equal(await valueOf(page, '#separator'), separator, reason);
+      assert.equal(await textOf(page, '#status'), status, reason);
+      assert.equal(await textOf(page, '#summary'), '9 Messpunkte im Fit', reason);
+      if (text.startsWith('T in K')) assert.equal(await textOf(page, '#header-t'), 'T in K', reason);
+      await page.close();
+    }
+  });
+
+  test('markup typed or pasted stays text wherever it is shown', async () => {
+    const page = await analysisPage('de-DE');
+    const markup = '<img src=x onerror="window.hacked=1"><b>fett</b>';
+    await paste(page, `${markup}\t1e-3\n60\t2e-3\n70\t4e-3\n80\t8e-3`);
+    await page.focus('#measurements tbody tr[data-row="0"] td input');
+    assert.equal(await textOf(page, '#status'), `Zeile 1, Spalte 1: '${markup}' ist kein gültiger Gleitkommawert`);
+    await typeInto(page, '#rate-unit', markup);
+    await settled(page);
+    assert.match(await textOf(page, '#status'), /^'<img src=x onerror="window.hacked=1"><b>fett<\/b>' ist keine Einheit von k/);
+    await page.keyboard.down('Control');
+    await page.keyboard.press('KeyZ');  // undo the paste: the box of the earlier state
+    await page.keyboard.up('Control');
+    assert.equal(await page.evaluate(() => document.querySelectorAll('main img, main b').length + (window.hacked ?? 0)), 0);
+    await page.close();
+  });
+
+  test('a unit nested beyond the core\'s stack is said in the box, and the page goes on', async () => {
+    const page = await analysisPage('de-DE');
+    await paste(page, dithionateText);
+    await page.$eval('#rate-unit', (input, text) => {
+      input.value = text;
+      input.dispatchEvent(new Event('input', { bubbles: true }));
+    }, `${'('.repeat(100000)}1/s${')'.repeat(100000)}`);
+    if (await page.$eval('#failure', (d) => d.open)) {
+      assert.match(await textOf(page, '#failure-message'), /^Das Rechenwerk ist an dieser Eingabe gescheitert: /);
+      await page.keyboard.press('Enter');
+    } else {
+      assert.match(await textOf(page, '#status'), /./, 'a message of the core instead');
+    }
+    await typeInto(page, '#rate-unit', '1/min');
+    await settled(page);
+    assert.equal(await textOf(page, '#summary'), '9 Messpunkte im Fit');
+    await page.close();
+  });
+
+  test('a large table draws only the rows in view, and a file beyond the limit is refused', async () => {
+    const page = await analysisPage('de-DE');
+    const rows = Array.from({ length: 5000 }, (_, i) => `${50 + (i % 400) / 10}\t${(1e-6 * (1 + i / 5000)).toExponential(3)}`.replaceAll('.', ','));
+    await paste(page, rows.join('\n'));
+    assert.equal(await textOf(page, '#summary'), '5000 Messpunkte im Fit');
+    const drawn = await page.$$eval('#measurements tbody tr[data-row]', (all) => all.length);
+    assert.ok(drawn < 100, `${drawn} rows in the page`);
+    await page.$eval('.table-scroll', (scroller) => { scroller.scrollTop = scroller.scrollHeight; });
+    await page.waitForSelector('#measurements tbody tr[data-row="4999"]');
+    assert.equal(await page.$eval('#measurements tbody tr[data-row="4999"] input', (input) => input.value), rows[4999].split('\t')[0]);
+
+    await open(page, 'riesig.csv', `T;k\n${'50;1e-3\n'.repeat(2.7e6)}`);
+    await page.waitForSelector('#failure[open]');
+    assert.match(await textOf(page, '#failure-message'), /^„riesig.csv“ ist zu groß: die Seite öffnet Dateien bis 20 MB$/);
+    await page.keyboard.press('Enter');
+    assert.equal(await textOf(page, '#summary'), '5000 Messpunkte im Fit', 'the table stays');
+    await page.close();
+  });
+});
+
 function readdirSafe(folder) {
   try {
     return readdirSync(folder);

@@ -43,13 +43,20 @@ function options(size, yLabel, series, getSeparator, bands) {
   };
 }
 
-// At most one point of each series a pixel: 100,000 points draw and hover as
-// quickly as the few that can be told apart. `points` holds columns (rows, x,
-// y, residual, excluded); the answer is the indices kept.
+// At most one point of each series in a square of Bin pixels, far smaller than
+// a point is drawn: 100,000 points draw and hover as quickly as the few
+// thousand that can be told apart. `points` holds columns (rows, x, y,
+// residual, excluded); the answer is the indices kept.
+const Bin = 3;
 function thinned(points, yOf, width, height) {
   const count = points.x.length;
-  const all = [...Array(count).keys()];
-  if (count <= width) return all;
+  const kept = [];
+  const columns = Math.ceil(width / Bin) + 1;
+  const lines = Math.ceil(height / Bin) + 1;
+  if (count <= columns) {
+    for (let i = 0; i < count; ++i) if (!Number.isNaN(yOf(i))) kept.push(i);
+    return kept;
+  }
   let [xLow, xHigh, yLow, yHigh] = [Infinity, -Infinity, Infinity, -Infinity];
   for (let i = 0; i < count; ++i) {
     const y = yOf(i);
@@ -57,17 +64,18 @@ function thinned(points, yOf, width, height) {
     xLow = Math.min(xLow, points.x[i]); xHigh = Math.max(xHigh, points.x[i]);
     yLow = Math.min(yLow, y); yHigh = Math.max(yHigh, y);
   }
-  const seen = new Set();
-  return all.filter((i) => {
+  const taken = new Uint8Array(columns * lines * 2);
+  const xScale = (columns - 1) / (xHigh - xLow || 1);
+  const yScale = (lines - 1) / (yHigh - yLow || 1);
+  for (let i = 0; i < count; ++i) {
     const y = yOf(i);
-    if (Number.isNaN(y)) return false;
-    const column = Math.round(((points.x[i] - xLow) / (xHigh - xLow || 1)) * width);
-    const line = Math.round(((y - yLow) / (yHigh - yLow || 1)) * height);
-    const key = (column * (height + 1) + line) * 2 + points.excluded[i];
-    if (seen.has(key)) return false;
-    seen.add(key);
-    return true;
-  });
+    if (Number.isNaN(y)) continue;
+    const bin = (Math.round((points.x[i] - xLow) * xScale) * lines + Math.round((y - yLow) * yScale)) * 2 + points.excluded[i];
+    if (taken[bin]) continue;
+    taken[bin] = 1;
+    kept.push(i);
+  }
+  return kept;
 }
 
 // The plot's rows: every point kept and every curve sample at its own 1/T, in

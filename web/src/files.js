@@ -19,7 +19,7 @@ const MaxFileText = '20 MB';
 // anything else must be UTF-8.
 export async function readFileBytes(file, onProgress) {
   if (file.size > MaxFileBytes)
-    return { failure: `„${file.name}“ ist zu groß: ${(file.size / 1024 / 1024).toFixed(1)} MB; die Seite öffnet Dateien bis ${MaxFileText}` };
+    return { failure: `„${file.name}“ ist zu groß: die Seite öffnet Dateien bis ${MaxFileText}` };
   const bytes = new Uint8Array(file.size);
   try {
     let at = 0;

@@ -107,6 +107,7 @@ export class MeasurementTable {
   }
 
   // The rows in view, between two spacers as tall as the rows above and below.
+  // Rows that stay in view stay in the page, so the focused cell keeps its focus.
   draw() {
     const count = this.rowCount;
     const height = this.#rowHeight || 30;
@@ -114,25 +115,36 @@ export class MeasurementTable {
     const first = Math.max(0, Math.min(count - 1, Math.floor(this.#scroller.scrollTop / height) - Overscan));
     const last = Math.min(count, first + seen);
 
+    const [top, bottom] = this.#spacers();
     const focused = this.#focusedCell();
-    const kept = new Map([...this.#body.querySelectorAll('tr[data-row]')].map((tr) => [Number(tr.dataset.row), tr]));
-    const rows = [];
-    for (let row = first; row < last; ++row) {
-      const tr = kept.get(row) ?? this.#rowElement();
+    let kept = [...this.#body.querySelectorAll('tr[data-row]')];
+    for (const tr of kept) if (Number(tr.dataset.row) < first || Number(tr.dataset.row) >= last) tr.remove();
+    kept = kept.filter((tr) => tr.isConnected);
+    const from = kept.length ? Number(kept[0].dataset.row) : last;
+    const to = kept.length ? from + kept.length : last;
+    const made = (start, end) => Array.from({ length: Math.max(0, end - start) }, () => this.#rowElement());
+    top.after(...made(first, from));
+    bottom.before(...made(to, last));
+    [...this.#body.querySelectorAll('tr:not(.spacer)')].forEach((tr, i) => {
+      const row = first + i;
       this.#fill(tr, row, focused?.row === row ? focused.column : null);
-      rows.push(tr);
-    }
-    this.#body.replaceChildren(this.#spacer(first * height), ...rows, this.#spacer((count - last) * height));
-    if (!this.#rowHeight && rows.length) this.#rowHeight = rows[0].getBoundingClientRect().height || 0;
-    if (focused && focused.row >= first && focused.row < last)
-      kept.get(focused.row)?.cells[focused.column + 1]?.querySelector('input')?.focus({ preventScroll: true });
+    });
+    top.style.height = `${first * height}px`;
+    bottom.style.height = `${(count - last) * height}px`;
+    const drawn = this.#body.querySelector('tr[data-row]');
+    if (!this.#rowHeight && drawn) this.#rowHeight = drawn.getBoundingClientRect().height || 0;
   }
 
-  #spacer(height) {
+  // The two spacers, made at the first drawing.
+  #spacers() {
+    if (!this.#body.firstElementChild) this.#body.append(this.#spacer(), this.#spacer());
+    return [this.#body.firstElementChild, this.#body.lastElementChild];
+  }
+
+  #spacer() {
     const tr = document.createElement('tr');
     tr.className = 'spacer';
     tr.setAttribute('aria-hidden', 'true');
-    tr.style.height = `${height}px`;
     return tr;
   }
 
@@ -170,14 +182,14 @@ export class MeasurementTable {
     return tr;
   }
 
-  #fill(tr, row, typingColumn) {
+  #fill(tr, row, focusedColumn) {
     const data = this.#core.row(row);
     tr.dataset.row = String(row);
     tr.classList.toggle('excluded', data.excluded);
     tr.cells[0].textContent = String(row + 1);
     Columns.forEach((column, index) => {
       const input = tr.cells[index + 1].firstElementChild;
-      if (index !== typingColumn || input.value !== data[column.key]) input.value = data[column.key];
+      if (index !== focusedColumn || input.value !== data[column.key]) input.value = data[column.key];
       input.setAttribute('aria-label', `Zeile ${row + 1}, ${column.header}`);
       this.#mark(input, data.bad[column.key]);
     });
