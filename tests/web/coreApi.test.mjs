@@ -26,16 +26,17 @@ const DefaultUnits = { temperature: '°C', rate: 'L/(mol·s)', relative: false }
 const row = (t, k, uk = '', excluded = false, ut = '') => ({ t, k, uk, ut, excluded });
 const Cells = ['t', 'k', 'uk', 'ut'];
 
-// A table of `rows` in `units`, built as the page builds it: cells typed, rows left out by their box.
+// A table of `rows` in `units`, built as the page builds it: rows inserted, cells typed, rows
+// left out by their box. The page draws one row more than the table has: the row to type into.
 function tableOf(rows, separator, units = DefaultUnits) {
   const table = new core.AnalysisTable(separator);
   assert.deepEqual(table.setUnits(units, separator), {});
   rows.forEach((cells, at) => {
-    if (at >= table.rowCount()) table.insertRow(at);
+    table.insertRow(at);
     Cells.forEach((key, cell) => { if (cells[key]) table.typeCell(at, cell, cells[key]); table.endTyping(); });
     if (cells.excluded) table.setExcluded(at, true);
   });
-  while (table.rowCount() > rows.length) table.deleteRow(rows.length);
+  assert.equal(table.rowCount(), rows.length + 1);
   return table;
 }
 const fitOf = (table, request) => table.analyse({ constants: 'ardelvik', gibbsCelsius: '', ...request });
@@ -94,20 +95,32 @@ test('bad cells, left-out rows and blank rows count as the window counts them', 
   const rows = rowsOf(reference.dithionate, ',');
   rows[2].k = 'abc';          // a bad cell: named, not fitted
   rows[4].excluded = true;    // left out by the user: plotted hollow, not fitted
-  rows[6].uk = '0';           // a bad u(k): the row is bad too
+  rows[6].t = '-300';         // below absolute zero: the row is bad too
   rows.push(row('  ', ''));   // blank: nothing at all
-  rows.push(row('', '', '', false, '-1'));  // only u(T), and bad: a row, as in the window, and bad
   const table = tableOf(rows, ',');
   const answer = fitOf(table, { method: 'relative' });
-  assert.equal(answer.summary, '6 Messpunkte im Fit; 1 ausgelassen; 3 ungültige Zeilen nicht im Fit: 3, 7, 11');
+  assert.equal(answer.summary, '6 Messpunkte im Fit; 1 ausgelassen; 2 ungültige Zeilen nicht im Fit: 3, 7');
   const cells = verdicts(table);
   assert.equal(cells[2].k, "'abc' ist kein gültiger Gleitkommawert");
   assert.equal(cells[2].t, '');
   assert.equal(table.cellMessage(2, 1), "Zeile 3, Spalte 2: 'abc' ist kein gültiger Gleitkommawert");
-  assert.equal(cells[6].uk, "'0' ist keine gültige Unsicherheit: u(k) muss größer als 0 sein");
-  assert.equal(cells[10].ut, "'-1' ist keine gültige Unsicherheit: u(T) darf nicht negativ sein");
   assert.equal(answer.points.rows.length, 7);
   assert.equal(answer.points.excluded[[...answer.points.rows].indexOf(4)], 1);
+});
+
+test('uncertainties: each cell read on its own, and one row\'s makes every row need one', () => {
+  const cases = [
+    // [rows, row, cell, verdict, reason]
+    [[row('50', '1e-3', '0'), row('60', '2e-3', '1e-4')], 0, 'uk', "'0' ist keine gültige Unsicherheit: u(k) muss größer als 0 sein", 'u(k) above 0'],
+    [[row('50', '1e-3', '', false, '-1'), row('60', '2e-3', '', false, '0,1')], 0, 'ut', "'-1' ist keine gültige Unsicherheit: u(T) darf nicht negativ sein", 'u(T) not negative'],
+    [[row('50', '1e-3', '1e-4'), row('60', '2e-3')], 1, 'uk', /^u\(k\) fehlt/, 'a row without u(k) where another has one'],
+    [[row('50', '1e-3', '', false, '0,1'), row('', '', '', false, '0,1')], 1, 't', /./, 'a row of u(T) alone is a row, without T'],
+  ];
+  for (const [rows, at, key, expected, reason] of cases) {
+    const bad = verdicts(tableOf(rows, ','))[at][key];
+    if (expected instanceof RegExp) assert.match(bad, expected, reason);
+    else assert.equal(bad, expected, reason);
+  }
 });
 
 test('most rows bad: no fit at all, and why', () => {
@@ -133,7 +146,7 @@ test('an unknown method or constants name is refused by name', () => {
 
 test('every edit is one undo step, typing in one cell included', () => {
   const table = tableOf(rowsOf(reference.dithionate.slice(0, 3), ','), ',');
-  const texts = () => [...Array(table.rowCount()).keys()].map((at) => table.row(at).k);
+  const texts = () => [...Array(table.rowCount() - 1).keys()].map((at) => table.row(at).k);
   const before = texts();
   for (const text of ['1', '1,', '1,5']) table.typeCell(1, 1, text);  // one typing
   table.endTyping();
@@ -198,14 +211,14 @@ test('files read and write in the window\'s format', () => {
     ['50;1;ja;4\n', ',', /^Zeile 1, Spalte 4: '4' ist eine Spalte zu viel/, 'too many columns'],
   ];
   const bytes = (text) => new TextEncoder().encode(text);
-  const rowsOfTable = (table) => [...Array(table.rowCount()).keys()].map((at) => table.row(at));
+  const rowsOfTable = (table) => [...Array(table.rowCount() - 1).keys()].map((at) => table.row(at));
   for (const [text, separator, expected, reason] of cases) {
     const table = new core.AnalysisTable(separator);
     const read = table.open(bytes(text));
     if (typeof expected === 'string') assert.equal(read.failure, expected, reason);
     else if (expected instanceof RegExp) assert.match(read.failure, expected, reason);
     else assert.deepEqual(rowsOfTable(table).map((r) => [r.t, r.k, r.excluded]), expected, reason);
-    if (read.failure) assert.equal(table.rowCount(), 3, 'a file that cannot be read changes nothing');
+    if (read.failure) assert.equal(table.rowCount(), 1, 'a file that cannot be read changes nothing');
   }
   const utf16 = new core.AnalysisTable(',');
   utf16.open(new Uint8Array([0xFF, 0xFE, ...[...'T/K\tk in 1/min\n300\t6\n'].flatMap((c) => [c.charCodeAt(0), 0])]));
@@ -223,18 +236,19 @@ test('files read and write in the window\'s format', () => {
     "Zeile 1, Spalte 1: '1;5' enthält ein Spaltentrennzeichen und lässt sich so nicht speichern");
 });
 
-test('a file or paste whose numbers plainly use the other separator switches it and says so', () => {
+test('a file or paste whose numbers plainly use the other separator switches it, and the reading says what it assumed', () => {
   const bytes = (text) => new TextEncoder().encode(text);
   const cases = [
     // [open or paste, text, table's separator, note, separator after, first row [T, k], units, reason]
-    ['open', 'T in K\tk in 1/s\n313\t4.3e-4\n323\t1.2e-3\n', ',', "Die Datei verwendet '.' als Dezimaltrennzeichen; umgestellt.", '.',
+    ['open', 'T in K\tk in 1/s\n313\t4.3e-4\n323\t1.2e-3\n', ',', "Die Zahlen verwenden '.' als Dezimaltrennzeichen; so gelesen.", '.',
       ['313', '4.3e-4'], ['K', '1/s'], 'points in a German browser'],
-    ['open', 'T in K,k in 1/s,Im Fit\n313,4.3e-4,ja\n323,1.2e-3,nein\n', ',', "Die Datei verwendet '.' als Dezimaltrennzeichen; umgestellt.", '.',
+    ['open', 'T in K,k in 1/s,Im Fit\n313,4.3e-4,ja\n323,1.2e-3,nein\n', ',', "Die Zahlen verwenden '.' als Dezimaltrennzeichen; so gelesen.", '.',
       ['313', '4.3e-4'], ['K', '1/s'], 'the window\'s comma-separated save'],
-    ['open', 'T in K;k in 1/s\n313;4,3e-4\n', '.', "Die Datei verwendet ',' als Dezimaltrennzeichen; umgestellt.", ',',
+    ['open', 'T in K;k in 1/s\n313;4,3e-4\n', '.', "Die Zahlen verwenden ',' als Dezimaltrennzeichen; so gelesen.", ',',
       ['313', '4,3e-4'], ['K', '1/s'], 'the window\'s German save in an English browser'],
-    ['open', '50;1e-3\n60;2e-3\n', ',', '', ',', ['50', '1e-3'], ['°C', 'L/(mol·s)'], 'nothing says: the table\'s stays'],
-    ['paste', '20,5\t1,38E-5\n30,5\t4,1E-5\n', '.', "Die eingefügten Zellen verwenden ',' als Dezimaltrennzeichen; umgestellt.", ',',
+    ['open', '50;1e-3\n60;2e-3\n', ',', 'Ohne Kopfzeile gelesen als T in °C und k in L/(mol·s)', ',', ['50', '1e-3'], ['°C', 'L/(mol·s)'],
+      'nothing says: the table\'s stays, and the units assumed are said'],
+    ['paste', '20,5\t1,38E-5\n30,5\t4,1E-5\n', '.', "Die Zahlen verwenden ',' als Dezimaltrennzeichen; so gelesen.", ',',
       ['20,5', '1,38E-5'], ['°C', 'L/(mol·s)'], 'German cells in an English browser'],
     ['paste', 'T in K\tk in 1/s\n313\t4,3e-4\n', ',', '', ',', ['313', '4,3e-4'], ['K', '1/s'], 'a pasted header sets the units'],
     ['paste', '1\t2\t3\t4\t5\t6\n', ',', '2 Zellen rechts der Spalte u(T) nicht eingefügt: die Tabelle hat vier Spalten', ',',

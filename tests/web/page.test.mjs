@@ -342,13 +342,13 @@ describe('input from elsewhere: other separators, markup, hostile and large', ()
   const pointsText = (separator) => reference.dithionate
     .map(([celsius, k]) => `${celsius + 273.15}\t${k.toExponential()}`.replaceAll('.', separator)).join('\n');
 
-  test('cells and files with the other decimal separator are read, and the status line says it switched', async () => {
+  test('cells and files with the other decimal separator are read, and the status line says what the reading assumed', async () => {
     const cases = [
       // [browser, how, text, separator after, status, reason]
-      ['en-US', 'paste', dithionateText, ',', "Die eingefügten Zellen verwenden ',' als Dezimaltrennzeichen; umgestellt.", 'German cells'],
-      ['de-DE', 'open', `T in K\tk in 1/s\n${pointsText('.')}\n`, '.', "Die Datei verwendet '.' als Dezimaltrennzeichen; umgestellt.", 'a file of points'],
+      ['en-US', 'paste', dithionateText, ',', "Die Zahlen verwenden ',' als Dezimaltrennzeichen; so gelesen.", 'German cells'],
+      ['de-DE', 'open', `T in K\tk in 1/s\n${pointsText('.')}\n`, '.', "Die Zahlen verwenden '.' als Dezimaltrennzeichen; so gelesen.", 'a file of points'],
       ['de-DE', 'open', `T in K,k in 1/s\n${pointsText('.').replaceAll('\t', ',')}\n`, '.',
-        "Die Datei verwendet '.' als Dezimaltrennzeichen; umgestellt.", 'the window\'s comma-separated save'],
+        "Die Zahlen verwenden '.' als Dezimaltrennzeichen; so gelesen.", 'the window\'s comma-separated save'],
       ['de-DE', 'paste', `T in K\tk in 1/s\n${pointsText(',')}`, ',', '', 'a pasted header: units, no row'],
     ];
     for (const [locale, how, text, separator, status, reason] of cases) {

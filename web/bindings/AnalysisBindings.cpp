@@ -1,18 +1,18 @@
-// The Eyring analysis for the page: the table held here (TableSession), its
-// edits, reading and saving, and one call that fits and answers everything the
-// page shows (the texts of the results, the plot's points, curve and band), so
-// the page itself holds no arithmetic and no rule. Every failure of the core
-// comes back as {failure: "…"}, never as nothing.
+// The Eyring analysis for the page: the core's measurement document
+// (analysis::MeasurementDocument) held here, its edits, reading and saving, and
+// the calls that fit and answer everything the page shows (the texts of the
+// results, the plot's points, curve and band), so the page itself holds no
+// arithmetic and no rule. The page draws RowCount() + 1 rows: the last one is
+// the row to type into. Every failure of the core comes back as
+// {failure: "…"}, never as nothing.
 #include "ResultTexts.h"
 #include "Separator.h"
-#include "TableReading.h"
-#include "TableSession.h"
 #include "TableValues.h"
 
 #include <analysis/Constants.h>
 #include <analysis/Fit.h>
 #include <analysis/InputError.h>
-#include <analysis/MeasurementText.h>
+#include <analysis/MeasurementDocument.h>
 #include <analysis/Point.h>
 #include <numtext/Faults.h>
 
@@ -23,10 +23,12 @@
 #include <cmath>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
+using analysis::Column;
 using emscripten::val;
 
 // Curves bend (arrhenius, and every band): this many samples look smooth at any
@@ -71,41 +73,46 @@ val Estimate(const analysis::Estimate& estimate) {
     return object;
 }
 
-// The chosen fit's curve and band across the points' range in 1/T.
-val Curve(const analysis::FitResult& fit, double xLow, double xHigh) {
-    std::vector<double> x, fitted, lower, upper;
+// The fit's curve and band across the fitted points' range in 1/T.
+val Curve(const analysis::FitResult& fit, const std::vector<analysis::Point>& fitted) {
+    double xLow = INFINITY, xHigh = -INFINITY;
+    for (const analysis::Point& point : fitted) {
+        xLow = std::min(xLow, analysis::InverseKelvin(point.celsius));
+        xHigh = std::max(xHigh, analysis::InverseKelvin(point.celsius));
+    }
+    std::vector<double> x, line, lower, upper;
     for (int i = 0; i < CurveSamples; ++i) {
         const double at = xLow + (xHigh - xLow) * i / (CurveSamples - 1);
-        const double line = fit.EyringLine(at);
+        const double y = fit.EyringLine(at);
         const double band = fit.EyringBand(at).value_or(0);
         x.push_back(at);
-        fitted.push_back(line);
-        lower.push_back(line - band);
-        upper.push_back(line + band);
+        line.push_back(y);
+        lower.push_back(y - band);
+        upper.push_back(y + band);
     }
     val curve = val::object();
     curve.set("x", ArrayOf(x));
-    curve.set("fitted", ArrayOf(fitted));
+    curve.set("fitted", ArrayOf(line));
     curve.set("lower", ArrayOf(lower));
     curve.set("upper", ArrayOf(upper));
     return curve;
 }
 
 // Every good row, left out ones too, as columns: its row, where it lies, its
-// residual in ln(k/T) from the chosen fit (NaN without a fit), left out or not.
-val PlotPoints(const web::TableSession& table, const web::TablePoints& points, const analysis::FitResult* fit) {
+// residual in ln(k/T) from the fit (NaN without one), left out or not.
+val PlotPoints(const analysis::DocumentPoints& points, const analysis::FitResult* fit) {
+    std::vector<int> rows;
     std::vector<double> x, y, residual;
     std::vector<unsigned char> excluded;
-    for (int row : points.plottedRows) {
-        const web::CheckedRow& check = table.Checked()[row];
-        const analysis::Point point{*check.temperature.value, *check.rate.value};  // k in s and mol/L
-        x.push_back(analysis::InverseKelvin(point.celsius));
-        y.push_back(analysis::EyringOrdinate(point));
+    for (const analysis::DocumentPoint& plotted : points.plotted) {
+        rows.push_back(static_cast<int>(plotted.row));
+        x.push_back(analysis::InverseKelvin(plotted.point.celsius));
+        y.push_back(analysis::EyringOrdinate(plotted.point));
         residual.push_back(fit ? y.back() - fit->EyringLine(x.back()) : NAN);
-        excluded.push_back(table.Rows()[row].excluded);
+        excluded.push_back(!plotted.inFit);
     }
     val columns = val::object();
-    columns.set("rows", TypedArrayOf(points.plottedRows));
+    columns.set("rows", TypedArrayOf(rows));
     columns.set("x", TypedArrayOf(x));
     columns.set("y", TypedArrayOf(y));
     columns.set("residual", TypedArrayOf(residual));
@@ -113,70 +120,75 @@ val PlotPoints(const web::TableSession& table, const web::TablePoints& points, c
     return columns;
 }
 
-// More than half of the rows that are not blank are bad: most likely written
-// with the other decimal separator, or pasted into the wrong column; no fit of
-// the rest stands for the series.
-std::optional<std::string> MostlyBadRowsWarning(const web::TablePoints& points, char separator) {
-    const std::size_t bad = points.badRows.size();
-    const std::size_t measured = bad + points.plottedRows.size();
-    if (2 * bad <= measured) return std::nullopt;
-    return std::to_string(bad) + " von " + std::to_string(measured) + " Zeilen sind ungültig – Dezimaltrennzeichen (jetzt "
-           + (separator == ',' ? "Komma" : "Punkt") + ") und Zellen prüfen";
+std::string Joined(const std::vector<std::string>& notes) {
+    std::string text;
+    for (const std::string& note : notes) text += (text.empty() ? "" : " ") + note;
+    return text;
 }
 
 class AnalysisTable {
 public:
-    explicit AnalysisTable(const std::string& separator) : table_(web::SeparatorOf(separator)) {}
+    explicit AnalysisTable(const std::string& separator) : document_(web::SeparatorOf(separator)) {}
 
-    int RowCount() const { return static_cast<int>(table_.Rows().size()); }
+    // The rows drawn: the document's and the row to type into.
+    int RowCount() const { return static_cast<int>(document_.RowCount()) + 1; }
 
     // {t, k, uk, ut, excluded, bad: {t: "'abc' ist kein …", k: "", …}}
     val Row(int row) const {
-        const web::MeasurementRow& cells = table_.Rows().at(row);
-        const web::CheckedRow& check = table_.Checked().at(row);
-        val object = web::RowValue(cells);
+        const bool typedInto = row >= 0 && static_cast<std::size_t>(row) < document_.RowCount();
+        val object = web::RowValue(typedInto ? document_.Row(row) : analysis::MeasurementRow{});
         val bad = val::object();
         for (int cell = 0; cell < web::CellCount; ++cell)
-            bad.set(web::CellKeys[cell], check.Of(static_cast<web::Cell>(cell)).error);
+            bad.set(web::CellKeys[cell], typedInto ? document_.Verdict(row, static_cast<Column>(cell)).error : std::string());
         object.set("bad", bad);
         return object;
     }
 
     // "Zeile 3, Spalte 1: 'abc' ist kein gültiger Gleitkommawert", or "".
     std::string CellMessage(int row, int cell) const {
-        if (row < 0 || row >= RowCount() || cell < 0 || cell >= web::CellCount) return {};
-        const std::string& error = table_.Checked()[row].Of(static_cast<web::Cell>(cell)).error;
-        return error.empty() ? error : analysis::InputError(row + 1, cell + 1, error).Message();
+        if (row < 0 || static_cast<std::size_t>(row) >= document_.RowCount() || cell < 0 || cell >= web::CellCount) return {};
+        return document_.CellMessage(row, static_cast<Column>(cell));
     }
 
-    val Units() const { return web::UnitsValue(table_.Units()); }
-    std::string Separator() const { return std::string(1, table_.Separator()); }
+    val Units() const { return web::UnitsValue(document_.Units()); }
+    std::string Separator() const { return std::string(1, document_.DecimalSeparator()); }
 
+    // Typing into one cell is one undo step until EndTyping or any other edit:
+    // each key takes back the step of the one before and types the cell anew.
     void TypeCell(int row, int cell, const std::string& text) {
-        if (cell >= 0 && cell < web::CellCount) table_.TypeCell(row, static_cast<web::Cell>(cell), text);
+        if (row < 0 || cell < 0 || cell >= web::CellCount) return;
+        const std::pair typed(row, cell);
+        if (typing_ == typed && typingStep_) document_.Undo();
+        typing_ = typed;
+        typingStep_ = document_.SetCell(row, static_cast<Column>(cell), text).any;
     }
-    void EndTyping() { table_.EndTyping(); }
-    void InsertRow(int at) { table_.Replace(at, 0, {web::MeasurementRow{}}); }
-    void DeleteRow(int at) { table_.Replace(at, 1, {}); }
-    void SetExcluded(int row, bool excluded) { table_.SetExcluded(row, excluded); }
-    bool Undo() { return table_.Undo(); }
-    bool Redo() { return table_.Redo(); }
+    void EndTyping() { typing_.reset(); }
+    void InsertRow(int at) { Edited(document_.InsertRows(Index(at), 1)); }
+    void DeleteRow(int at) { Edited(document_.RemoveRows(Index(at), 1)); }
+    void SetExcluded(int row, bool excluded) { Edited(document_.SetInFit(Index(row), !excluded)); }
+    bool Undo() { return Edited(document_.Undo()); }
+    bool Redo() { return Edited(document_.Redo()); }
 
     // {} or {failure: "'kg/s' ist keine Einheit von k; bekannt: …"}, the table unchanged then.
     val SetUnits(const val& units, const std::string& separator) {
         return Answering([&] {
             const web::UnitsOrMessage read = web::UnitsOf(units);
             if (!read.message.empty()) return Failure(read.message);
-            table_.SetUnitsAndSeparator(read.units, web::SeparatorOf(separator));
+            Edited(document_.SetUnits(read.units));
+            Edited(document_.SetDecimalSeparator(web::SeparatorOf(separator)));
             return val::object();
         });
     }
 
-    // {note: "Die Datei verwendet '.' …" or ""} or {failure: "Zeile 3, Spalte 3: …"}, the table unchanged then.
+    // {note: what the reading assumed or switched, or ""} or {failure: "Zeile 3, Spalte 3: …"},
+    // the table unchanged then.
     val Open(const std::string& bytes) {
         return Answering([&] {
+            EndTyping();
+            const analysis::EditOutcome opened =
+                document_.Open(bytes, {.usualDecimalSeparator = document_.DecimalSeparator()});
             val answer = val::object();
-            answer.set("note", web::OpenTable(table_, bytes));
+            answer.set("note", Joined(opened.notes));
             return answer;
         });
     }
@@ -184,8 +196,15 @@ public:
     // {note: …} or {failure: …}, as Open.
     val Paste(int row, int cell, const std::string& text) {
         return Answering([&] {
+            EndTyping();
+            const analysis::EditOutcome pasted =
+                document_.Paste(Index(row), static_cast<Column>(std::clamp(cell, 0, web::CellCount - 1)), text);
+            std::vector<std::string> notes = pasted.notes;
+            if (pasted.cellsNotTaken > 0)
+                notes.push_back(std::to_string(pasted.cellsNotTaken)
+                                + " Zellen rechts der Spalte u(T) nicht eingefügt: die Tabelle hat vier Spalten");
             val answer = val::object();
-            answer.set("note", web::PasteIntoTable(table_, row, static_cast<web::Cell>(std::clamp(cell, 0, web::CellCount - 1)), text));
+            answer.set("note", Joined(notes));
             return answer;
         });
     }
@@ -194,59 +213,58 @@ public:
     // or "," between cells for a ".csv" name, a tab for any other.
     val Save(const std::string& fileName) const {
         return Answering([&] {
-            std::vector<analysis::WrittenRow> written;
-            written.reserve(table_.Rows().size());
-            for (const web::MeasurementRow& row : table_.Rows())
-                written.push_back({row.temperature, row.rate, row.rateUncertainty, !row.excluded, row.temperatureUncertainty});
-            const web::TableUnits& units = table_.Units();
-            const char decimal = table_.Separator();
             val answer = val::object();
-            answer.set("text", analysis::WriteMeasurementText(written, {units.temperature, units.rate, units.relativeRateUncertainty},
-                                                              analysis::WrittenCellSeparator(IsCsvName(fileName), decimal), decimal));
+            answer.set("text", document_.SaveText(IsCsvName(fileName)));
             return answer;
         });
     }
 
     // "Zeile 3: T = 313 K, k = 4,3e-4 1/s – im Fit (Klick lässt ihn aus)", as the row stands now.
     std::string PointText(int row) const {
-        if (row < 0 || row >= RowCount()) return {};
-        const web::MeasurementRow& cells = table_.Rows()[row];
-        const web::TableUnits& units = table_.Units();
+        if (row < 0 || static_cast<std::size_t>(row) >= document_.RowCount()) return {};
+        const analysis::MeasurementRow& cells = document_.Row(row);
+        const analysis::MeasurementUnits& units = document_.Units();
         return "Zeile " + std::to_string(row + 1) + ": T = " + Trimmed(cells.temperature) + ' '
                + std::string(analysis::TemperatureUnitName(units.temperature)) + ", k = " + Trimmed(cells.rate) + ' '
                + units.rate.name + " – "
-               + (cells.excluded ? "ausgelassen (Klick nimmt ihn auf)" : "im Fit (Klick lässt ihn aus)");
+               + (cells.inFit ? "im Fit (Klick lässt ihn aus)" : "ausgelassen (Klick nimmt ihn auf)");
     }
 
-    // analyse({method: "relative", constants: "ardelvik", gibbsCelsius: ""})
+    // analyse({method: "relative", constants: "ardelvik", gibbsCelsius: ""}): the chosen
+    // method's results, fitted first (with the method whose parameters its text names
+    // beside its own), so that they show before the comparison, which Compare adds.
     val Analyse(const val& request) {
-        return Answering([&] { return Fitted(request); });
+        return Answering([&] {
+            if (const std::optional<std::string> refused = Choose(request)) return Failure(*refused);
+            const analysis::Method method = document_.ChosenMethod();
+            std::vector<web::MethodFit> fits;
+            if (const std::optional<std::string> warning = document_.MostlyBadWarning()) {
+                for (analysis::Method each : analysis::AllMethods) fits.push_back({each, std::nullopt, *warning});
+            } else {
+                const analysis::Method other =
+                    method == analysis::Method::Arrhenius ? analysis::Method::Eyring : analysis::Method::Arrhenius;
+                const analysis::Method first[] = {method, other};
+                fits = analysis::FitEach(document_.Points().fitted, first,
+                                         {.constants = document_.ChosenConstants(),
+                                          .gibbsCelsius = document_.GibbsVerdict().value,
+                                          .decimalSeparator = document_.DecimalSeparator()});
+            }
+            return Results(fits);
+        });
     }
 
-    // The comparison of every method for the points and choices of the last
-    // Analyse: {comparisonText: "Verfahren  ΔH‡ in kJ/mol …"} or {failure: …}.
+    // The document refitted by every method, the chosen one with its Monte
+    // Carlo intervals: the answer of Analyse, and {comparisonText: "Verfahren …"}.
     val Compare() {
         return Answering([&] {
-            for (analysis::Method method : analysis::AllMethods) {
-                const auto done = std::find_if(compared_.fits.begin(), compared_.fits.end(),
-                                               [method](const web::MethodFit& fit) { return fit.method == method; });
-                if (done == compared_.fits.end())
-                    compared_.fits.push_back(analysis::FitEach(compared_.points, std::vector{method}, compared_.options).front());
-            }
-            val answer = val::object();
-            answer.set("comparisonText", web::ComparisonText(compared_.fits, table_.Separator()));
+            document_.Refit();
+            val answer = Results(document_.Fits());
+            answer.set("comparisonText", web::ComparisonText(document_.Fits(), document_.DecimalSeparator()));
             return answer;
         });
     }
 
 private:
-    // What Compare compares: the points and options of the last Analyse, and the fits made so far.
-    struct Compared {
-        std::vector<analysis::Point> points;
-        analysis::FitOptions options;
-        std::vector<web::MethodFit> fits;
-    };
-
     static bool IsCsvName(std::string name) {
         for (char& c : name) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
         return name.ends_with(".csv");
@@ -257,47 +275,44 @@ private:
         return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
     }
 
-    val Fitted(const val& request) {
+    static std::size_t Index(int row) { return static_cast<std::size_t>(std::max(row, 0)); }
+
+    bool Edited(const analysis::DocumentChange& change) {
+        if (change.any) typing_.reset();
+        return change.any;
+    }
+
+    // The request's choices into the document, or why one is refused.
+    std::optional<std::string> Choose(const val& request) {
         const std::string methodName = request["method"].as<std::string>();
         const std::optional<analysis::Method> method = analysis::MethodByName(methodName);
-        if (!method) return Failure("'" + methodName + "' ist kein Verfahren; bekannt: " + web::KnownMethods());
+        if (!method) return "'" + methodName + "' ist kein Verfahren; bekannt: " + web::KnownMethods();
         const std::string constantsName = request["constants"].as<std::string>();
         const analysis::Constants* constants = analysis::ConstantsByName(constantsName);
-        if (!constants) return Failure("'" + constantsName + "' sind keine Konstanten; bekannt: ardelvik, codata2018");
-        const char separator = table_.Separator();
-        analysis::FitOptions options{*constants};
-        options.decimalSeparator = separator;
-        std::string gibbsMessage;
-        if (const std::string gibbs = request["gibbsCelsius"].as<std::string>(); !web::IsBlankCell(gibbs)) {
-            const analysis::CellValue celsius = analysis::ReadTemperature(gibbs, separator);
-            if (celsius.value) options.gibbsCelsius = celsius.value;
-            else gibbsMessage = "ΔG‡ bei der Mitte des Bereichs: " + celsius.error;
-        }
+        if (!constants) return "'" + constantsName + "' sind keine Konstanten; bekannt: ardelvik, codata2018";
+        document_.ChooseMethod(*method);
+        document_.ChooseConstants(*constants);
+        document_.SetGibbsTemperature(request["gibbsCelsius"].as<std::string>());
+        return std::nullopt;
+    }
 
-        const web::TablePoints points = web::PointsOf(table_.Rows(), table_.Checked());
-        const std::optional<std::string> noFit = MostlyBadRowsWarning(points, separator);
-        // The chosen method first, and the one whose parameters its text names
-        // beside its own; the others when the page asks for the comparison.
-        const analysis::Method other = *method == analysis::Method::Arrhenius ? analysis::Method::Eyring : analysis::Method::Arrhenius;
-        const std::vector<analysis::Method> first{*method, other};
-        std::vector<web::MethodFit> fits;
-        if (noFit)
-            for (analysis::Method each : analysis::AllMethods) fits.push_back({each, std::nullopt, *noFit});
-        else
-            fits = analysis::FitEach(points.fitted, first, options);
-        const web::MethodFit& chosen = *std::find_if(fits.begin(), fits.end(), [&](const web::MethodFit& each) { return each.method == *method; });
+    val Results(const std::vector<web::MethodFit>& fits) const {
+        const char separator = document_.DecimalSeparator();
+        const analysis::Method method = document_.ChosenMethod();
+        const web::MethodFit& chosen =
+            *std::find_if(fits.begin(), fits.end(), [&](const web::MethodFit& each) { return each.method == method; });
         const analysis::FitResult* fit = chosen.result ? &*chosen.result : nullptr;
-        compared_ = {points.fitted, options, fits};
+        const analysis::DocumentPoints& points = document_.Points();
 
         val answer = val::object();
-        answer.set("gibbsMessage", gibbsMessage);
-        answer.set("noFit", noFit.value_or(""));
+        answer.set("gibbsMessage", document_.GibbsVerdict().error);
+        answer.set("noFit", document_.MostlyBadWarning().value_or(""));
         answer.set("summary", web::PointsSummary(points));
-        answer.set("resultText", web::MethodResultText(fits, *method, separator));
-        answer.set("points", PlotPoints(table_, points, fit));
+        answer.set("resultText", web::MethodResultText(fits, method, separator));
+        answer.set("points", PlotPoints(points, fit));
         answer.set("xTitle", std::string("1/T in 1/K"));
+        answer.set("yTitle", "ln(k/T), k in " + std::string(analysis::FittedRateUnitName(document_.Units().rate.order)));
         answer.set("residualTitle", std::string("Residuum"));
-        answer.set("yTitle", "ln(k/T), k in " + std::string(analysis::FittedRateUnitName(table_.Units().rate.order)));
         if (fit) {
             answer.set("legend", web::FitLegend(*fit, separator));
             answer.set("gibbsMiddle", web::ShortText(fit->dG.celsius, separator));
@@ -305,20 +320,16 @@ private:
             std::vector<val> parameters;
             for (const analysis::Estimate& parameter : fit->parameters) parameters.push_back(Estimate(parameter));
             answer.set("parameters", ArrayOf(parameters));
-            double xLow = INFINITY, xHigh = -INFINITY;
-            for (const analysis::Point& point : points.fitted) {
-                xLow = std::min(xLow, analysis::InverseKelvin(point.celsius));
-                xHigh = std::max(xHigh, analysis::InverseKelvin(point.celsius));
-            }
-            answer.set("curve", Curve(*fit, xLow, xHigh));
+            answer.set("curve", Curve(*fit, points.fitted));
         } else {
             answer.set("fitFailure", chosen.failure);
         }
         return answer;
     }
 
-    web::TableSession table_;
-    Compared compared_;
+    analysis::MeasurementDocument document_;
+    std::optional<std::pair<int, int>> typing_;  // the cell being typed into
+    bool typingStep_ = false;                    // its typing has a step to take back
 };
 
 val Methods() {

@@ -61,10 +61,10 @@ std::string MethodTitle(Method method) {
     return Name(method) + " – " + std::string(analysis::InfoOf(method).description);
 }
 
-std::string PointsSummary(const TablePoints& points) {
+std::string PointsSummary(const analysis::DocumentPoints& points) {
     const std::size_t count = points.fitted.size();
     std::string text = count == 1 ? "1 Messpunkt im Fit" : std::to_string(count) + " Messpunkte im Fit";
-    if (points.excluded > 0) text += "; " + std::to_string(points.excluded) + " ausgelassen";
+    if (points.leftOut > 0) text += "; " + std::to_string(points.leftOut) + " ausgelassen";
     if (!points.badRows.empty()) {
         std::vector<std::string> rows;
         for (std::size_t i = 0; i < std::min<std::size_t>(points.badRows.size(), 10); ++i)

@@ -10,7 +10,7 @@
 // A method without a fit says why: "Keine Anpassung: Zu wenige Messpunkte: 1; …".
 #pragma once
 
-#include "MeasurementRows.h"
+#include <analysis/MeasurementDocument.h>
 
 #include <analysis/Fit.h>
 #include <analysis/FitText.h>
@@ -32,7 +32,7 @@ std::string KnownMethods();
 
 // "relative – k, Gewichte 1/k²"
 std::string MethodTitle(analysis::Method method);
-std::string PointsSummary(const TablePoints& points);
+std::string PointsSummary(const analysis::DocumentPoints& points);
 std::string MethodResultText(const std::vector<MethodFit>& fits, analysis::Method method, char separator);
 std::string ComparisonText(const std::vector<MethodFit>& fits, char separator);
 

@@ -4,10 +4,13 @@ namespace web {
 
 using emscripten::val;
 
-val RowValue(const MeasurementRow& row) {
+val RowValue(const analysis::MeasurementRow& row) {
     val object = val::object();
-    for (int cell = 0; cell < CellCount; ++cell) object.set(CellKeys[cell], row.Text(static_cast<Cell>(cell)));
-    object.set("excluded", row.excluded);
+    object.set("t", row.temperature);
+    object.set("k", row.rate);
+    object.set("uk", row.rateUncertainty);
+    object.set("ut", row.temperatureUncertainty);
+    object.set("excluded", !row.inFit);
     return object;
 }
 
@@ -27,7 +30,7 @@ UnitsOrMessage UnitsOf(const val& units) {
     return result;
 }
 
-val UnitsValue(const TableUnits& units) {
+val UnitsValue(const analysis::MeasurementUnits& units) {
     val object = val::object();
     object.set("temperature", std::string(analysis::TemperatureUnitName(units.temperature)));
     object.set("rate", units.rate.name);

@@ -3,7 +3,7 @@
 // {temperature: "°C" or "K", rate: "L/(mol·s)" (any unit text the core reads), relative: false}.
 #pragma once
 
-#include "MeasurementRows.h"
+#include <analysis/MeasurementRow.h>
 
 #include <emscripten/val.h>
 
@@ -12,19 +12,20 @@
 
 namespace web {
 
-// The keys of a row's cells, by Cell.
+// The keys of a row's cells, by analysis::Column (T, k, u(k), u(T)).
+inline constexpr int CellCount = 4;
 inline constexpr std::array<const char*, CellCount> CellKeys{"t", "k", "uk", "ut"};
 
-emscripten::val RowValue(const MeasurementRow& row);
+emscripten::val RowValue(const analysis::MeasurementRow& row);
 
 struct UnitsOrMessage {
-    TableUnits units;
+    analysis::MeasurementUnits units;
     std::string message;  // why the units cannot be read; empty when they can
 };
 
 // A unit text the core does not know:
 //   "'kg/s' ist keine Einheit von k; bekannt: …"
 UnitsOrMessage UnitsOf(const emscripten::val& units);
-emscripten::val UnitsValue(const TableUnits& units);
+emscripten::val UnitsValue(const analysis::MeasurementUnits& units);
 
 }  // namespace web

@@ -43,35 +43,42 @@ export function buildAnalysis(core, separatorChoice) {
     separatorChoice.value = session.separator();
   };
 
-  const fit = () => {
-    pending = null;
+  // Calls the core for an answer; a failure it could not answer has been shown.
+  const asked = (call) => {
     try {
-      answer = session.analyse({
-        method: methodChoice.value, constants: byId('constants').value, gibbsCelsius: byId('gibbs-celsius').value,
-      });
+      return call();
     } catch (error) {
       if (!(error instanceof CoreFailure)) throw error;
-      answer = null;
-    } finally {
-      delete page.dataset.fitting;
+      return null;
     }
+  };
+  const show = (shown) => {
+    answer = shown;
     if (!answer || answer.failure) {
       for (const id of ['summary', 'result', 'comparison', 'plot-legend']) byId(id).textContent = '';
       byId('result').textContent = answer?.failure ?? '';
       plot.update(null);
       showStatus();
-      return;
+      return false;
     }
     byId('summary').textContent = answer.summary;
     byId('result').textContent = answer.resultText;
-    byId('comparison').textContent = 'Die übrigen Verfahren werden angepasst …';
-    answer.comparisonText = null;
+    byId('comparison').textContent = answer.comparisonText ?? 'Die übrigen Verfahren werden angepasst …';
     byId('plot-legend').textContent = ['Messpunkte', 'ausgelassen (hohl)', answer.legend, answer.legend && '95-%-Konfidenzband']
       .filter(Boolean).join(' · ');
     byId('gibbs-celsius').placeholder = answer.gibbsMiddle ? `Mitte: ${answer.gibbsMiddle}` : '';
     plot.update(answer);
     showStatus();
-    // The other methods once the chosen one's results are drawn.
+    return true;
+  };
+  const choices = () => ({
+    method: methodChoice.value, constants: byId('constants').value, gibbsCelsius: byId('gibbs-celsius').value,
+  });
+  // The chosen method first; every method, and the chosen one's Monte Carlo, once it is drawn.
+  const fit = () => {
+    pending = null;
+    delete page.dataset.fitting;
+    if (!show(asked(() => session.analyse(choices())))) return;
     page.dataset.fitting = 'true';
     pending = setTimeout(compare, 0);
   };
@@ -79,9 +86,7 @@ export function buildAnalysis(core, separatorChoice) {
     clearTimeout(pending);
     pending = null;
     delete page.dataset.fitting;
-    const compared = session.compare();
-    answer.comparisonText = compared.comparisonText ?? compared.failure;
-    byId('comparison').textContent = answer.comparisonText;
+    show(asked(() => session.compare()));
   };
   let pending = null;
   const scheduleFit = (delay = 0) => {
@@ -145,8 +150,8 @@ export function buildAnalysis(core, separatorChoice) {
   });
 
   const copyResults = async () => {
+    if (answer && !answer.failure && !answer.comparisonText) compare();
     if (!answer || answer.failure) return;
-    if (answer.comparisonText === null) compare();
     try {
       await navigator.clipboard.writeText(`${answer.summary}\n\n${answer.resultText}\n\n${answer.comparisonText}\n`);
       said = 'Ergebnisse kopiert';
