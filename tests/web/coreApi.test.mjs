@@ -81,11 +81,11 @@ test('the published fit reads back as the window shows it', () => {
   const table = tableOf(rowsOf(reference.dithionate, ','), ',');
   const answer = fitOf(table, { method: 'eyring' });
   assert.equal(answer.summary, '9 Messpunkte im Fit');
-  assert.match(answer.resultText, /^Verfahren eyring – ln\(k\/T\) gegen 1\/T\nn = 9\nΔH‡ = 120,27 ± 0,15 kJ\/mol/);
+  assert.match(answer.resultText, /^Verfahren Eyring – ln\(k\/T\) gegen 1\/T\nn = 9\nΔH‡ = 120,27 ± 0,15 kJ\/mol/);
   assert.match(answer.resultText, /\nΔS‡ = 11,33 ± 0,45 J\/\(mol·K\)/);
   const { comparisonText } = table.compare();
   assert.match(comparisonText, /^Verfahren +ΔH‡ in kJ\/mol/);
-  assert.equal(comparisonText.split('\n').length, 6, 'a header and one line per method');
+  assert.equal(comparisonText.split('\n').length, 7, 'a header, one line per method and what R² of gibbs is of');
   assert.deepEqual([answer.xTitle, answer.yTitle], ['1/T in 1/K', 'ln(k/T), k in L/(mol·s)']);
   assert.equal(tableOf(rowsOf(reference.dithionate, ','), ',', { ...DefaultUnits, rate: '1/min' }).analyse(
     { method: 'eyring', constants: 'ardelvik', gibbsCelsius: '' }).yTitle, 'ln(k/T), k in 1/s', 'first order: k in 1/s');
@@ -123,11 +123,36 @@ test('uncertainties: each cell read on its own, and one row\'s makes every row n
   }
 });
 
+test('the results say what the window\'s say: intervals, every correlation, T₀, the notes, the units', () => {
+  const uncertain = rowsOf(reference.dithionate, ',').map((r) => ({ ...r, uk: '3', ut: '0,1' }));
+  const cases = [
+    // [rows, units, choices, fragments of the chosen method's text after the refit, reason]
+    [rowsOf(reference.dithionate, ','), DefaultUnits, { method: 'heat-capacity' },
+      [/\nT₀ = 70 °C\n/, /\nKorrelation ΔH‡\(T₀\), ΔS‡\(T₀\) = [^;]+; ΔH‡\(T₀\), ΔCp‡ = [^;]+; ΔS‡\(T₀\), ΔCp‡ = /, /^Verfahren Wärmekapazität/],
+      'heat-capacity: T₀, three correlations, the curvature'],
+    [rowsOf(reference.dithionate, ','), DefaultUnits, { method: 'gibbs', gibbsCelsius: '25' },
+      [/\nR² von Gibbs gilt für/, /außerhalb des Messbereichs/], 'gibbs: R² of what, ΔG‡ extrapolated'],
+    [uncertain, { ...DefaultUnits, relative: true }, { method: 'eyring', monteCarlo: { samples: 1000, seed: 1 } },
+      [/\nΔH‡ = [^\n]+ {4}95 %: [^\n]+ {4}Monte Carlo 95 %: /, /\nχ² = /], 'weighted: Monte Carlo intervals and χ²'],
+    [rowsOf(reference.dithionate, ','), DefaultUnits, { method: 'eyring', monteCarlo: { samples: 1000, seed: 1 } },
+      [/\nMonte Carlo braucht Unsicherheiten/], 'Monte Carlo without u(k): said'],
+    [rowsOf(reference.dithionate, ','), { ...DefaultUnits, rate: 'L/(mol·min)' }, { method: 'relative' },
+      [/^Verfahren Relativ/, /\nEinheiten: T in °C, k in L\/\(mol·min\); gerechnet wird in L\/\(mol·s\)\nStandardzustand: 1 mol\/L/],
+      'the units read and those fitted in'],
+  ];
+  for (const [rows, units, choices, fragments, reason] of cases) {
+    const table = tableOf(rows, ',', units);
+    fitOf(table, choices);
+    const { resultText } = table.compare();
+    for (const fragment of fragments) assert.match(resultText, fragment, `${reason}:\n${resultText}`);
+  }
+});
+
 test('most rows bad: no fit at all, and why', () => {
   const rows = rowsOf(reference.dithionate, '.');  // read under ","
   const answer = analyse({ rows, separator: ',', method: 'eyring' });
   assert.equal(answer.noFit, '9 von 9 Zeilen sind ungültig – Dezimaltrennzeichen (jetzt Komma) und Zellen prüfen');
-  assert.equal(answer.resultText, `Verfahren eyring – ln(k/T) gegen 1/T\nKeine Anpassung: ${answer.noFit}`);
+  assert.ok(answer.resultText.startsWith(`Verfahren Eyring – ln(k/T) gegen 1/T\nKeine Anpassung: ${answer.noFit}\n`), answer.resultText);
 });
 
 test('a point\'s text names T and k in the table\'s units, and whether it is in the fit now', () => {

@@ -199,12 +199,12 @@ describe('analysis', () => {
     await pasteIntoFirstCell(dithionateText);
     assert.equal(await summary(), '9 Messpunkte im Fit');
     const result = await textOf(page, '#result');
-    assert.match(result, /^Verfahren relative – k, Gewichte 1\/k²\nn = 9\n/);
+    assert.match(result, /^Verfahren Relativ – k, Gewichte 1\/k²\nn = 9\n/);
     await page.select('#method', 'eyring');
     await settled();
     assert.match(await textOf(page, '#result'), /\nΔH‡ = 120,27 ± 0,15 kJ\/mol {4}95 %: /);
     assert.match(await textOf(page, '#result'), /\nΔS‡ = 11,33 ± 0,45 J\/\(mol·K\)/);
-    assert.match(await textOf(page, '#comparison'), /\ngibbs +120,25 ± 0,16 +11,29 ± 0,46/);
+    assert.match(await textOf(page, '#comparison'), /\nGibbs +120,25 ± 0,16 +11,29 ± 0,46/);
     for (const name of ['Messwerte', 'Ergebnis', 'Alle Verfahren', 'Eyring-Diagramm', 'Residuen'])
       assert.ok(await page.$(`aria/${name}`), name);
   });

@@ -230,7 +230,8 @@ public:
                + (cells.inFit ? "im Fit (Klick lässt ihn aus)" : "ausgelassen (Klick nimmt ihn auf)");
     }
 
-    // analyse({method: "relative", constants: "ardelvik", gibbsCelsius: ""}): the chosen
+    // analyse({method: "relative", constants: "ardelvik", gibbsCelsius: "", monteCarlo: {samples: 1000, seed: 1}}):
+    // monteCarlo may be absent (none); the chosen
     // method's results, fitted first (with the method whose parameters its text names
     // beside its own), so that they show before the comparison, which Compare adds.
     val Analyse(const val& request) {
@@ -249,7 +250,7 @@ public:
                                           .gibbsCelsius = document_.GibbsVerdict().value,
                                           .decimalSeparator = document_.DecimalSeparator()});
             }
-            return Results(fits);
+            return Results(fits, {});
         });
     }
 
@@ -258,7 +259,7 @@ public:
     val Compare() {
         return Answering([&] {
             document_.Refit();
-            val answer = Results(document_.Fits());
+            val answer = Results(document_.Fits(), document_.MonteCarloNote());
             answer.set("comparisonText", web::ComparisonText(document_.Fits(), document_.DecimalSeparator()));
             return answer;
         });
@@ -293,10 +294,13 @@ private:
         document_.ChooseMethod(*method);
         document_.ChooseConstants(*constants);
         document_.SetGibbsTemperature(request["gibbsCelsius"].as<std::string>());
+        if (const val monteCarlo = request["monteCarlo"]; !monteCarlo.isUndefined())
+            document_.ChooseMonteCarlo({monteCarlo["samples"].as<int>(), static_cast<std::uint64_t>(monteCarlo["seed"].as<double>())});
         return std::nullopt;
     }
 
-    val Results(const std::vector<web::MethodFit>& fits) const {
+    // `monteCarloNote`: why the chosen fit has no Monte Carlo intervals though they were asked for.
+    val Results(const std::vector<web::MethodFit>& fits, const std::string& monteCarloNote) const {
         const char separator = document_.DecimalSeparator();
         const analysis::Method method = document_.ChosenMethod();
         const web::MethodFit& chosen =
@@ -308,14 +312,16 @@ private:
         answer.set("gibbsMessage", document_.GibbsVerdict().error);
         answer.set("noFit", document_.MostlyBadWarning().value_or(""));
         answer.set("summary", web::PointsSummary(points));
-        answer.set("resultText", web::MethodResultText(fits, method, separator));
+        answer.set("resultText", web::MethodResultText(fits, method, separator) + '\n' + web::UnitsText(document_.Units())
+                                     + (monteCarloNote.empty() ? "" : '\n' + monteCarloNote));
         answer.set("points", PlotPoints(points, fit));
         answer.set("xTitle", std::string("1/T in 1/K"));
         answer.set("yTitle", "ln(k/T), k in " + std::string(analysis::FittedRateUnitName(document_.Units().rate.order)));
         answer.set("residualTitle", std::string("Residuum"));
         if (fit) {
             answer.set("legend", web::FitLegend(*fit, separator));
-            answer.set("gibbsMiddle", web::ShortText(fit->dG.celsius, separator));
+            const bool kelvin = document_.Units().temperature == analysis::TemperatureUnit::Kelvin;  // as typed: in T's unit
+            answer.set("gibbsMiddle", web::ShortText(kelvin ? fit->dG.celsius + 273.15 : fit->dG.celsius, separator));
             answer.set("r2", fit->r2);
             std::vector<val> parameters;
             for (const analysis::Estimate& parameter : fit->parameters) parameters.push_back(Estimate(parameter));

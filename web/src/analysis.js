@@ -38,6 +38,7 @@ export function buildAnalysis(core, separatorChoice) {
     if (!unitMessage) byId('rate-unit').value = chosen.rate;
     byId('relative-uncertainty').checked = chosen.relative;
     byId('header-t').textContent = `T in ${chosen.temperature}`;
+    byId('gibbs-unit').textContent = chosen.temperature;
     byId('header-k').textContent = `k in ${chosen.rate}`;
     byId('header-uk').textContent = chosen.relative ? 'u(k) in %' : 'u(k)';
     separatorChoice.value = session.separator();
@@ -73,6 +74,7 @@ export function buildAnalysis(core, separatorChoice) {
   };
   const choices = () => ({
     method: methodChoice.value, constants: byId('constants').value, gibbsCelsius: byId('gibbs-celsius').value,
+    monteCarlo: { samples: Number(byId('monte-carlo').value), seed: Math.max(1, Math.trunc(Number(byId('monte-carlo-seed').value) || 1)) },
   });
   // The chosen method first; every method, and the chosen one's Monte Carlo, once it is drawn.
   const fit = () => {
@@ -130,7 +132,8 @@ export function buildAnalysis(core, separatorChoice) {
   };
   for (const id of ['temperature-unit', 'relative-uncertainty']) byId(id).addEventListener('change', () => chooseUnits());
   byId('rate-unit').addEventListener('input', () => chooseUnits());
-  for (const id of ['method', 'constants']) byId(id).addEventListener('change', () => scheduleFit());
+  for (const id of ['method', 'constants', 'monte-carlo', 'monte-carlo-seed']) byId(id).addEventListener('change', () => scheduleFit());
+  byId('monte-carlo').addEventListener('change', () => { byId('monte-carlo-seed').disabled = byId('monte-carlo').value === '0'; });
   byId('gibbs-celsius').addEventListener('input', () => scheduleFit(TypingPause));
 
   byId('undo').addEventListener('click', () => table.undo());
