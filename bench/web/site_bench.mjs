@@ -150,7 +150,7 @@ async function largeTableTimes(context, url, text) {
   const start = await page.evaluate(() => performance.now());
   await chooser.accept([file]);
   await page.waitForFunction(() => document.getElementById('file-name').value === 'gross.tsv', { timeout: 60000 });
-  const opened = await page.evaluate((from) => window.benchSettled(from), start);
+  const opened = await page.evaluate((from) => window.benchSettled(from), start);  // its results phase is past by then
   rmSync(scratch, { recursive: true, force: true });
   await page.close();
   return { pasted, leftOut, keystroke, opened };
@@ -214,7 +214,7 @@ const med = (pick) => median(largeRuns.map(pick)).toFixed(0).padStart(5);
 console.log(`\n100,000 rows (${kB(large.length)}), ${largeRuns.length} runs, median, in ms:`);
 console.log(`  pasted: handler ${med((r) => r.pasted.handler)}, results ${med((r) => r.pasted.results)}, all methods ${med((r) => r.pasted.all)}`
   + `  → ${largeRuns[0].pasted.summary}`);
-console.log(`  opened (from the file chosen): results ${med((r) => r.opened.results)}, all methods ${med((r) => r.opened.all)}`);
+console.log(`  opened (from the file chosen to every method fitted): ${med((r) => r.opened.all)}`);
 console.log(`  one row left out: results ${med((r) => r.leftOut.results)}, all methods ${med((r) => r.leftOut.all)}  → ${largeRuns[0].leftOut.summary}`);
 console.log(`  a keystroke's handler (the longest of four): ${med((r) => r.keystroke)}`);
 
