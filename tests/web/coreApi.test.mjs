@@ -86,6 +86,11 @@ test('the published fit reads back as the window shows it', () => {
   const { comparisonText } = table.compare();
   assert.match(comparisonText, /^Verfahren +ΔH‡ in kJ\/mol/);
   assert.equal(comparisonText.split('\n').length, 7, 'a header, one line per method and what R² of gibbs is of');
+  const copied = table.copiedText().split('\n');
+  assert.deepEqual(copied.slice(0, 2), ['Eyring – ln(k/T) gegen 1/T\tWert\tStandardfehler\t95 % von\t95 % bis\tEinheit',
+    'ΔH‡\t120,27\t0,15\t119,91\t120,63\tkJ/mol'], 'the copied results, for a spreadsheet');
+  assert.equal(copied[7], 'T in °C\tk in L/(mol·s)\tIm Fit\tResiduum ln(k/T)');
+  assert.match(copied[8], /^50\t9,54e-07\tja\t-0,000938\d+$/, 'as the CLI prints it, -9,382E-04');
   assert.deepEqual([answer.xTitle, answer.yTitle], ['1/T in 1/K', 'ln(k/T), k in L/(mol·s)']);
   assert.equal(tableOf(rowsOf(reference.dithionate, ','), ',', { ...DefaultUnits, rate: '1/min' }).analyse(
     { method: 'eyring', constants: 'ardelvik', gibbsCelsius: '' }).yTitle, 'ln(k/T), k in 1/s', 'first order: k in 1/s');

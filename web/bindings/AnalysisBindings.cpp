@@ -265,6 +265,12 @@ public:
         });
     }
 
+    // What "Ergebnisse kopieren" puts on the clipboard, of the last Compare.
+    std::string CopiedText() const {
+        return web::CopiedText(document_.ChosenFit(), document_.Points(), document_.Units().rate.order,
+                               document_.DecimalSeparator());
+    }
+
 private:
     static bool IsCsvName(std::string name) {
         for (char& c : name) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
@@ -372,6 +378,7 @@ EMSCRIPTEN_BINDINGS(ardelvik_analysis) {
         .function("save", &AnalysisTable::Save)
         .function("pointText", &AnalysisTable::PointText)
         .function("analyse", &AnalysisTable::Analyse)
-        .function("compare", &AnalysisTable::Compare);
+        .function("compare", &AnalysisTable::Compare)
+        .function("copiedText", &AnalysisTable::CopiedText);
     emscripten::function("methods", &Methods);
 }

@@ -104,7 +104,53 @@ std::string ComparisonCell(const analysis::FitResult& fit, int index, char separ
            + analysis::EstimateText(fit.parameters[static_cast<std::size_t>(index)], separator);
 }
 
+// "ΔH‡\t120,27\t0,15\t119,91\t120,62\tkJ/mol": the bounds and the error to the value's decimals.
+std::vector<std::string> EstimateCells(const std::string& name, const analysis::Estimate& estimate, const std::string& unit,
+                                       char separator) {
+    const int decimals = analysis::EstimateDecimals(estimate);
+    const auto number = [&](std::optional<double> value) {
+        return value ? analysis::DecimalText(*value, decimals, separator) : std::string();
+    };
+    return {name,
+            number(estimate.value),
+            number(estimate.se),
+            number(estimate.ci95 ? std::optional(estimate.ci95->low) : std::nullopt),
+            number(estimate.ci95 ? std::optional(estimate.ci95->high) : std::nullopt),
+            unit};
+}
+
 }  // namespace
+
+std::string CopiedText(const MethodFit& fit, const analysis::DocumentPoints& points, int rateOrder, char separator) {
+    std::vector<std::vector<std::string>> lines{{MethodTitle(fit.method), "Wert", "Standardfehler", "95 % von", "95 % bis", "Einheit"}};
+    if (fit.result) {
+        const analysis::FitResult& result = *fit.result;
+        for (int i = 0; i < static_cast<int>(result.parameters.size()); ++i)
+            lines.push_back(EstimateCells(Symbol(result.method, i), result.parameters[static_cast<std::size_t>(i)],
+                                          std::string(analysis::InfoOf(result.method).parameters[static_cast<std::size_t>(i)].displayUnit),
+                                          separator));
+        lines.push_back(EstimateCells(analysis::GibbsTitle(result.dG.celsius, separator), result.dG.estimate, "kJ/mol", separator));
+        lines.push_back({"n", std::to_string(result.n)});
+        lines.push_back({"R²", analysis::DecimalText(result.r2, 6, separator)});
+    } else {
+        lines.push_back({"Keine Anpassung", fit.failure});
+    }
+    lines.emplace_back();
+    lines.push_back({"T in °C", "k in " + std::string(analysis::FittedRateUnitName(rateOrder)), "Im Fit",
+                     "Residuum " + std::string(analysis::InfoOf(fit.method).residualUnit)});
+    std::size_t fitted = 0;  // the residuals are those of the points in the fit, in their order
+    for (const analysis::DocumentPoint& plotted : points.plotted) {
+        std::string residual;
+        if (plotted.inFit && fit.result && fitted < fit.result->residuals.size())
+            residual = ShortText(fit.result->residuals[fitted], separator);
+        if (plotted.inFit) ++fitted;
+        lines.push_back({ShortText(plotted.point.celsius, separator), ShortText(plotted.point.k, separator),
+                         plotted.inFit ? "ja" : "nein", residual});
+    }
+    std::string text;
+    for (const auto& line : lines) text += Join(line, "\t") + '\n';
+    return text;
+}
 
 std::string KnownMethods() {
     std::vector<std::string> names;

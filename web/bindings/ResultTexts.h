@@ -9,6 +9,9 @@
 //                             \nR² = 0,999983\n(the notes)\nKonstanten ardelvik: …"
 //   ComparisonText         → the two-parameter methods a line each, in columns padded with spaces,
 //                             and what R² of gibbs is of below
+//   CopiedText             → what "Ergebnisse kopieren" puts on the clipboard, tab-separated
+//                             for a spreadsheet (analyse/ResultTable.h): the chosen method's
+//                             quantities with value, error, bounds and unit, then the points with residuals
 //   UnitsText              → "Einheiten: T in °C, k in L/(mol·s); gerechnet wird in L/(mol·s)\nStandardzustand: 1 mol/L"
 // A method without a fit says why: "Keine Anpassung: Zu wenige Messpunkte: 1; …".
 #pragma once
@@ -35,5 +38,6 @@ std::string PointsSummary(const analysis::DocumentPoints& points);
 std::string MethodResultText(const std::vector<MethodFit>& fits, analysis::Method method, char separator);
 std::string ComparisonText(const std::vector<MethodFit>& fits, char separator);
 std::string UnitsText(const analysis::MeasurementUnits& units);
+std::string CopiedText(const MethodFit& fit, const analysis::DocumentPoints& points, int rateOrder, char separator);
 
 }  // namespace web

@@ -156,7 +156,7 @@ export function buildAnalysis(core, separatorChoice) {
     if (answer && !answer.failure && !answer.comparisonText) compare();
     if (!answer || answer.failure) return;
     try {
-      await navigator.clipboard.writeText(`${answer.summary}\n\n${answer.resultText}\n\n${answer.comparisonText}\n`);
+      await navigator.clipboard.writeText(session.copiedText());
       said = 'Ergebnisse kopiert';
     } catch {
       said = 'Die Ergebnisse lassen sich nicht kopieren: der Browser erlaubt es nicht';
