@@ -10,7 +10,8 @@ import { CoreFailure, guarded } from './guardedCore.js';
 import { MeasurementTable } from './measurementTable.js';
 
 const byId = (id) => document.getElementById(id);
-const TypingPause = 150;  // ms without a key before typing refits
+const TypingPause = 150;  // ms without a key before typing refits the chosen method
+const TypingRest = 800;   // and before every method: a long table's comparison takes a while
 
 export function buildAnalysis(core, separatorChoice) {
   const session = guarded(new core.AnalysisTable(separatorChoice.value), core, showFailure);
@@ -77,12 +78,12 @@ export function buildAnalysis(core, separatorChoice) {
     monteCarlo: { samples: Number(byId('monte-carlo').value), seed: Math.max(1, Math.trunc(Number(byId('monte-carlo-seed').value) || 1)) },
   });
   // The chosen method first; every method, and the chosen one's Monte Carlo, once it is drawn.
-  const fit = () => {
+  const fit = (typing) => {
     pending = null;
     delete page.dataset.fitting;
     if (!show(asked(() => session.analyse(choices())))) return;
     page.dataset.fitting = 'true';
-    pending = setTimeout(compare, 0);
+    pending = setTimeout(compare, typing ? TypingRest : 0);
   };
   const compare = () => {
     clearTimeout(pending);
@@ -91,17 +92,18 @@ export function buildAnalysis(core, separatorChoice) {
     show(asked(() => session.compare()));
   };
   let pending = null;
-  const scheduleFit = (delay = 0) => {
+  // A key typed while the fit waits puts it off again.
+  const scheduleFit = ({ typing = false } = {}) => {
     clearTimeout(pending);
     page.dataset.fitting = 'true';
-    pending = setTimeout(fit, delay);
+    pending = setTimeout(() => fit(typing), typing ? TypingPause : 0);
   };
 
   const table = new MeasurementTable(byId('measurements'), session, {
     onChange: ({ typing } = {}) => {
       if (!typing) showUnits();
       said = '';
-      scheduleFit(typing ? TypingPause : 0);
+      scheduleFit({ typing });
     },
     onStatus: (message) => { said = message; showStatus(); },
     onFailure: showFailure,
@@ -134,7 +136,7 @@ export function buildAnalysis(core, separatorChoice) {
   byId('rate-unit').addEventListener('input', () => chooseUnits());
   for (const id of ['method', 'constants', 'monte-carlo', 'monte-carlo-seed']) byId(id).addEventListener('change', () => scheduleFit());
   byId('monte-carlo').addEventListener('change', () => { byId('monte-carlo-seed').disabled = byId('monte-carlo').value === '0'; });
-  byId('gibbs-celsius').addEventListener('input', () => scheduleFit(TypingPause));
+  byId('gibbs-celsius').addEventListener('input', () => scheduleFit({ typing: true }));
 
   byId('undo').addEventListener('click', () => table.undo());
   byId('redo').addEventListener('click', () => table.redo());
