@@ -373,11 +373,16 @@ describe('input from elsewhere: other separators, markup, hostile and large', ()
     await paste(page, `${markup}\t1e-3\n60\t2e-3\n70\t4e-3\n80\t8e-3`);
     await page.focus('#measurements tbody tr[data-row="0"] td input');
     assert.equal(await textOf(page, '#status'), `Zeile 1, Spalte 1: '${markup}' ist kein gültiger Gleitkommawert`);
+    await paste(page, `${'x'.repeat(1e6)}\t1e-3\n`);  // a megabyte cell: kept whole, its message shortened
+    await page.focus('#measurements tbody tr[data-row="0"] td input');
+    assert.equal(await page.$eval('#measurements tbody tr[data-row="0"] td input', (input) => input.value.length), 1e6);
+    const status = await textOf(page, '#status');
+    assert.ok(status.length < 1000 && status.startsWith("Zeile 1, Spalte 1: 'xxx") && status.includes(' … '), status.slice(0, 80));
     await typeInto(page, '#rate-unit', markup);
     await settled(page);
     assert.match(await textOf(page, '#status'), /^'<img src=x onerror="window.hacked=1"><b>fett<\/b>' ist keine Einheit von k/);
     await page.keyboard.down('Control');
-    await page.keyboard.press('KeyZ');  // undo the paste: the box of the earlier state
+    await page.keyboard.press('KeyZ');  // the rows with the markup drawn again
     await page.keyboard.up('Control');
     assert.equal(await page.evaluate(() => document.querySelectorAll('main img, main b').length + (window.hacked ?? 0)), 0);
     await page.close();
@@ -413,9 +418,9 @@ describe('input from elsewhere: other separators, markup, hostile and large', ()
     await page.waitForSelector('#measurements tbody tr[data-row="4999"]');
     assert.equal(await page.$eval('#measurements tbody tr[data-row="4999"] input', (input) => input.value), rows[4999].split('\t')[0]);
 
-    await open(page, 'riesig.csv', `T;k\n${'50;1e-3\n'.repeat(2.7e6)}`);
+    await open(page, 'riesig.csv', `T;k\n${'50;1e-3\n'.repeat(1.4e6)}`);
     await page.waitForSelector('#failure[open]');
-    assert.match(await textOf(page, '#failure-message'), /^„riesig.csv“ ist zu groß: die Seite öffnet Dateien bis 20 MB$/);
+    assert.match(await textOf(page, '#failure-message'), /^„riesig.csv“ ist zu groß: die Seite öffnet Dateien bis 10 MB$/);
     await page.keyboard.press('Enter');
     assert.equal(await textOf(page, '#summary'), '5000 Messpunkte im Fit', 'the table stays');
     await page.close();

@@ -8,6 +8,7 @@ import { showFailure } from './failureDialog.js';
 import { chooseFile, offerDownload, readFileBytes } from './files.js';
 import { CoreFailure, guarded } from './guardedCore.js';
 import { MeasurementTable } from './measurementTable.js';
+import { shownText } from './shownText.js';
 
 const byId = (id) => document.getElementById(id);
 const TypingPause = 150;  // ms without a key before typing refits the chosen method
@@ -25,7 +26,7 @@ export function buildAnalysis(core, separatorChoice) {
   let unitMessage = '';
   const status = byId('status');
   const showStatus = () => {
-    status.textContent = unitMessage || answer?.noFit || answer?.gibbsMessage || said || table.focusedCellMessage();
+    status.textContent = shownText(unitMessage || answer?.noFit || answer?.gibbsMessage || said || table.focusedCellMessage());
   };
 
   const units = () => ({

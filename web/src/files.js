@@ -8,10 +8,10 @@ export function chooseFile(input) {
   });
 }
 
-// The largest file the page opens: some hundred thousand rows, far beyond a
+// The largest file the page opens: half a million rows, far beyond a
 // measurement series, and still read in a few seconds.
-export const MaxFileBytes = 20 * 1024 * 1024;
-const MaxFileText = '20 MB';
+export const MaxFileBytes = 10 * 1024 * 1024;
+const MaxFileText = '10 MB';
 
 // The file's bytes, read in steps that `onProgress` hears of ("„a.csv“ wird
 // gelesen: 40 %"), or a German message why there are none. UTF-16 (with its

@@ -4,6 +4,8 @@
 // drawn anew as it scrolls. Typing, paste into any cell, new and deleted rows
 // and undo go to the core; every change calls `onChange`, and the cells the
 // core found bad are marked and say why in their tooltip.
+import { shownText } from './shownText.js';
+
 const Columns = [
   { key: 't', header: 'T' },
   { key: 'k', header: 'k' },
@@ -201,7 +203,7 @@ export class MeasurementTable {
   #mark(input, message) {
     input.classList.toggle('bad', message !== '');
     input.setAttribute('aria-invalid', message !== '' ? 'true' : 'false');
-    input.title = message;
+    input.title = shownText(message);
   }
 
   #focusedCell() {
