@@ -4,7 +4,10 @@
 // a fresh browser context (nothing cached); beside each time, how long the
 // page's main thread was busy on the way (DevTools' TaskDuration), and the load
 // average, since a busy machine stretches both. With the x86 build's ardelvik-cli, the same work by the
-// desktop program for comparison.
+// desktop program for comparison. Then a table of 100,000 rows, pasted and
+// opened, to the chosen method's results and to the comparison of all, one row
+// left out to its refit, and a keystroke's handler, beside ardelvik-cli fit of
+// the same file.
 //   node site_bench.mjs <site folder> <web source folder> [ardelvik-cli] [runs]
 import { spawnSync } from 'node:child_process';
 import { existsSync, readFileSync, readdirSync, statSync, writeFileSync, mkdtempSync, rmSync } from 'node:fs';
@@ -60,10 +63,26 @@ async function withMainThreadTime(session, answer) {
   return { ...answer, cpuMs: 1000 * metrics.find((m) => m.name === 'TaskDuration').value };
 }
 
+// In the page: resolves when the fit and the comparison have come, with the
+// times from `start` to the results and to the comparison.
+const untilSettled = () => {
+  window.benchSettled = (start) => new Promise((resolve) => {
+    const page = document.getElementById('analyse');
+    let results = null;
+    const look = () => {
+      if (results === null && document.getElementById('comparison').textContent.endsWith('…')) results = performance.now() - start;
+      if (page.dataset.fitting) requestAnimationFrame(look);
+      else resolve({ results: results ?? performance.now() - start, all: performance.now() - start });
+    };
+    look();
+  });
+};
+
 // The published data set pasted into the first cell by a paste event, through
 // the page's own paste handling, to the fitted results shown.
 async function firstFit(context, url, text) {
   const page = await context.newPage();
+  await page.evaluateOnNewDocument(untilSettled);
   const session = await page.createCDPSession();
   await session.send('Performance.enable');
   await page.goto(`${url}#analyse`);
@@ -73,12 +92,68 @@ async function firstFit(context, url, text) {
       const clipboardData = new DataTransfer();
       clipboardData.setData('text/plain', data);
       cell.dispatchEvent(new ClipboardEvent('paste', { clipboardData, bubbles: true, cancelable: true }));
-      resolve({ ms: performance.now(), result: document.getElementById('summary').textContent });
+      window.benchSettled(0).then(({ results }) => resolve({ ms: results, result: document.getElementById('summary').textContent }));
     };
     if (document.documentElement.dataset.ready) run();
     else new MutationObserver((_, observer) => { observer.disconnect(); run(); })
       .observe(document.documentElement, { attributes: true, attributeFilter: ['data-ready'] });
   }), text));
+}
+
+// 100,000 rows between 50 and 90 °C, k in L/(mol·s) written with ",".
+function largeTable(rows = 100000) {
+  const lines = [];
+  for (let i = 0; i < rows; ++i) {
+    const celsius = 50 + (i % 4000) / 100;
+    const k = 9.54e-7 * Math.exp(0.0977 * (celsius - 50)) * (1 + 0.01 * Math.sin(i));
+    lines.push(`${celsius.toFixed(2).replace('.', ',')}\t${k.toExponential(4).replace('.', ',')}`);
+  }
+  return `${lines.join('\n')}\n`;
+}
+
+async function largeTableTimes(context, url, text) {
+  const page = await context.newPage();
+  await page.evaluateOnNewDocument(untilSettled);
+  await page.goto(`${url}#analyse`);
+  await page.waitForSelector('html[data-ready="true"]');
+  const pasted = await page.evaluate(async (data) => {
+    const cell = document.querySelector('#measurements tbody input');
+    const clipboardData = new DataTransfer();
+    clipboardData.setData('text/plain', data);
+    const start = performance.now();
+    cell.dispatchEvent(new ClipboardEvent('paste', { clipboardData, bubbles: true, cancelable: true }));
+    const handler = performance.now() - start;
+    return { handler, ...(await window.benchSettled(start)), summary: document.getElementById('summary').textContent };
+  }, text);
+  const leftOut = await page.evaluate(async () => {
+    const box = document.querySelector('#measurements tbody tr[data-row="0"] input[type="checkbox"]');
+    const start = performance.now();
+    box.click();
+    return { ...(await window.benchSettled(start)), summary: document.getElementById('summary').textContent };
+  });
+  const keystroke = await page.evaluate(async () => {
+    const cell = document.querySelector('#measurements tbody tr[data-row="1"] input');
+    const times = [];
+    for (const text of ['5', '50', '50,', '50,0']) {
+      cell.value = text;
+      const start = performance.now();
+      cell.dispatchEvent(new InputEvent('input', { bubbles: true }));
+      times.push(performance.now() - start);
+    }
+    await window.benchSettled(performance.now());
+    return Math.max(...times);
+  });
+  const scratch = mkdtempSync(path.join(os.tmpdir(), 'ardelvik-bench-'));
+  const file = path.join(scratch, 'gross.tsv');
+  writeFileSync(file, text);
+  const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#open-file')]);
+  const start = await page.evaluate(() => performance.now());
+  await chooser.accept([file]);
+  await page.waitForFunction(() => document.getElementById('file-name').value === 'gross.tsv', { timeout: 60000 });
+  const opened = await page.evaluate((from) => window.benchSettled(from), start);  // its results phase is past by then
+  rmSync(scratch, { recursive: true, force: true });
+  await page.close();
+  return { pasted, leftOut, keystroke, opened };
 }
 
 function desktop(args, input) {
@@ -121,6 +196,37 @@ for (const [key, goal, label] of [['panel', 300, 'first panel result'], ['fit', 
     + `(${Math.min(...measured[key]).toFixed(0)}–${Math.max(...measured[key]).toFixed(0)}; goal ≤ ${goal} ms), `
     + `main-thread tasks ${median(mainThread[key]).toFixed(0)} ms  → ${last[key]}`);
 console.log(`  (load average then: ${os.loadavg().map((l) => l.toFixed(1)).join(', ')} on ${os.cpus().length} processors)`);
+
+const large = largeTable();
+const largeRuns = [];
+{
+  const server = await serveSite(site);
+  const chromium = await launchChromium(webSource);
+  for (let i = 0; i < Math.min(runs, 3); ++i) {
+    const context = await chromium.browser.createBrowserContext();
+    largeRuns.push(await largeTableTimes(context, server.url, large));
+    await context.close();
+  }
+  await chromium.close();
+  server.close();
+}
+const med = (pick) => median(largeRuns.map(pick)).toFixed(0).padStart(5);
+console.log(`\n100,000 rows (${kB(large.length)}), ${largeRuns.length} runs, median, in ms:`);
+console.log(`  pasted: handler ${med((r) => r.pasted.handler)}, results ${med((r) => r.pasted.results)}, all methods ${med((r) => r.pasted.all)}`
+  + `  → ${largeRuns[0].pasted.summary}`);
+console.log(`  opened (from the file chosen to every method fitted): ${med((r) => r.opened.all)}`);
+console.log(`  one row left out: results ${med((r) => r.leftOut.results)}, all methods ${med((r) => r.leftOut.all)}  → ${largeRuns[0].leftOut.summary}`);
+console.log(`  a keystroke's handler (the longest of four): ${med((r) => r.keystroke)}`);
+
+if (cli && existsSync(cli)) {
+  const scratch = mkdtempSync(path.join(os.tmpdir(), 'ardelvik-bench-'));
+  const data = path.join(scratch, 'gross.tsv');
+  writeFileSync(data, large);
+  const all = desktop(['fit', data]);
+  const relative = desktop(['fit', data, '--method', 'relative']);
+  rmSync(scratch, { recursive: true, force: true });
+  console.log(`  ardelvik-cli fit of the same file: ${all.ms.toFixed(0)} ms, --method relative ${relative.ms.toFixed(0)} ms`);
+}
 
 if (cli && existsSync(cli)) {
   const scratch = mkdtempSync(path.join(os.tmpdir(), 'ardelvik-bench-'));

@@ -171,7 +171,13 @@ describe('analysis', () => {
     await page.waitForSelector('#analyse:not([hidden])');
   });
 
-  const summary = () => textOf(page, '#summary');
+  // The fit runs after the handler of a change, and the comparison after it: the page
+  // is settled when neither is still to come.
+  const settled = () => page.waitForSelector('#analyse:not([data-fitting])');
+  const summary = async () => {
+    await settled();
+    return textOf(page, '#summary');
+  };
 
   // Writes `text` into a file named `name` and opens it through the page's file chooser.
   async function openFile(name, text) {
@@ -183,7 +189,7 @@ describe('analysis', () => {
 
   async function pasteIntoFirstCell(text) {
     await page.evaluate((t) => navigator.clipboard.writeText(t), text);
-    await page.click('#measurements tbody tr:first-child td input');
+    await page.click('#measurements tbody tr[data-row="0"] td input');
     await page.keyboard.down('Control');
     await page.keyboard.press('KeyV', { commands: ['paste'] });
     await page.keyboard.up('Control');
@@ -193,18 +199,20 @@ describe('analysis', () => {
     await pasteIntoFirstCell(dithionateText);
     assert.equal(await summary(), '9 Messpunkte im Fit');
     const result = await textOf(page, '#result');
-    assert.match(result, /^Verfahren relative – k, Gewichte 1\/k²\nn = 9\n/);
+    assert.match(result, /^Verfahren Relativ – k, Gewichte 1\/k²\nn = 9\n/);
     await page.select('#method', 'eyring');
+    await settled();
     assert.match(await textOf(page, '#result'), /\nΔH‡ = 120,27 ± 0,15 kJ\/mol {4}95 %: /);
     assert.match(await textOf(page, '#result'), /\nΔS‡ = 11,33 ± 0,45 J\/\(mol·K\)/);
-    assert.match(await textOf(page, '#comparison'), /\ngibbs +120,25 ± 0,16 +11,29 ± 0,46/);
+    assert.match(await textOf(page, '#comparison'), /\nGibbs +120,25 ± 0,16 +11,29 ± 0,46/);
     for (const name of ['Messwerte', 'Ergebnis', 'Alle Verfahren', 'Eyring-Diagramm', 'Residuen'])
       assert.ok(await page.$(`aria/${name}`), name);
   });
 
   test('a bad cell is marked, says why, stays out of the fit, and undo takes it back', async () => {
-    const cell = '#measurements tbody tr:nth-child(3) td:nth-of-type(2) input';
+    const cell = '#measurements tbody tr[data-row="2"] td:nth-of-type(2) input';
     await typeInto(page, cell, 'abc');
+    await settled();
     assert.equal(await page.$eval(cell, (input) => input.getAttribute('aria-invalid')), 'true');
     assert.equal(await page.$eval(cell, (input) => input.title), "'abc' ist kein gültiger Gleitkommawert");
     assert.equal(await textOf(page, '#status'), "Zeile 3, Spalte 2: 'abc' ist kein gültiger Gleitkommawert");
@@ -212,6 +220,7 @@ describe('analysis', () => {
     await page.keyboard.down('Control');
     await page.keyboard.press('KeyZ');
     await page.keyboard.up('Control');
+    await settled();
     assert.equal(await valueOf(page, cell), '3,76e-6');
     assert.equal(await summary(), '9 Messpunkte im Fit');
   });
@@ -232,8 +241,10 @@ describe('analysis', () => {
     await page.mouse.move(point.x, point.y);
     assert.equal(await textOf(page, '#point-info'), 'Zeile 1: T = 50 °C, k = 9,54e-7 L/(mol·s) – im Fit (Klick lässt ihn aus)');
     await page.mouse.click(point.x, point.y);
+    assert.equal(await textOf(page, '#point-info'), 'Zeile 1: T = 50 °C, k = 9,54e-7 L/(mol·s) – ausgelassen (Klick nimmt ihn auf)',
+      'the text says at once what the click did');
     assert.equal(await summary(), '8 Messpunkte im Fit; 1 ausgelassen');
-    assert.equal(await page.$eval('#measurements tbody tr:first-child input[type="checkbox"]', (box) => box.checked), false);
+    assert.equal(await page.$eval('#measurements tbody tr[data-row="0"] input[type="checkbox"]', (box) => box.checked), false);
     await page.mouse.click(point.x, point.y);  // the hollow point is where the full one was
     assert.equal(await summary(), '9 Messpunkte im Fit');
   });
@@ -244,9 +255,9 @@ describe('analysis', () => {
   });
 
   test('rows are added and deleted by mouse and by keyboard, each one undo step', async () => {
-    const rowCount = () => page.$$eval('#measurements tbody tr', (rows) => rows.length);
+    const rowCount = () => page.$$eval('#measurements tbody tr[data-row]', (rows) => rows.length);
     const before = await rowCount();
-    await page.click('#measurements tbody tr:nth-child(2) td input');
+    await page.click('#measurements tbody tr[data-row="1"] td input');
     await page.click('#add-row');
     assert.equal(await rowCount(), before + 1);
     assert.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-label')), 'Zeile 3, T', 'the new row');
@@ -283,6 +294,7 @@ describe('analysis', () => {
     ['K', '1/min', 'T in K', 'k in 1/min', 'u(k) in %']);
     assert.equal(await summary(), '2 Messpunkte im Fit');
     await typeInto(page, '#rate-unit', 'kg/s');
+    await settled();
     assert.match(await textOf(page, '#status'), /^'kg\/s' ist keine Einheit von k; bekannt: /);
     await typeInto(page, '#rate-unit', '1/min');
     assert.equal(await summary(), '2 Messpunkte im Fit');
@@ -297,6 +309,121 @@ describe('analysis', () => {
     await page.keyboard.press('Enter');
     assert.equal(await focusedId(page), 'open-file');
     assert.deepEqual(await page.$$eval('#measurements tbody input[type="text"]', (all) => all.map((f) => f.value)), before);
+  });
+});
+
+describe('input from elsewhere: other separators, markup, hostile and large', () => {
+  // A fresh page in the browser language given, on the analysis page.
+  async function analysisPage(locale) {
+    const page = await openPage(chromium.browser, server.url, { locale });
+    await page.evaluate(() => localStorage.clear());
+    await page.reload();
+    await page.waitForSelector('html[data-ready="true"]');
+    await page.browserContext().overridePermissions(server.url, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    await page.click('#to-analysis');
+    await page.waitForSelector('#analyse:not([hidden])');
+    return page;
+  }
+  const settled = (page) => page.waitForSelector('#analyse:not([data-fitting])', { timeout: 60000 });
+  async function paste(page, text) {
+    await page.evaluate((t) => navigator.clipboard.writeText(t), text);
+    await page.click('#measurements tbody tr[data-row="0"] td input');
+    await page.keyboard.down('Control');
+    await page.keyboard.press('KeyV', { commands: ['paste'] });
+    await page.keyboard.up('Control');
+    await settled(page);
+  }
+  async function open(page, name, text) {
+    const file = path.join(scratch, name);
+    writeFileSync(file, text);
+    const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#open-file')]);
+    await chooser.accept([file]);
+  }
+  const pointsText = (separator) => reference.dithionate
+    .map(([celsius, k]) => `${celsius + 273.15}\t${k.toExponential()}`.replaceAll('.', separator)).join('\n');
+
+  test('cells and files with the other decimal separator are read, and the status line says what the reading assumed', async () => {
+    const cases = [
+      // [browser, how, text, separator after, status, reason]
+      ['en-US', 'paste', dithionateText, ',', "Die Zahlen verwenden ',' als Dezimaltrennzeichen; so gelesen.", 'German cells'],
+      ['de-DE', 'open', `T in K\tk in 1/s\n${pointsText('.')}\n`, '.', "Die Zahlen verwenden '.' als Dezimaltrennzeichen; so gelesen.", 'a file of points'],
+      ['de-DE', 'open', `T in K,k in 1/s\n${pointsText('.').replaceAll('\t', ',')}\n`, '.',
+        "Die Zahlen verwenden '.' als Dezimaltrennzeichen; so gelesen.", 'the window\'s comma-separated save'],
+      ['de-DE', 'paste', `T in K\tk in 1/s\n${pointsText(',')}`, ',', '', 'a pasted header: units, no row'],
+    ];
+    for (const [locale, how, text, separator, status, reason] of cases) {
+      const page = await analysisPage(locale);
+      if (how === 'paste') await paste(page, text);
+      else {
+        await open(page, 'messung.tsv', text);
+        await page.waitForFunction(() => document.getElementById('file-name').value === 'messung.tsv');
+        await settled(page);
+      }
+      assert.equal(await valueOf(page, '#separator'), separator, reason);
+      assert.equal(await textOf(page, '#status'), status, reason);
+      assert.equal(await textOf(page, '#summary'), '9 Messpunkte im Fit', reason);
+      if (text.startsWith('T in K')) assert.equal(await textOf(page, '#header-t'), 'T in K', reason);
+      await page.close();
+    }
+  });
+
+  test('markup typed or pasted stays text wherever it is shown', async () => {
+    const page = await analysisPage('de-DE');
+    const markup = '<img src=x onerror="window.hacked=1"><b>fett</b>';
+    await paste(page, `${markup}\t1e-3\n60\t2e-3\n70\t4e-3\n80\t8e-3`);
+    await page.focus('#measurements tbody tr[data-row="0"] td input');
+    assert.equal(await textOf(page, '#status'), `Zeile 1, Spalte 1: '${markup}' ist kein gültiger Gleitkommawert`);
+    await paste(page, `${'x'.repeat(1e6)}\t1e-3\n`);  // a megabyte cell: kept whole, its message shortened
+    await page.focus('#measurements tbody tr[data-row="0"] td input');
+    assert.equal(await page.$eval('#measurements tbody tr[data-row="0"] td input', (input) => input.value.length), 1e6);
+    const status = await textOf(page, '#status');
+    assert.ok(status.length < 1000 && status.startsWith("Zeile 1, Spalte 1: 'xxx") && status.includes(' … '), status.slice(0, 80));
+    await typeInto(page, '#rate-unit', markup);
+    await settled(page);
+    assert.match(await textOf(page, '#status'), /^'<img src=x onerror="window.hacked=1"><b>fett<\/b>' ist keine Einheit von k/);
+    await page.keyboard.down('Control');
+    await page.keyboard.press('KeyZ');  // the rows with the markup drawn again
+    await page.keyboard.up('Control');
+    assert.equal(await page.evaluate(() => document.querySelectorAll('main img, main b').length + (window.hacked ?? 0)), 0);
+    await page.close();
+  });
+
+  test('a unit nested beyond the core\'s stack is said in the box, and the page goes on', async () => {
+    const page = await analysisPage('de-DE');
+    await paste(page, dithionateText);
+    await page.$eval('#rate-unit', (input, text) => {
+      input.value = text;
+      input.dispatchEvent(new Event('input', { bubbles: true }));
+    }, `${'('.repeat(100000)}1/s${')'.repeat(100000)}`);
+    if (await page.$eval('#failure', (d) => d.open)) {
+      assert.match(await textOf(page, '#failure-message'), /^Das Rechenwerk ist an dieser Eingabe gescheitert: /);
+      await page.keyboard.press('Enter');
+    } else {
+      assert.match(await textOf(page, '#status'), /./, 'a message of the core instead');
+    }
+    await typeInto(page, '#rate-unit', '1/min');
+    await settled(page);
+    assert.equal(await textOf(page, '#summary'), '9 Messpunkte im Fit');
+    await page.close();
+  });
+
+  test('a large table draws only the rows in view, and a file beyond the limit is refused', async () => {
+    const page = await analysisPage('de-DE');
+    const rows = Array.from({ length: 5000 }, (_, i) => `${50 + (i % 400) / 10}\t${(1e-6 * (1 + i / 5000)).toExponential(3)}`.replaceAll('.', ','));
+    await paste(page, rows.join('\n'));
+    assert.equal(await textOf(page, '#summary'), '5000 Messpunkte im Fit');
+    const drawn = await page.$$eval('#measurements tbody tr[data-row]', (all) => all.length);
+    assert.ok(drawn < 100, `${drawn} rows in the page`);
+    await page.$eval('.table-scroll', (scroller) => { scroller.scrollTop = scroller.scrollHeight; });
+    await page.waitForSelector('#measurements tbody tr[data-row="4999"]');
+    assert.equal(await page.$eval('#measurements tbody tr[data-row="4999"] input', (input) => input.value), rows[4999].split('\t')[0]);
+
+    await open(page, 'riesig.csv', `T;k\n${'50;1e-3\n'.repeat(1.4e6)}`);
+    await page.waitForSelector('#failure[open]');
+    assert.match(await textOf(page, '#failure-message'), /^„riesig.csv“ ist zu groß: die Seite öffnet Dateien bis 10 MB$/);
+    await page.keyboard.press('Enter');
+    assert.equal(await textOf(page, '#summary'), '5000 Messpunkte im Fit', 'the table stays');
+    await page.close();
   });
 });
 

@@ -1,14 +1,18 @@
-// The Eyring analysis for the page: one call takes the table as typed and the
-// choices, and answers everything the page shows (each cell's verdict, the
-// texts of the results, the plot's points, curve and band), so the page itself
-// holds no arithmetic.
-#include "MeasurementRows.h"
+// The Eyring analysis for the page: the core's measurement document
+// (analysis::MeasurementDocument) held here, its edits, reading and saving, and
+// the calls that fit and answer everything the page shows (the texts of the
+// results, the plot's points, curve and band), so the page itself holds no
+// arithmetic and no rule. The page draws RowCount() + 1 rows: the last one is
+// the row to type into. Every failure of the core comes back as
+// {failure: "…"}, never as nothing.
 #include "ResultTexts.h"
 #include "Separator.h"
 #include "TableValues.h"
 
 #include <analysis/Constants.h>
 #include <analysis/Fit.h>
+#include <analysis/InputError.h>
+#include <analysis/MeasurementDocument.h>
 #include <analysis/Point.h>
 #include <numtext/Faults.h>
 
@@ -17,11 +21,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
+using analysis::Column;
 using emscripten::val;
 
 // Curves bend (arrhenius, and every band): this many samples look smooth at any
@@ -35,16 +42,28 @@ val ArrayOf(const std::vector<T>& values) {
     return array;
 }
 
-val CellVerdicts(const std::vector<web::CheckedRow>& checked) {
-    val array = val::array();
-    for (const web::CheckedRow& row : checked) {
-        val object = val::object();
-        object.set("t", row.temperature.error);
-        object.set("k", row.rate.error);
-        object.set("uk", row.rateUncertainty.error);
-        array.call<void>("push", object);
+// A copy the page keeps, of numbers that would otherwise cross one by one.
+template <typename T>
+val TypedArrayOf(const std::vector<T>& values) {
+    return val(emscripten::typed_memory_view(values.size(), values.data())).call<val>("slice");
+}
+
+val Failure(const std::string& message) {
+    val answer = val::object();
+    answer.set("failure", message);
+    return answer;
+}
+
+// Runs `work` and answers what it answers, or the failure of the core as a message.
+template <typename Work>
+val Answering(Work work) {
+    try {
+        return work();
+    } catch (const numtext::Exception& failure) {
+        return Failure(failure.Message());
+    } catch (const std::bad_alloc&) {
+        return Failure(numtext::EOutOfMemory().Message());
     }
-    return array;
 }
 
 val Estimate(const analysis::Estimate& estimate) {
@@ -54,106 +73,276 @@ val Estimate(const analysis::Estimate& estimate) {
     return object;
 }
 
-// The chosen fit's curve and band across the points' range in 1/T.
-val Curve(const analysis::FitResult& fit, double xLow, double xHigh) {
-    std::vector<double> x, fitted, lower, upper;
+// The fit's curve and band across the fitted points' range in 1/T.
+val Curve(const analysis::FitResult& fit, const std::vector<analysis::Point>& fitted) {
+    double xLow = INFINITY, xHigh = -INFINITY;
+    for (const analysis::Point& point : fitted) {
+        xLow = std::min(xLow, analysis::InverseKelvin(point.celsius));
+        xHigh = std::max(xHigh, analysis::InverseKelvin(point.celsius));
+    }
+    std::vector<double> x, line, lower, upper;
     for (int i = 0; i < CurveSamples; ++i) {
         const double at = xLow + (xHigh - xLow) * i / (CurveSamples - 1);
-        const double line = fit.EyringLine(at);
+        const double y = fit.EyringLine(at);
         const double band = fit.EyringBand(at).value_or(0);
         x.push_back(at);
-        fitted.push_back(line);
-        lower.push_back(line - band);
-        upper.push_back(line + band);
+        line.push_back(y);
+        lower.push_back(y - band);
+        upper.push_back(y + band);
     }
     val curve = val::object();
     curve.set("x", ArrayOf(x));
-    curve.set("fitted", ArrayOf(fitted));
+    curve.set("fitted", ArrayOf(line));
     curve.set("lower", ArrayOf(lower));
     curve.set("upper", ArrayOf(upper));
     return curve;
 }
 
-// Every good row, left out ones too: where it lies, and its residual in ln(k/T)
-// from the chosen fit (null without a fit).
-val PlotPoints(const std::vector<web::MeasurementRow>& rows, const std::vector<web::CheckedRow>& checked,
-               const web::TablePoints& points, const analysis::FitResult* fit) {
-    val array = val::array();
-    for (int row : points.plottedRows) {
-        const analysis::Point point{*checked[row].temperature.value, *checked[row].rate.value};  // k in s and mol/L
-        const double x = analysis::InverseKelvin(point.celsius);
-        const double y = analysis::EyringOrdinate(point);
-        val object = val::object();
-        object.set("row", row);
-        object.set("celsius", point.celsius);
-        object.set("k", point.k);
-        object.set("t", rows[row].temperature);
-        object.set("kText", rows[row].rate);
-        object.set("x", x);
-        object.set("y", y);
-        object.set("excluded", rows[row].excluded);
-        object.set("residual", fit ? val(y - fit->EyringLine(x)) : val::null());
-        array.call<void>("push", object);
+// Every good row, left out ones too, as columns: its row, where it lies, its
+// residual in ln(k/T) from the fit (NaN without one), left out or not.
+val PlotPoints(const analysis::DocumentPoints& points, const analysis::FitResult* fit) {
+    std::vector<int> rows;
+    std::vector<double> x, y, residual;
+    std::vector<unsigned char> excluded;
+    for (const analysis::DocumentPoint& plotted : points.plotted) {
+        rows.push_back(static_cast<int>(plotted.row));
+        x.push_back(analysis::InverseKelvin(plotted.point.celsius));
+        y.push_back(analysis::EyringOrdinate(plotted.point));
+        residual.push_back(fit ? y.back() - fit->EyringLine(x.back()) : NAN);
+        excluded.push_back(!plotted.inFit);
     }
-    return array;
+    val columns = val::object();
+    columns.set("rows", TypedArrayOf(rows));
+    columns.set("x", TypedArrayOf(x));
+    columns.set("y", TypedArrayOf(y));
+    columns.set("residual", TypedArrayOf(residual));
+    columns.set("excluded", TypedArrayOf(excluded));
+    return columns;
 }
 
-// analyse({rows: [{t: "50", k: "9,54e-7", uk: "", excluded: false}, …], separator: ",",
-//          units: {temperature: "°C", rate: "L/(mol·s)", relative: false},
-//          method: "relative", constants: "ardelvik", gibbsCelsius: ""})
-// A unit the core does not know answers {unitMessage: "…"} alone: no cell can be read.
-val Analyse(const val& request) {
-    const char separator = web::SeparatorOf(request["separator"].as<std::string>());
-    const std::vector<web::MeasurementRow> rows = web::RowsOf(request["rows"]);
-    const web::UnitsOrMessage units = web::UnitsOf(request["units"]);
-    if (!units.message.empty()) {
+std::string Joined(const std::vector<std::string>& notes) {
+    std::string text;
+    for (const std::string& note : notes) text += (text.empty() ? "" : " ") + note;
+    return text;
+}
+
+class AnalysisTable {
+public:
+    explicit AnalysisTable(const std::string& separator) : document_(web::SeparatorOf(separator)) {}
+
+    // The rows drawn: the document's and the row to type into.
+    int RowCount() const { return static_cast<int>(document_.RowCount()) + 1; }
+
+    // {t, k, uk, ut, excluded, bad: {t: "'abc' ist kein …", k: "", …}}
+    val Row(int row) const {
+        const bool typedInto = row >= 0 && static_cast<std::size_t>(row) < document_.RowCount();
+        val object = web::RowValue(typedInto ? document_.Row(row) : analysis::MeasurementRow{});
+        val bad = val::object();
+        for (int cell = 0; cell < web::CellCount; ++cell)
+            bad.set(web::CellKeys[cell], typedInto ? document_.Verdict(row, static_cast<Column>(cell)).error : std::string());
+        object.set("bad", bad);
+        return object;
+    }
+
+    // "Zeile 3, Spalte 1: 'abc' ist kein gültiger Gleitkommawert", or "".
+    std::string CellMessage(int row, int cell) const {
+        if (row < 0 || static_cast<std::size_t>(row) >= document_.RowCount() || cell < 0 || cell >= web::CellCount) return {};
+        return document_.CellMessage(row, static_cast<Column>(cell));
+    }
+
+    val Units() const { return web::UnitsValue(document_.Units()); }
+    std::string Separator() const { return std::string(1, document_.DecimalSeparator()); }
+
+    // Typing into one cell is one undo step until EndTyping or any other edit:
+    // each key takes back the step of the one before and types the cell anew.
+    void TypeCell(int row, int cell, const std::string& text) {
+        if (row < 0 || cell < 0 || cell >= web::CellCount) return;
+        const std::pair typed(row, cell);
+        if (typing_ == typed && typingStep_) document_.Undo();
+        typing_ = typed;
+        typingStep_ = document_.SetCell(row, static_cast<Column>(cell), text).any;
+    }
+    void EndTyping() { typing_.reset(); }
+    void InsertRow(int at) { Edited(document_.InsertRows(Index(at), 1)); }
+    void DeleteRow(int at) { Edited(document_.RemoveRows(Index(at), 1)); }
+    void SetExcluded(int row, bool excluded) { Edited(document_.SetInFit(Index(row), !excluded)); }
+    bool Undo() { return Edited(document_.Undo()); }
+    bool Redo() { return Edited(document_.Redo()); }
+
+    // {} or {failure: "'kg/s' ist keine Einheit von k; bekannt: …"}, the table unchanged then.
+    val SetUnits(const val& units, const std::string& separator) {
+        return Answering([&] {
+            const web::UnitsOrMessage read = web::UnitsOf(units);
+            if (!read.message.empty()) return Failure(read.message);
+            Edited(document_.SetUnits(read.units));
+            Edited(document_.SetDecimalSeparator(web::SeparatorOf(separator)));
+            return val::object();
+        });
+    }
+
+    // {note: what the reading assumed or switched, or ""} or {failure: "Zeile 3, Spalte 3: …"},
+    // the table unchanged then.
+    val Open(const std::string& bytes) {
+        return Answering([&] {
+            EndTyping();
+            const analysis::EditOutcome opened =
+                document_.Open(bytes, {.usualDecimalSeparator = document_.DecimalSeparator()});
+            val answer = val::object();
+            answer.set("note", Joined(opened.notes));
+            return answer;
+        });
+    }
+
+    // {note: …} or {failure: …}, as Open.
+    val Paste(int row, int cell, const std::string& text) {
+        return Answering([&] {
+            EndTyping();
+            const analysis::EditOutcome pasted =
+                document_.Paste(Index(row), static_cast<Column>(std::clamp(cell, 0, web::CellCount - 1)), text);
+            std::vector<std::string> notes = pasted.notes;
+            if (pasted.cellsNotTaken > 0)
+                notes.push_back(std::to_string(pasted.cellsNotTaken)
+                                + " Zellen rechts der Spalte u(T) nicht eingefügt: die Tabelle hat vier Spalten");
+            val answer = val::object();
+            answer.set("note", Joined(notes));
+            return answer;
+        });
+    }
+
+    // {text: "T in °C;k in L/(mol·s)\n…"} or {failure: "Zeile 2, Spalte 1: '1;5' enthält …"}; ";"
+    // or "," between cells for a ".csv" name, a tab for any other.
+    val Save(const std::string& fileName) const {
+        return Answering([&] {
+            val answer = val::object();
+            answer.set("text", document_.SaveText(IsCsvName(fileName)));
+            return answer;
+        });
+    }
+
+    // "Zeile 3: T = 313 K, k = 4,3e-4 1/s – im Fit (Klick lässt ihn aus)", as the row stands now.
+    std::string PointText(int row) const {
+        if (row < 0 || static_cast<std::size_t>(row) >= document_.RowCount()) return {};
+        const analysis::MeasurementRow& cells = document_.Row(row);
+        const analysis::MeasurementUnits& units = document_.Units();
+        return "Zeile " + std::to_string(row + 1) + ": T = " + Trimmed(cells.temperature) + ' '
+               + std::string(analysis::TemperatureUnitName(units.temperature)) + ", k = " + Trimmed(cells.rate) + ' '
+               + units.rate.name + " – "
+               + (cells.inFit ? "im Fit (Klick lässt ihn aus)" : "ausgelassen (Klick nimmt ihn auf)");
+    }
+
+    // analyse({method: "relative", constants: "ardelvik", gibbsCelsius: "", monteCarlo: {samples: 1000, seed: 1}}):
+    // monteCarlo may be absent (none); the chosen
+    // method's results, fitted first (with the method whose parameters its text names
+    // beside its own), so that they show before the comparison, which Compare adds.
+    val Analyse(const val& request) {
+        return Answering([&] {
+            if (const std::optional<std::string> refused = Choose(request)) return Failure(*refused);
+            const analysis::Method method = document_.ChosenMethod();
+            std::vector<web::MethodFit> fits;
+            if (const std::optional<std::string> warning = document_.MostlyBadWarning()) {
+                for (analysis::Method each : analysis::AllMethods) fits.push_back({each, std::nullopt, *warning});
+            } else {
+                const analysis::Method other =
+                    method == analysis::Method::Arrhenius ? analysis::Method::Eyring : analysis::Method::Arrhenius;
+                const analysis::Method first[] = {method, other};
+                fits = analysis::FitEach(document_.Points().fitted, first,
+                                         {.constants = document_.ChosenConstants(),
+                                          .gibbsCelsius = document_.GibbsVerdict().value,
+                                          .decimalSeparator = document_.DecimalSeparator()});
+            }
+            return Results(fits, {});
+        });
+    }
+
+    // The document refitted by every method, the chosen one with its Monte
+    // Carlo intervals: the answer of Analyse, and {comparisonText: "Verfahren …"}.
+    val Compare() {
+        return Answering([&] {
+            document_.Refit();
+            val answer = Results(document_.Fits(), document_.MonteCarloNote());
+            answer.set("comparisonText", web::ComparisonText(document_.Fits(), document_.DecimalSeparator()));
+            return answer;
+        });
+    }
+
+    // What "Ergebnisse kopieren" puts on the clipboard, of the last Compare.
+    std::string CopiedText() const {
+        return web::CopiedText(document_.ChosenFit(), document_.Points(), document_.Units().rate.order,
+                               document_.DecimalSeparator());
+    }
+
+private:
+    static bool IsCsvName(std::string name) {
+        for (char& c : name) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        return name.ends_with(".csv");
+    }
+
+    static std::string Trimmed(const std::string& text) {
+        const std::size_t first = text.find_first_not_of(' ');
+        return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
+    }
+
+    static std::size_t Index(int row) { return static_cast<std::size_t>(std::max(row, 0)); }
+
+    bool Edited(const analysis::DocumentChange& change) {
+        if (change.any) typing_.reset();
+        return change.any;
+    }
+
+    // The request's choices into the document, or why one is refused.
+    std::optional<std::string> Choose(const val& request) {
+        const std::string methodName = request["method"].as<std::string>();
+        const std::optional<analysis::Method> method = analysis::MethodByName(methodName);
+        if (!method) return "'" + methodName + "' ist kein Verfahren; bekannt: " + web::KnownMethods();
+        const std::string constantsName = request["constants"].as<std::string>();
+        const analysis::Constants* constants = analysis::ConstantsByName(constantsName);
+        if (!constants) return "'" + constantsName + "' sind keine Konstanten; bekannt: ardelvik, codata2018";
+        document_.ChooseMethod(*method);
+        document_.ChooseConstants(*constants);
+        document_.SetGibbsTemperature(request["gibbsCelsius"].as<std::string>());
+        if (const val monteCarlo = request["monteCarlo"]; !monteCarlo.isUndefined())
+            document_.ChooseMonteCarlo({monteCarlo["samples"].as<int>(), static_cast<std::uint64_t>(monteCarlo["seed"].as<double>())});
+        return std::nullopt;
+    }
+
+    // `monteCarloNote`: why the chosen fit has no Monte Carlo intervals though they were asked for.
+    val Results(const std::vector<web::MethodFit>& fits, const std::string& monteCarloNote) const {
+        const char separator = document_.DecimalSeparator();
+        const analysis::Method method = document_.ChosenMethod();
+        const web::MethodFit& chosen =
+            *std::find_if(fits.begin(), fits.end(), [&](const web::MethodFit& each) { return each.method == method; });
+        const analysis::FitResult* fit = chosen.result ? &*chosen.result : nullptr;
+        const analysis::DocumentPoints& points = document_.Points();
+
         val answer = val::object();
-        answer.set("unitMessage", units.message);
+        answer.set("gibbsMessage", document_.GibbsVerdict().error);
+        answer.set("noFit", document_.MostlyBadWarning().value_or(""));
+        answer.set("summary", web::PointsSummary(points));
+        answer.set("resultText", web::MethodResultText(fits, method, separator) + '\n' + web::UnitsText(document_.Units())
+                                     + (monteCarloNote.empty() ? "" : '\n' + monteCarloNote));
+        answer.set("points", PlotPoints(points, fit));
+        answer.set("xTitle", std::string("1/T in 1/K"));
+        answer.set("yTitle", "ln(k/T), k in " + std::string(analysis::FittedRateUnitName(document_.Units().rate.order)));
+        answer.set("residualTitle", std::string("Residuum"));
+        if (fit) {
+            answer.set("legend", web::FitLegend(*fit, separator));
+            const bool kelvin = document_.Units().temperature == analysis::TemperatureUnit::Kelvin;  // as typed: in T's unit
+            answer.set("gibbsMiddle", web::ShortText(kelvin ? fit->dG.celsius + 273.15 : fit->dG.celsius, separator));
+            answer.set("r2", fit->r2);
+            std::vector<val> parameters;
+            for (const analysis::Estimate& parameter : fit->parameters) parameters.push_back(Estimate(parameter));
+            answer.set("parameters", ArrayOf(parameters));
+            answer.set("curve", Curve(*fit, points.fitted));
+        } else {
+            answer.set("fitFailure", chosen.failure);
+        }
         return answer;
     }
-    const std::vector<web::CheckedRow> checked = web::CheckRows(rows, units.units, separator);
-    const web::TablePoints points = web::PointsOf(rows, checked);
 
-    const std::string methodName = request["method"].as<std::string>();
-    const analysis::Method method = analysis::MethodByName(methodName).value_or(analysis::Method::Relative);
-    const analysis::Constants* constants = analysis::ConstantsByName(request["constants"].as<std::string>());
-    analysis::FitOptions options{constants ? *constants : analysis::ArdelvikConstants};
-    std::string gibbsMessage;
-    if (const std::string gibbs = request["gibbsCelsius"].as<std::string>(); !web::IsBlankCell(gibbs)) {
-        const analysis::CellValue celsius = analysis::ReadTemperature(gibbs, separator);
-        if (celsius.value) options.gibbsCelsius = celsius.value;
-        else gibbsMessage = "ΔG‡ bei der Mitte des Bereichs: " + celsius.error;
-    }
-
-    const std::vector<web::MethodFit> fits = web::FitEachMethod(points.fitted, options);
-    const web::MethodFit& chosen = fits[static_cast<int>(method)];
-    const analysis::FitResult* fit = chosen.result ? &*chosen.result : nullptr;
-
-    val answer = val::object();
-    answer.set("cells", CellVerdicts(checked));
-    answer.set("gibbsMessage", gibbsMessage);
-    answer.set("summary", web::PointsSummary(points));
-    answer.set("resultText", web::MethodResultText(fits, method, separator));
-    answer.set("comparisonText", web::ComparisonText(fits, separator));
-    answer.set("points", PlotPoints(rows, checked, points, fit));
-    if (fit) {
-        answer.set("legend", web::FitLegend(*fit, separator));
-        answer.set("gibbsMiddle", web::ShortText(fit->dG.celsius, separator));
-        answer.set("r2", fit->r2);
-        std::vector<val> parameters;
-        for (const analysis::Estimate& parameter : fit->parameters) parameters.push_back(Estimate(parameter));
-        answer.set("parameters", ArrayOf(parameters));
-        double xLow = INFINITY, xHigh = -INFINITY;
-        for (const analysis::Point& point : points.fitted) {
-            xLow = std::min(xLow, analysis::InverseKelvin(point.celsius));
-            xHigh = std::max(xHigh, analysis::InverseKelvin(point.celsius));
-        }
-        answer.set("curve", Curve(*fit, xLow, xHigh));
-    } else {
-        answer.set("failure", chosen.failure);
-    }
-    return answer;
-}
+    analysis::MeasurementDocument document_;
+    std::optional<std::pair<int, int>> typing_;  // the cell being typed into
+    bool typingStep_ = false;                    // its typing has a step to take back
+};
 
 val Methods() {
     val array = val::array();
@@ -169,6 +358,27 @@ val Methods() {
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(ardelvik_analysis) {
-    emscripten::function("analyse", &Analyse);
+    emscripten::class_<AnalysisTable>("AnalysisTable")
+        .constructor<std::string>()
+        .function("rowCount", &AnalysisTable::RowCount)
+        .function("row", &AnalysisTable::Row)
+        .function("cellMessage", &AnalysisTable::CellMessage)
+        .function("units", &AnalysisTable::Units)
+        .function("separator", &AnalysisTable::Separator)
+        .function("typeCell", &AnalysisTable::TypeCell)
+        .function("endTyping", &AnalysisTable::EndTyping)
+        .function("insertRow", &AnalysisTable::InsertRow)
+        .function("deleteRow", &AnalysisTable::DeleteRow)
+        .function("setExcluded", &AnalysisTable::SetExcluded)
+        .function("undo", &AnalysisTable::Undo)
+        .function("redo", &AnalysisTable::Redo)
+        .function("setUnits", &AnalysisTable::SetUnits)
+        .function("open", &AnalysisTable::Open)
+        .function("paste", &AnalysisTable::Paste)
+        .function("save", &AnalysisTable::Save)
+        .function("pointText", &AnalysisTable::PointText)
+        .function("analyse", &AnalysisTable::Analyse)
+        .function("compare", &AnalysisTable::Compare)
+        .function("copiedText", &AnalysisTable::CopiedText);
     emscripten::function("methods", &Methods);
 }

@@ -1,21 +1,25 @@
-// The texts of the fit results on the page, the same texts the analysis window
-// shows and copies (numbers with the given decimal separator):
+// The texts of the fit results on the page: the analysis window's texts
+// (analyse/ResultText.h), word for word, in UTF-8 for the page, until the core
+// holds them once for both; numbers with the given decimal separator:
 //
-//   EstimateText({120.2664, 0.1532}, ',') → "120,27 ± 0,15"   (the error to two digits)
-//   EstimateText({-50.00001, none}, '.')  → "-50.000"          (no error: three decimals)
-//   PointsSummary: "9 Messpunkte im Fit; 1 ausgelassen; 2 ungültige Zeilen nicht im Fit: 3, 7"
-//   MethodResultText: "Verfahren relative – k, Gewichte 1/k²\nn = 9\nΔH‡ = 120,27 ± 0,15 kJ/mol
-//                      95 %: 119,91 bis 120,62\n…\nR² = 0,999983\nKonstanten ardelvik: …"
-//   ComparisonText: every method a line, in columns padded with spaces.
+//   MethodTitle(Relative)  → "Relativ – k, Gewichte 1/k²"
+//   PointsSummary          → "9 Messpunkte im Fit; 1 ausgelassen; 2 ungültige Zeilen nicht im Fit: 3, 7"
+//   MethodResultText       → "Verfahren Relativ – k, Gewichte 1/k²\nn = 9\nΔH‡ = 120,27 ± 0,15 kJ/mol    95 %: …
+//                             (Monte Carlo 95 %: … with draws)\n…\nKorrelation ΔH‡, ΔS‡ = 0,9998\n…
+//                             \nR² = 0,999983\n(the notes)\nKonstanten ardelvik: …"
+//   ComparisonText         → the two-parameter methods a line each, in columns padded with spaces,
+//                             and what R² of gibbs is of below
+//   CopiedText             → what "Ergebnisse kopieren" puts on the clipboard, tab-separated
+//                             for a spreadsheet (analyse/ResultTable.h): the chosen method's
+//                             quantities with value, error, bounds and unit, then the points with residuals
+//   UnitsText              → "Einheiten: T in °C, k in L/(mol·s); gerechnet wird in L/(mol·s)\nStandardzustand: 1 mol/L"
 // A method without a fit says why: "Keine Anpassung: Zu wenige Messpunkte: 1; …".
 #pragma once
 
-#include "MeasurementRows.h"
-
 #include <analysis/Fit.h>
 #include <analysis/FitText.h>
+#include <analysis/MeasurementDocument.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,17 +27,17 @@ namespace web {
 
 using MethodFit = analysis::MethodFit;
 
-// Every method's fit in the order of analysis::AllMethods; each fails on its own.
-std::vector<MethodFit> FitEachMethod(const std::vector<analysis::Point>& points, const analysis::FitOptions& options);
-
-using analysis::EstimateText;
 using analysis::FitLegend;
 using analysis::ShortText;
 
-// "relative – k, Gewichte 1/k²"
+// The methods' names, for a message: "eyring, gibbs, nonlinear, relative, arrhenius, heat-capacity".
+std::string KnownMethods();
+
 std::string MethodTitle(analysis::Method method);
-std::string PointsSummary(const TablePoints& points);
+std::string PointsSummary(const analysis::DocumentPoints& points);
 std::string MethodResultText(const std::vector<MethodFit>& fits, analysis::Method method, char separator);
 std::string ComparisonText(const std::vector<MethodFit>& fits, char separator);
+std::string UnitsText(const analysis::MeasurementUnits& units);
+std::string CopiedText(const MethodFit& fit, const analysis::DocumentPoints& points, int rateOrder, char separator);
 
 }  // namespace web

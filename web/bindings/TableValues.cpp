@@ -7,28 +7,14 @@ namespace web {
 
 using emscripten::val;
 
-std::vector<MeasurementRow> RowsOf(const val& rows) {
-    std::vector<MeasurementRow> result;
-    const int count = rows["length"].as<int>();
-    for (int i = 0; i < count; ++i) {
-        const val row = rows[i];
-        result.push_back({row["t"].as<std::string>(), row["k"].as<std::string>(), row["uk"].as<std::string>(),
-                          row["excluded"].as<bool>()});
-    }
-    return result;
-}
-
-val RowsValue(const std::vector<MeasurementRow>& rows) {
-    val array = val::array();
-    for (const MeasurementRow& row : rows) {
-        val object = val::object();
-        object.set("t", row.temperature);
-        object.set("k", row.rate);
-        object.set("uk", row.rateUncertainty);
-        object.set("excluded", row.excluded);
-        array.call<void>("push", object);
-    }
-    return array;
+val RowValue(const analysis::MeasurementRow& row) {
+    val object = val::object();
+    object.set("t", row.temperature);
+    object.set("k", row.rate);
+    object.set("uk", row.rateUncertainty);
+    object.set("ut", row.temperatureUncertainty);
+    object.set("excluded", !row.inFit);
+    return object;
 }
 
 UnitsOrMessage UnitsOf(const val& units) {
@@ -53,7 +39,7 @@ UnitsOrMessage UnitsOf(const val& units) {
     return result;
 }
 
-val UnitsValue(const TableUnits& units) {
+val UnitsValue(const analysis::MeasurementUnits& units) {
     val object = val::object();
     object.set("temperature", std::string(analysis::TemperatureUnitName(units.temperature)));
     object.set("rate", units.rate.name);

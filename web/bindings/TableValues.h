@@ -1,28 +1,31 @@
-// The table's rows and units between the page and the core: rows are
-// [{t: "50", k: "9,54e-7", uk: "", excluded: false}, …], units are
+// The table's rows and units between the page and the core: a row is
+// {t: "50", k: "9,54e-7", uk: "", ut: "", excluded: false}, units are
 // {temperature: "°C" or "K", rate: "L/(mol·s)" (any unit text the core reads), relative: false}.
 #pragma once
 
-#include "MeasurementRows.h"
+#include <analysis/MeasurementRow.h>
 
 #include <emscripten/val.h>
 
+#include <array>
 #include <string>
-#include <vector>
 
 namespace web {
 
-std::vector<MeasurementRow> RowsOf(const emscripten::val& rows);
-emscripten::val RowsValue(const std::vector<MeasurementRow>& rows);
+// The keys of a row's cells, by analysis::Column (T, k, u(k), u(T)).
+inline constexpr int CellCount = 4;
+inline constexpr std::array<const char*, CellCount> CellKeys{"t", "k", "uk", "ut"};
+
+emscripten::val RowValue(const analysis::MeasurementRow& row);
 
 struct UnitsOrMessage {
-    TableUnits units;
+    analysis::MeasurementUnits units;
     std::string message;  // why the units cannot be read; empty when they can
 };
 
 // A unit text the core does not know:
 //   "'kg/s' ist keine Einheit von k; bekannt: …"
 UnitsOrMessage UnitsOf(const emscripten::val& units);
-emscripten::val UnitsValue(const TableUnits& units);
+emscripten::val UnitsValue(const analysis::MeasurementUnits& units);
 
 }  // namespace web

@@ -4,7 +4,8 @@
 import createCore from './ardelvik-core.mjs';
 import { buildAnalysis } from './analysis.js';
 import { buildCalculator } from './calculator.js';
-import { setUpFailureDialog } from './failureDialog.js';
+import { setUpFailureDialog, showFailure } from './failureDialog.js';
+import { CoreFailure } from './guardedCore.js';
 import { initialSeparator, keepSeparator } from './separator.js';
 
 const Pages = { '#rechner': 'rechner', '#analyse': 'analyse' };
@@ -31,10 +32,16 @@ async function start() {
 
   setUpFailureDialog();
   buildCalculator(core, getSeparator);
-  buildAnalysisOnce = () => { analysis ??= buildAnalysis(core, getSeparator); };
-  separatorChoice.addEventListener('change', () => {
-    keepSeparator(separatorChoice.value);
-    analysis?.refit();
+  buildAnalysisOnce = () => { analysis ??= buildAnalysis(core, separatorChoice); };
+  separatorChoice.addEventListener('change', () => keepSeparator(separatorChoice.value));
+  // Whatever fails and is not answered where it happened is said, never nothing.
+  // (An error event without an error is the browser's notice, such as a resize
+  // observer's skipped round, no failure.)
+  window.addEventListener('error', (event) => {
+    if (event.error && !(event.error instanceof CoreFailure)) showFailure(`Fehler der Seite: ${event.message}`);
+  });
+  window.addEventListener('unhandledrejection', (event) => {
+    if (!(event.reason instanceof CoreFailure)) showFailure(`Fehler der Seite: ${event.reason?.message ?? String(event.reason)}`);
   });
 
   window.addEventListener('hashchange', showPage);
