@@ -130,10 +130,14 @@ AnalyseForm::AnalyseForm(QWidget* parent) : TWindow(parent), table_(Failures(), 
     connect(&table_, &MeasurementTable::Changed, unitChoices_, [this] { unitChoices_->Show(table_.Units()); });
     QWidget* controls = BuildControls();
     result_ = NewResultView(QStringLiteral("Ergebnis"));
-    comparison_ = NewResultView(QStringLiteral("Alle Verfahren"));
     resultTabs_ = new CatchingWidget<QTabWidget>;
     resultTabs_->addTab(result_, QStringLiteral("E&rgebnis"));
-    resultTabs_->addTab(comparison_, QStringLiteral("&Alle Verfahren"));
+    auto* comparisonPlace = new CatchingWidget<QWidget>;  // its view comes with its first showing
+    (new QVBoxLayout(comparisonPlace))->setContentsMargins(0, 0, 0, 0);
+    resultTabs_->addTab(comparisonPlace, QStringLiteral("&Alle Verfahren"));
+    connect(resultTabs_, &QTabWidget::currentChanged, this, [this](int tab) {
+        if (tab == ComparisonTab) RunCatching(Failures(), resultTabs_, [&] { ShowComparison(); });
+    });
     statusBar_ = new CatchingWidget<QStatusBar>;
     summary_ = new CatchingWidget<QLabel>;
     statusBar_->addPermanentWidget(summary_);
@@ -291,7 +295,7 @@ std::function<void()> AnalyseForm::Catching(void (AnalyseForm::*handler)()) {
 
 analysis::Method AnalyseForm::ChosenMethod() const { return analyse::ChosenMethod(*method_); }
 
-const analysis::MethodFit& AnalyseForm::ChosenFit() const { return FitOf(fits_, ChosenMethod()); }
+const analysis::MethodFit& AnalyseForm::ChosenFit() const { return chosenFit_; }
 
 QString AnalyseForm::Summary() const {
     return noFit_ ? QStringLiteral("Keine Anpassung: ") + *noFit_ : PointsSummary(points_);
@@ -300,23 +304,52 @@ QString AnalyseForm::Summary() const {
 void AnalyseForm::Fit() {
     points_ = PointsOf(table_);
     const char separator = Separator();
-    analysis::FitOptions options{ChosenConstants(*constants_), GibbsCelsius()};
-    options.decimalSeparator = separator;
+    options_ = {ChosenConstants(*constants_), GibbsCelsius()};
+    options_.decimalSeparator = separator;
     noFit_ = MostlyBadRowsWarning(points_, separator);
-    fits_ = noFit_ ? NoFits(analysis::AllMethods, *noFit_) : analysis::FitEach(points_.fitted, analysis::AllMethods, options);
-    monteCarloNote_.clear();
-    if (!noFit_) RefitWithMonteCarlo(options);
-    const analysis::MethodFit& chosen = ChosenFit();
+    // The other methods only when asked for ("Alle Verfahren", ResultsText): on
+    // 100,000 points each fit takes a tenth of a second.
+    allFits_.clear();
+    chosenFit_ = FitChosen();
     summary_->setText(Summary());
-    result_->setPlainText(MethodResultText(fits_, ChosenMethod(), separator) + u'\n' + UnitsAndMonteCarloText());
-    comparison_->setPlainText(ComparisonText(fits_, separator));
-    plotData_ = chart::EyringPlotOf(points_.plotted, chosen.result ? &*chosen.result : nullptr, separator);
+    result_->setPlainText(MethodResultText({chosenFit_}, ChosenMethod(), separator) + u'\n' + UnitsAndMonteCarloText());
+    if (comparison_ && resultTabs_->currentWidget() == comparison_->parentWidget()) ShowComparison();
+    plotData_ = chart::EyringPlotOf(points_.plotted, chosenFit_.result ? &*chosenFit_.result : nullptr, separator);
     plotData_.rateUnit = chart::Utf8Text(analysis::FittedRateUnitName(table_.Units().rate.order));
     if (plot_) plot_->SetData(plotData_, separator);
-    gibbsCelsius_->setPlaceholderText(chosen.result ? QStringLiteral("Mitte: ")
-                                                          + chart::ShortText(chosen.result->dG.celsius, separator)
-                                                    : QString());
+    gibbsCelsius_->setPlaceholderText(chosenFit_.result ? QStringLiteral("Mitte: ")
+                                                              + chart::ShortText(chosenFit_.result->dG.celsius, separator)
+                                                        : QString());
     ShowStatus();
+}
+
+analysis::MethodFit AnalyseForm::FitChosen() {
+    const analysis::Method methods[] = {ChosenMethod()};
+    monteCarloNote_.clear();
+    if (noFit_) return NoFits(methods, *noFit_).front();
+    MonteCarloFit drawn = FitWithMonteCarlo(points_.fitted, methods[0], options_, monteCarlo_->Samples(), monteCarlo_->Seed());
+    monteCarloNote_ = drawn.note;
+    if (drawn.fit) return std::move(*drawn.fit);
+    return analysis::FitEach(points_.fitted, methods, options_).front();
+}
+
+const std::vector<analysis::MethodFit>& AnalyseForm::Fits() const {
+    if (allFits_.empty()) {
+        allFits_ = noFit_ ? NoFits(analysis::AllMethods, *noFit_)
+                          : analysis::FitEach(points_.fitted, analysis::AllMethods, options_);
+        FitOf(allFits_, ChosenMethod()) = chosenFit_;
+    }
+    return allFits_;
+}
+
+void AnalyseForm::ShowComparison() {
+    if (!comparison_) {
+        // Built when first shown: the window's first picture shows the chosen method alone.
+        comparison_ = NewResultView(QStringLiteral("Alle Verfahren"));
+        resultTabs_->widget(ComparisonTab)->layout()->addWidget(comparison_);
+        comparison_->show();
+    }
+    comparison_->setPlainText(ComparisonText(Fits(), Separator()));
 }
 
 std::optional<double> AnalyseForm::GibbsCelsius() {
@@ -344,13 +377,6 @@ void AnalyseForm::ToggleExcludedOfPoint(int plotted) {
 
 void AnalyseForm::ChooseUnits(const analysis::WrittenUnits& units) {
     table_.SetUnits(units, QStringLiteral("Einheit ändern"));
-}
-
-void AnalyseForm::RefitWithMonteCarlo(const analysis::FitOptions& options) {
-    MonteCarloFit drawn = FitWithMonteCarlo(points_.fitted, ChosenMethod(), options, monteCarlo_->Samples(),
-                                            monteCarlo_->Seed());
-    if (drawn.fit) FitOf(fits_, ChosenMethod()) = std::move(*drawn.fit);
-    monteCarloNote_ = drawn.note;
 }
 
 QString AnalyseForm::UnitsAndMonteCarloText() const {
@@ -501,9 +527,9 @@ void AnalyseForm::ToggleExcluded() {
 
 QString AnalyseForm::ResultsText() const {
     const char separator = Separator();
-    return Summary() + QStringLiteral("\n\n") + MethodResultText(fits_, ChosenMethod(), separator)
+    return Summary() + QStringLiteral("\n\n") + MethodResultText({chosenFit_}, ChosenMethod(), separator)
            + u'\n' + UnitsAndMonteCarloText()
-           + QStringLiteral("\n\n") + ComparisonText(fits_, separator) + u'\n';
+           + QStringLiteral("\n\n") + ComparisonText(Fits(), separator) + u'\n';
 }
 
 void AnalyseForm::CopyResults() {

@@ -71,7 +71,8 @@ public:
     QString ResultsText() const;
 
     MeasurementTable& Table() { return table_; }
-    const std::vector<analysis::MethodFit>& Fits() const { return fits_; }
+    // Every method's fit, the chosen one's as shown; the others are fitted when first asked for.
+    const std::vector<analysis::MethodFit>& Fits() const;
     analysis::Method ChosenMethod() const;
     const analysis::MethodFit& ChosenFit() const;
     // The separator the table is read with, for every number the window reads or writes.
@@ -91,6 +92,9 @@ private:
     // Handlers.
     void BuildPlot();
     void Fit();
+    // The chosen method's fit, with Monte Carlo's intervals where asked for.
+    analysis::MethodFit FitChosen();
+    void ShowComparison();
     // The status line: a bad ΔG‡ temperature, else the current cell's message.
     void ShowStatus();
     void ToggleExcludedOfPoint(int plotted);
@@ -123,15 +127,15 @@ private:
     // The rows of the selection, or the current row; those of the data only.
     std::vector<int> SelectedRows() const;
 
-    // The units' and Monte Carlo's part: a unit chosen is an edit of the table;
-    // the chosen method is fitted again with the intervals asked for.
+    // A unit chosen is an edit of the table.
     void ChooseUnits(const analysis::WrittenUnits& units);
-    void RefitWithMonteCarlo(const analysis::FitOptions& options);
     QString UnitsAndMonteCarloText() const;
 
     MeasurementTable table_;
     TablePoints points_;
-    std::vector<analysis::MethodFit> fits_;
+    analysis::FitOptions options_;
+    analysis::MethodFit chosenFit_{};
+    mutable std::vector<analysis::MethodFit> allFits_;  // empty until asked for
     QString file_;
     QString gibbsCelsiusMessage_;
     std::optional<QString> noFit_;  // why no fit is shown, when most rows are bad
@@ -147,9 +151,10 @@ private:
     QSplitter* plotAndResults_;
     chart::EyringPlotView* plot_ = nullptr;  // from the first turn of the event loop on
     chart::EyringPlotData plotData_;
+    static constexpr int ComparisonTab = 1;
     QTabWidget* resultTabs_;
     QPlainTextEdit* result_;
-    QPlainTextEdit* comparison_;
+    QPlainTextEdit* comparison_ = nullptr;
     QStatusBar* statusBar_;
     QLabel* summary_;
 };

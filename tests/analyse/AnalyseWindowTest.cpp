@@ -66,7 +66,13 @@ int MethodIndex(analysis::Method method) { return static_cast<int>(method); }
 class AnalyseWindowTest : public WindowFixture {
     Q_OBJECT
 
-    QString Comparison() const { return Child<QPlainTextEdit>(QStringLiteral("Alle Verfahren"))->toPlainText(); }
+    // "Alle Verfahren" as shown: its tab chosen, whose view comes with its first showing.
+    QPlainTextEdit* ComparisonView() const {
+        Child<QTabWidget>()->setCurrentIndex(1);
+        QCoreApplication::processEvents();  // laid out
+        return Child<QPlainTextEdit>(QStringLiteral("Alle Verfahren"));
+    }
+    QString Comparison() const { return ComparisonView()->toPlainText(); }
     QString Status() const { return Child<QStatusBar>()->currentMessage(); }
     // The choice box holding an item of `data`, and that item made the current one.
     QComboBox* Choose(const QString& data) const {
@@ -137,8 +143,7 @@ private slots:
             QSKIP("the screen is smaller than the window's default size");
         Paste(PublishedCells);
         ClickPoint(4);  // "ausgelassen" joins the legend
-        auto* comparison = Child<QPlainTextEdit>(QStringLiteral("Alle Verfahren"));
-        Child<QTabWidget>()->setCurrentWidget(comparison);
+        QPlainTextEdit* comparison = ComparisonView();
         const int margins = 2 * int(comparison->document()->documentMargin()) + 2;
         for (const QString& line : comparison->toPlainText().split(u'\n'))
             QVERIFY2(comparison->fontMetrics().horizontalAdvance(line) + margins <= comparison->viewport()->width(),
@@ -767,7 +772,8 @@ private slots:
         }
         QCOMPARE(visited.mid(4, 4), QStringList({"QComboBox", "QComboBox", "QComboBox", "QLineEdit"}));
         QCOMPARE(visited.mid(8), QStringList({"QChartView", "QChartView", "QTabBar", "QPlainTextEdit"}));
-        for (const char* name : {"Messwerte", "Ergebnis", "Alle Verfahren"}) QVERIFY(Child<QWidget>(name));
+        for (const char* name : {"Messwerte", "Ergebnis"}) QVERIFY(Child<QWidget>(name));
+        QVERIFY(ComparisonView());  // named once its tab is shown
         QVERIFY(Child<QChartView>(QStringLiteral("Eyring-Diagramm")));
         QVERIFY(Child<QChartView>(QStringLiteral("Residuen")));
     }
