@@ -3,7 +3,9 @@
 #include "EyringCharts.h"
 
 #include <QChart>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPixmap>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -15,6 +17,26 @@ namespace {
 
 // Above every series of Qt Charts, as their scatter points were.
 constexpr qreal OverSeries = 100;
+
+// How far a circle's pen reaches from its centre.
+constexpr double MarkerReach = MarkerSize / 2 + 1;
+
+void DrawMarker(QPainter& painter, QPointF at, bool hollow) {
+    painter.setPen(QPen(PointColour, 1.5));
+    painter.setBrush(hollow ? QBrush(Qt::white) : QBrush(PointColour));
+    painter.drawEllipse(at, MarkerSize / 2, MarkerSize / 2);
+}
+
+QPixmap Marker(bool hollow, double devicePixelRatio) {
+    const int side = static_cast<int>(std::ceil(2 * MarkerReach * devicePixelRatio));
+    QPixmap marker(side, side);
+    marker.setDevicePixelRatio(devicePixelRatio);
+    marker.fill(Qt::transparent);
+    QPainter painter(&marker);
+    painter.setRenderHint(QPainter::Antialiasing);
+    DrawMarker(painter, QPointF(MarkerReach, MarkerReach), hollow);
+    return marker;
+}
 
 }  // namespace
 
@@ -52,8 +74,7 @@ int PointCloud::Near(QPointF position, double radius) const {
 }
 
 QRectF PointCloud::boundingRect() const {
-    const double reach = MarkerSize / 2 + 1;
-    return chart_->plotArea().adjusted(-reach, -reach, reach, reach);
+    return chart_->plotArea().adjusted(-MarkerReach, -MarkerReach, MarkerReach, MarkerReach);
 }
 
 void PointCloud::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
@@ -75,11 +96,16 @@ void PointCloud::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
     std::stable_sort(drawn.begin(), drawn.end(), [&](const Drawn& a, const Drawn& b) { return key(a) < key(b); });
     drawn.erase(std::unique(drawn.begin(), drawn.end(), [&](const Drawn& a, const Drawn& b) { return key(a) == key(b); }),
                 drawn.end());
-    painter->setPen(QPen(PointColour, 1.5));
-    const double radius = MarkerSize / 2;
+    // On a raster each circle is a copy of one drawn once: drawn one by one, the
+    // circles of 100,000 points took a quarter of a second each paint. Vector
+    // devices (SVG, PDF) get them as shapes.
+    const bool raster = painter->paintEngine()->type() == QPaintEngine::Raster;
+    const double dpr = painter->device()->devicePixelRatioF();
+    const QPixmap sprites[] = {raster ? Marker(false, dpr) : QPixmap(), raster ? Marker(true, dpr) : QPixmap()};
+    const QPointF corner(MarkerReach, MarkerReach);
     for (const Drawn& point : drawn) {  // the filled ones first, the hollow ones over them
-        painter->setBrush(point.hollow ? QBrush(Qt::white) : QBrush(PointColour));
-        painter->drawEllipse(point.at, radius, radius);
+        if (raster) painter->drawPixmap(point.at - corner, sprites[point.hollow]);
+        else DrawMarker(*painter, point.at, point.hollow);
     }
 }
 
