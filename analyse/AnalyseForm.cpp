@@ -6,6 +6,7 @@
 #include "MeasurementFile.h"
 #include "MonteCarloChoice.h"
 #include "MostlyBadRows.h"
+#include "PlainToolTips.h"
 #include "ResultTable.h"
 #include "ReportFile.h"
 #include "ResultText.h"
@@ -19,6 +20,7 @@
 #include <chart/EyringPlotOfFit.h>
 #include <chart/EyringPlotView.h>
 #include <chart/FitText.h>
+#include <numtext/Faults.h>
 #include <numtext/NumberText.h>
 
 #include <QChartView>
@@ -107,6 +109,7 @@ AnalyseForm::AnalyseForm(QWidget* parent) : TWindow(parent), table_(Failures(), 
     // Created in the order Tab goes through them.
     tableView_ = new CatchingScrollArea<QTableView>;
     tableView_->setModel(&table_);
+    tableView_->setItemDelegate(new PlainToolTips(tableView_));
     tableView_->setAccessibleName(QStringLiteral("Messwerte"));
     tableView_->setTabKeyNavigation(false);  // Tab leaves the table; the arrow keys move in it
     tableView_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
@@ -140,6 +143,7 @@ AnalyseForm::AnalyseForm(QWidget* parent) : TWindow(parent), table_(Failures(), 
     });
     statusBar_ = new CatchingWidget<QStatusBar>;
     summary_ = new CatchingWidget<QLabel>;
+    summary_->setTextFormat(Qt::PlainText);
     statusBar_->addPermanentWidget(summary_);
 
     auto* data = new CatchingWidget<QWidget>;
@@ -388,6 +392,18 @@ void AnalyseForm::Open() {
     const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Messwerte öffnen"), QFileInfo(file_).path(),
                                                       QStringLiteral("Messwerte (*.csv *.tsv *.txt);;Alle Dateien (*)"));
     if (!path.isEmpty()) OpenFile(path);
+}
+
+void AnalyseForm::OpenOnStart(const QStringList& arguments) {
+    if (arguments.isEmpty()) return;
+    QMetaObject::invokeMethod(this, [this, arguments] {
+        RunCatching(Failures(), this, [&] {
+            OpenFile(arguments[0]);
+            if (arguments.size() > 1)
+                throw numtext::Exception(
+                    QStringLiteral("Nur eine Datei auf einmal: „%1“ wird nicht geöffnet").arg(arguments[1]).toStdString());
+        });
+    }, Qt::QueuedConnection);
 }
 
 void AnalyseForm::OpenFile(const QString& path) {

@@ -65,6 +65,11 @@ public:
     // The commands behind the menus, without their file dialogs. Each throws
     // numtext::Exception with the reason when it fails, and then changes nothing.
     void OpenFile(const QString& path);
+    // The program's arguments without its name: the one file to open, from the
+    // event loop once the window is shown; a failure shows the program's box.
+    // Of more than one the first is opened, the others refused by name:
+    //   "Nur eine Datei auf einmal: „b.csv“ wird nicht geöffnet"
+    void OpenOnStart(const QStringList& arguments);
     void SaveFile(const QString& path);
     void SavePlot(const QString& path);
     // The results as a report: summary, chosen method, all methods.
