@@ -247,7 +247,7 @@ void AnalyseForm::BuildMenus() {
     AddAction(file, QStringLiteral("&Diagramm speichern …"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D),
               &AnalyseForm::SavePlotAs);
     QAction* report = file->addAction(QStringLiteral("&Bericht speichern …"));
-    connect(report, &QAction::triggered, this, [this] { RunCatching(Failures(), this, [&] { SaveWindowReportAs(*this); }); });
+    connect(report, &QAction::triggered, this, [this] { RunCatching(Failures(), this, [&] { SaveWindowReportAs(Report(), this); }); });
     file->addSeparator();
     AddAction(file, QStringLiteral("&Beenden"), QKeySequence::Quit, &AnalyseForm::CloseWindow);
 
@@ -546,6 +546,10 @@ QString AnalyseForm::ResultsText() const {
     return Summary() + QStringLiteral("\n\n") + MethodResultText({chosenFit_}, ChosenMethod(), separator)
            + u'\n' + UnitsAndMonteCarloText()
            + QStringLiteral("\n\n") + ComparisonText(Fits(), separator) + u'\n';
+}
+
+WindowReport AnalyseForm::Report() const {
+    return {table_, chosenFit_, QString(windowTitle()).remove(QStringLiteral("[*]"))};
 }
 
 void AnalyseForm::CopyResults() {

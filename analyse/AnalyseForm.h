@@ -26,6 +26,7 @@
 #pragma once
 
 #include "MeasurementTable.h"
+#include "ReportFile.h"
 #include "TableFit.h"
 
 #include <analysis/Fit.h>
@@ -74,6 +75,8 @@ public:
     void SavePlot(const QString& path);
     // The results as a report: summary, chosen method, all methods.
     QString ResultsText() const;
+    // What "Bericht speichern …" writes.
+    WindowReport Report() const;
 
     MeasurementTable& Table() { return table_; }
     // Every method's fit, the chosen one's as shown; the others are fitted when first asked for.
