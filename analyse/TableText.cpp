@@ -94,7 +94,7 @@ QString WriteTableText(const std::vector<MeasurementRow>& rows, const QString& f
     std::vector<analysis::WrittenRow> written;
     for (const MeasurementRow& row : rows)
         written.push_back({row.temperature.toStdString(), row.rate.toStdString(), row.rateUncertainty.toStdString(),
-                           !row.excluded, row.temperatureUncertainty.toStdString()});
+                           row.temperatureUncertainty.toStdString(), !row.excluded});
     const char separator = analysis::WrittenCellSeparator(IsSpreadsheetFile(fileName), decimalSeparator);
     return FromUtf8(analysis::WriteMeasurementText(written, units, separator, decimalSeparator));
 }

@@ -50,20 +50,6 @@ double CellOrThrow(const CellValue& cell, int line, int column) {
     return *cell.value;
 }
 
-// The caller's unit, or the header's; both and different is an error.
-template <typename Unit>
-Unit ChosenUnit(const std::optional<Unit>& header, const std::optional<Unit>& caller, Unit fallback,
-                const ColumnLayout& layout, Column column, std::string_view (*name)(const Unit&)) {
-    if (header && caller && !(*header == *caller))
-        throw InputError(layout.headerLine, layout.PositionOf(column),
-                         "die Kopfzeile nennt " + std::string(name(*header)) + ", angegeben ist aber " +
-                             std::string(name(*caller)));
-    return header ? *header : caller ? *caller : fallback;
-}
-
-std::string_view TemperatureName(const TemperatureUnit& unit) { return TemperatureUnitName(unit); }
-std::string_view RateName(const RateUnit& unit) { return unit.name; }
-
 std::string MissingColumn(Column column, TemperatureUnit unit) {
     switch (column) {
     case Column::RateUncertainty: return "Spalte fehlt: u(k) in jeder Zeile";
@@ -118,48 +104,56 @@ CellValue ReadRate(std::string_view text, char decimalSeparator, const RateUnit&
 }
 
 Measurements ReadMeasurements(std::string_view bytes, const ReadOptions& options) {
-    const std::string text = Utf8Text(bytes);
-    const char separator = options.decimalSeparator;
-    const MeasurementTable table = ReadMeasurementTable(text, separator);
-    const ColumnLayout& layout = table.layout;
+    return ReadMeasurementsAsWritten(bytes, ReadingChoices{.decimalSeparator = options.decimalSeparator,
+                                                  .usualDecimalSeparator = options.decimalSeparator,
+                                                  .temperatureUnit = options.temperatureUnit,
+                                                  .rateUnit = options.rateUnit});
+}
+
+Measurements ReadMeasurementsAsWritten(std::string_view bytes, const ReadingChoices& choices) {
+    MeasurementReading reading = ReadMeasurementText(bytes, choices);
+    const char separator = reading.decimalSeparator;
+    const ColumnLayout& layout = reading.layout;
 
     Measurements result;
-    result.temperatureUnit = ChosenUnit(layout.temperatureUnit, options.temperatureUnit, TemperatureUnit::Celsius,
-                                        layout, Column::Temperature, TemperatureName);
-    result.rateUnit = ChosenUnit(layout.rateUnit, options.rateUnit, DefaultRateUnit(), layout, Column::Rate, RateName);
+    result.temperatureUnit = reading.units.temperature;
+    result.rateUnit = reading.units.rate;
+    result.relativeRateUncertainty = reading.units.relativeRateUncertainty;
     result.rateUncertainties = layout.Has(Column::RateUncertainty);
     result.temperatureUncertainties = layout.Has(Column::TemperatureUncertainty);
+    result.decimalSeparator = separator;
+    result.notes = std::move(reading.notes);
 
-    result.relativeRateUncertainty = layout.relativeRateUncertainty;
-
-    for (const MeasurementLine& line : table.lines) {
-        const auto text = [&line](Column column) { return std::string(line.Cell(column).value_or("")); };
-        result.rows.push_back({text(Column::Temperature), text(Column::Rate), text(Column::RateUncertainty),
-                               text(Column::TemperatureUncertainty), line.inFit});
-        if (!line.inFit) {
+    for (std::size_t index = 0; index < reading.rows.size(); ++index) {
+        const MeasurementRow& row = reading.rows[index];
+        const int line = reading.lines[index];
+        if (!row.inFit) {
             ++result.leftOut;
             continue;
         }
-        const auto value = [&](Column column, auto readCell) {
-            const std::optional<std::string_view> cell = line.Cell(column);
+        const auto value = [&](Column column, const std::string& cell, auto readCell) {
             const int position = layout.PositionOf(column);
-            if (!cell) throw InputError(line.line, position, MissingColumn(column, result.temperatureUnit));
-            return CellOrThrow(readCell(*cell), line.line, position);
+            // A cell the line is too short for, or left empty.
+            if (cell.empty())
+                throw InputError(line, position, MissingColumn(column, result.temperatureUnit));
+            return CellOrThrow(readCell(cell), line, position);
         };
         Point point{};
-        point.celsius = value(Column::Temperature, [&](std::string_view text) {
+        point.celsius = value(Column::Temperature, row.temperature, [&](std::string_view text) {
             return ReadTemperature(text, separator, result.temperatureUnit);
         });
-        point.k = value(Column::Rate, [&](std::string_view text) { return ReadRate(text, separator, result.rateUnit); });
+        point.k = value(Column::Rate, row.rate,
+                        [&](std::string_view text) { return ReadRate(text, separator, result.rateUnit); });
         if (result.rateUncertainties)
-            point.uK = value(Column::RateUncertainty, [&](std::string_view text) {
+            point.uK = value(Column::RateUncertainty, row.rateUncertainty, [&](std::string_view text) {
                 return ReadRateUncertainty(text, separator, point.k, result.rateUnit, layout.relativeRateUncertainty);
             });
         if (result.temperatureUncertainties)
-            point.uT = value(Column::TemperatureUncertainty,
+            point.uT = value(Column::TemperatureUncertainty, row.temperatureUncertainty,
                              [&](std::string_view text) { return ReadTemperatureUncertainty(text, separator); });
         result.points.push_back(point);
     }
+    result.rows = std::move(reading.rows);
     CheckEnoughPoints(result.points);
     return result;
 }

@@ -77,13 +77,18 @@ bool IsNumber(std::string_view text, char decimalSeparator) {
     }
 }
 
+// A header holds no number, whichever separator it were written with: a line
+// of numbers with the other one is data, to be marked bad, not a header.
+bool IsNumberUnderEither(const std::string& text) { return IsNumber(text, '.') || IsNumber(text, ','); }
+
 struct ColumnName {
     std::string_view text;
     Column column;
 };
 
 constexpr ColumnName ColumnNames[] = {
-    {"Temperature", Column::Temperature}, {"Temperatur", Column::Temperature}, {"T", Column::Temperature},
+    {"Temperature", Column::Temperature}, {"Temperatur", Column::Temperature}, {"Temp", Column::Temperature},
+    {"T", Column::Temperature},
     {"t", Column::Temperature},           {"k_obs", Column::Rate},            {"kobs", Column::Rate},
     {"k", Column::Rate},                  {"u(k)", Column::RateUncertainty},   {"σ(k)", Column::RateUncertainty},
     {"s(k)", Column::RateUncertainty},    {"sigma(k)", Column::RateUncertainty}, {"sigma_k", Column::RateUncertainty},
@@ -112,8 +117,28 @@ bool NameMatches(std::string_view cell, std::string_view name) {
 
 struct NamedColumn {
     Column column;
-    std::string_view unit;  // empty: none named
+    std::string unit;  // empty: none named
 };
+
+// A unit as spreadsheets' identifiers write it, "L_per_mol_s", as Units.h
+// reads it, "L/(mol s)": "per" the fraction bar, "_" the space between factors.
+std::string UnderscoreUnit(std::string_view text) {
+    const auto spaced = [](std::string_view part) {
+        std::string out(part);
+        std::replace(out.begin(), out.end(), '_', ' ');
+        return out;
+    };
+    std::string_view numerator, denominator;
+    if (text.starts_with("per_")) {
+        denominator = text.substr(4);
+    } else if (const std::size_t per = text.find("_per_"); per != std::string_view::npos) {
+        numerator = text.substr(0, per);
+        denominator = text.substr(per + 5);
+    } else {
+        return spaced(text);
+    }
+    return (numerator.empty() ? std::string("1") : spaced(numerator)) + "/(" + spaced(denominator) + ")";
+}
 
 // The column a header cell names and its unit text; empty when it names none.
 std::optional<NamedColumn> NamedColumnOf(std::string_view cell) {
@@ -127,11 +152,12 @@ std::optional<NamedColumn> NamedColumnOf(std::string_view cell) {
     }
     if (!best) return std::nullopt;
     std::string_view unit = Trimmed(cell.substr(best->text.size()));
+    if (unit.starts_with('_')) return NamedColumn{best->column, UnderscoreUnit(unit.substr(1))};
     if (unit.starts_with("in ")) unit = Trimmed(unit.substr(3));
-    else if (unit.starts_with('/') || unit.starts_with('_')) unit = Trimmed(unit.substr(1));
+    else if (unit.starts_with('/')) unit = Trimmed(unit.substr(1));
     else if ((unit.starts_with('(') && unit.ends_with(')')) || (unit.starts_with('[') && unit.ends_with(']')))
         unit = Trimmed(unit.substr(1, unit.size() - 2));
-    return NamedColumn{best->column, unit};
+    return NamedColumn{best->column, std::string(unit)};
 }
 
 [[noreturn]] void UnknownUnit(int line, int column, std::string_view cell, std::string_view unit,
@@ -165,7 +191,7 @@ void TakeUnit(ColumnLayout& layout, const NamedColumn& named, int line, int colu
     }
 }
 
-ColumnLayout HeaderLayout(const std::vector<std::string_view>& cells, int line) {
+ColumnLayout HeaderLayout(const std::vector<std::string>& cells, int line) {
     ColumnLayout layout;
     layout.position.fill(0);
     layout.headerLine = line;
@@ -179,16 +205,15 @@ ColumnLayout HeaderLayout(const std::vector<std::string_view>& cells, int line) 
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const int position = static_cast<int>(i) + 1;
         const std::optional<NamedColumn> named = NamedColumnOf(cells[i]);
-        if (named) {
-            place(named->column, position, cells[i]);
-            TakeUnit(layout, *named, line, position, cells[i]);
-        } else if (position <= 2) {
-            place(position == 1 ? Column::Temperature : Column::Rate, position, cells[i]);
-        } else {
+        // Never a guess: "x;y" taken as T and k would fit whatever the columns hold.
+        if (!named)
             throw InputError(line, position,
                              Quoted(cells[i]) + " ist keine bekannte Spalte; bekannt: " + std::string(KnownColumns));
-        }
+        place(named->column, position, cells[i]);
+        TakeUnit(layout, *named, line, position, cells[i]);
     }
+    if (!layout.Has(Column::Temperature))
+        throw InputError(line, 0, "Die Kopfzeile nennt keine Spalte T; bekannt: " + std::string(KnownColumns));
     if (!layout.Has(Column::Rate))
         throw InputError(line, 0, "Die Kopfzeile nennt keine Spalte k; bekannt: " + std::string(KnownColumns));
     return layout;
@@ -209,7 +234,7 @@ std::string ExtraColumn(std::string_view cell) {
 }
 
 // A line's cells by column; without a header a third cell may be "Im Fit".
-MeasurementLine LineCells(ColumnLayout& layout, const std::vector<std::string_view>& cells, int line,
+MeasurementLine LineCells(ColumnLayout& layout, const std::vector<std::string>& cells, int line,
                           char decimalSeparator) {
     MeasurementLine result{line, {}, true, cells.size()};
     const auto width = static_cast<std::size_t>(*std::max_element(layout.position.begin(), layout.position.end()));
@@ -219,7 +244,7 @@ MeasurementLine LineCells(ColumnLayout& layout, const std::vector<std::string_vi
             result.cells[column] = cells[static_cast<std::size_t>(position) - 1];
     }
     if (cells.size() > width) {
-        const std::string_view extra = cells[width];
+        const std::string& extra = cells[width];
         if (layout.headerLine != 0)
             throw InputError(line, static_cast<int>(width) + 1,
                              Quoted(extra) + " ist eine Spalte zu viel: die Kopfzeile nennt " +
@@ -281,12 +306,14 @@ std::optional<char> DecimalSeparatorOf(std::string_view text) {
     std::vector<std::string_view> cells;
     for (std::string_view rest = text; !rest.empty();) {
         const std::size_t end = std::min(rest.find('\n'), rest.size());
-        const std::string_view line = rest.substr(0, end);
+        std::string_view line = rest.substr(0, end);
         rest.remove_prefix(std::min(end + 1, rest.size()));
+        if (line.ends_with('\r')) line.remove_suffix(1);
         const bool separated = line.find_first_of("\t;") != std::string_view::npos;
         SplitCells(line, separated ? ',' : '.', cells);  // "," splits only a line without tab or ";"
         for (std::string_view cell : cells) {
             cell = Trimmed(cell);
+            if (cell.size() >= 2 && cell.front() == '"' && cell.back() == '"') cell = cell.substr(1, cell.size() - 2);
             if (cell.empty() || cell.find_first_not_of("0123456789+-eE.,\r") != std::string_view::npos) continue;
             point |= cell.find('.') != std::string_view::npos;
             comma |= separated && cell.find(',') != std::string_view::npos;
@@ -296,24 +323,105 @@ std::optional<char> DecimalSeparatorOf(std::string_view text) {
     return point ? '.' : ',';
 }
 
+char CellSeparatorOf(std::string_view text, char decimalSeparator) {
+    bool quoted = false, tab = false, semicolon = false, comma = false;
+    std::size_t lineStart = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        const char c = i < text.size() ? text[i] : '\n';
+        if (c == '"') quoted = !quoted;
+        if (quoted || c != '\n') continue;
+        // A blank line's tabs separate nothing.
+        const std::string_view line = text.substr(lineStart, i - lineStart);
+        lineStart = i + 1;
+        if (line.find_first_not_of(" \t\r") == std::string_view::npos) continue;
+        bool inQuotes = false;
+        for (const char d : line) {
+            if (d == '"') inQuotes = !inQuotes;
+            if (inQuotes) continue;
+            tab |= d == '\t';
+            semicolon |= d == ';';
+            comma |= d == ',';
+        }
+    }
+    if (tab) return '\t';
+    if (semicolon) return ';';
+    return comma && decimalSeparator == '.' ? ',' : '\t';
+}
+
+std::vector<TextLine> SplitLines(std::string_view text, char decimalSeparator) {
+    std::vector<TextLine> lines;
+    int lineNumber = 1;
+    std::size_t i = 0;
+    const auto lineEnd = [&](std::size_t at) {
+        return at >= text.size() || text[at] == '\n' ||
+               (text[at] == '\r' && (at + 1 == text.size() || text[at + 1] == '\n'));
+    };
+    while (i < text.size()) {
+        // The line's own separator: a spreadsheet's block and a typed header may differ.
+        std::size_t end = i;
+        for (bool quoted = false; end < text.size() && (quoted || text[end] != '\n'); ++end)
+            if (text[end] == '"') quoted = !quoted;
+        const char cellSeparator = CellSeparatorOf(text.substr(i, end - i), decimalSeparator);
+        TextLine line{lineNumber, {}};
+        for (bool more = true; more;) {
+            std::string cell;
+            if (i < text.size() && text[i] == '"') {
+                // RFC 4180: up to the lone closing quote, "" a quote, line breaks kept.
+                for (++i; i < text.size(); ++i) {
+                    if (text[i] == '"') {
+                        if (i + 1 >= text.size() || text[i + 1] != '"') {
+                            ++i;
+                            break;
+                        }
+                        ++i;
+                    } else if (text[i] == '\n') {
+                        ++lineNumber;
+                    }
+                    cell += text[i];
+                }
+            }
+            while (!lineEnd(i) && text[i] != cellSeparator) cell += text[i++];
+            line.cells.push_back(std::move(cell));
+            if (i < text.size() && text[i] == cellSeparator) {
+                ++i;
+            } else {
+                if (i < text.size() && text[i] == '\r') ++i;
+                if (i < text.size()) ++i;  // the '\n'
+                more = false;
+            }
+        }
+        while (!line.cells.empty() && line.cells.back().empty()) line.cells.pop_back();
+        lines.push_back(std::move(line));
+        ++lineNumber;
+    }
+    return lines;
+}
+
+bool IsHeaderCells(const std::vector<std::string>& cells) {
+    return cells.size() >= 2 && std::none_of(cells.begin(), cells.end(), IsNumberUnderEither);
+}
+
 MeasurementTable ReadMeasurementTable(std::string_view text, char decimalSeparator) {
     text = WithoutByteOrderMark(text);
     MeasurementTable table;
+    table.cellSeparator = CellSeparatorOf(text, decimalSeparator);
+    std::vector<TextLine> lines = SplitLines(text, decimalSeparator);
+    const auto blank = [](const TextLine& line) {
+        return std::all_of(line.cells.begin(), line.cells.end(), [](const std::string& cell) { return IsBlank(cell); });
+    };
     bool first = true;
-    std::vector<std::string_view> cells;
-    for (int lineNumber = 1; !text.empty(); ++lineNumber) {
-        const std::size_t end = std::min(text.find('\n'), text.size());
-        std::string_view line = text.substr(0, end);
-        text.remove_prefix(std::min(end + 1, text.size()));
-        if (line.ends_with('\r')) line.remove_suffix(1);
-        if (IsBlank(line)) continue;
-        SplitCells(line, decimalSeparator, cells);
-        const bool header = first && cells.size() >= 2 && std::none_of(cells.begin(), cells.end(), [&](std::string_view cell) {
-                                return IsNumber(cell, decimalSeparator);
-                            });
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        const TextLine& line = lines[index];
+        if (blank(line)) continue;
+        // A lone line is data: a bad row pasted alone is to be marked, not refused.
+        const auto followed = [&] {
+            return std::any_of(lines.begin() + static_cast<std::ptrdiff_t>(index) + 1, lines.end(),
+                               [&](const TextLine& other) { return !blank(other); });
+        };
+        const bool header = first && IsHeaderCells(line.cells) && followed();
         first = false;
-        if (header) table.layout = HeaderLayout(cells, lineNumber);
-        else table.lines.push_back(LineCells(table.layout, cells, lineNumber, decimalSeparator));
+        if (header) table.layout = HeaderLayout(line.cells, line.line);
+        else table.lines.push_back(LineCells(table.layout, line.cells, line.line, decimalSeparator));
     }
     return table;
 }

@@ -27,6 +27,7 @@ const struct {
     {"  50 ;  1e-3  \n60;2e-3", ',', {{50, 1e-3}, {60, 2e-3}}, "spaces around cells"},
     {"-273,14;1e-3\n0;1", ',', {{-273.14, 1e-3}, {0, 1}}, "just above absolute zero"},
     {"25;1e-3\n25;2e-3\n26;3e-3", ',', {{25, 1e-3}, {25, 2e-3}, {26, 3e-3}}, "repeated temperatures"},
+    {"T;k;\n50;1e-3;\n60;2e-3;;\n", ',', {{50, 1e-3}, {60, 2e-3}}, "trailing separators, as spreadsheets export"},
 };
 
 TEST(ReadPoints, ReadsEveryLayoutItAccepts) {
@@ -60,7 +61,6 @@ const struct {
     {"-300;1\n60;1", '.', 1, 1, "'-300' ist keine gültige Temperatur: T muss über -273.15 °C liegen", "below it"},
     {"50;1\n60\n", ',', 2, 2, "Spalte fehlt: erwartet werden zwei Spalten, T in °C und k", "one column"},
     {"50;1\n60;1;x\n", ',', 2, 3, "'x' ist eine Spalte zu viel: erwartet werden zwei Spalten, T in °C und k, dazu höchstens 'ja' oder 'nein' (Im Fit)", "three columns"},
-    {"50;1;\n60;1\n", ',', 1, 3, "'' ist eine Spalte zu viel: erwartet werden zwei Spalten, T in °C und k, dazu höchstens 'ja' oder 'nein' (Im Fit)", "trailing separator"},
     {"50;1;ja;x\n60;1\n", ',', 1, 4, "'x' ist eine Spalte zu viel: erwartet werden zwei Spalten, T in °C und k, dazu höchstens 'ja' oder 'nein' (Im Fit)", "four columns"},
     {"50;1e-3;329011,0\n60;1", ',', 1, 3, "'329011,0' in einer dritten Spalte ohne Kopfzeile: Unsicherheiten brauchen eine Kopfzeile wie 'u(k)' oder 'u(k) in %'; erlaubt ist sonst 'ja' oder 'nein' (Im Fit)", "uncertainties without a header"},
     {"T;k;Im Fit\n50;1;vielleicht\n", ',', 2, 3, "'vielleicht' ist weder 'ja' noch 'nein' (Im Fit)", "Im Fit neither yes nor no"},
@@ -74,7 +74,8 @@ const struct {
     {"T;k in kg/s\n50;1\n", ',', 1, 2, "'k in kg/s': die Einheit 'kg/s' kennt das Programm nicht; bekannt: 1/s, 1/min, 1/h, L/(mol·s) (M^-1 s^-1, 1/(M·s)), L²/(mol²·s), cm³/(molecule·s), jeweils auch mit min oder h", "unknown rate unit"},
     {"T;k;T_K\n50;1;2\n", ',', 1, 3, "'T_K' nennt dieselbe Spalte wie Spalte 1", "two temperature columns"},
     {"T/K;k\n0;1\n", ',', 2, 1, "'0' ist keine gültige Temperatur: T muss über 0 K liegen", "absolute zero in kelvin"},
-    {"50;\n60;1\n", ',', 1, 2, "'' ist kein gültiger Gleitkommawert", "empty cell"},
+    {"50;\n60;1\n", ',', 1, 2, "Spalte fehlt: erwartet werden zwei Spalten, T in °C und k", "empty cell, as spreadsheets end a row"},
+    {"50;;1\n60;1\n", ',', 1, 3, "'1' in einer dritten Spalte ohne Kopfzeile: Unsicherheiten brauchen eine Kopfzeile wie 'u(k)' oder 'u(k) in %'; erlaubt ist sonst 'ja' oder 'nein' (Im Fit)", "empty cell inside: the cells keep their places"},
     {"T;k\nT;k\n50;1\n", ',', 2, 1, "'T' ist kein gültiger Gleitkommawert", "a second header"},
     {"50;1\nT;k\n60;1\n", ',', 2, 1, "'T' ist kein gültiger Gleitkommawert", "a header after data"},
     {"x;1e-3\n60;1", ',', 1, 1, "'x' ist kein gültiger Gleitkommawert", "a line with a number is no header"},

@@ -50,7 +50,7 @@ TEST(DecimalSeparatorOf, OnlyWhenTheCellsSaySoUnambiguously) {
 // the one left out counted, the units the header names.
 TEST(WriteMeasurementText, ReadsBackAsTheSamePoints) {
     const std::vector<WrittenRow> rows{
-        {"300", "6", "0,6", true}, {"  ", "", "", true}, {"305", "abc", "", false}, {"310", "12", "10%", true}};
+        {"300", "6", "0,6"}, {"  ", "", ""}, {"305", "abc", "", "", false}, {"310", "12", "10%"}};
     const WrittenUnits units{TemperatureUnit::Kelvin, *RateUnitByText("1/min"), false};
     const std::string text = WriteMeasurementText(rows, units, ';', ',');
     EXPECT_EQ(text, "T in K;k in 1/min;u(k);Im Fit\n300;6;0,6;ja\n305;abc;;nein\n310;12;10%;ja\n");
@@ -65,18 +65,18 @@ TEST(WriteMeasurementText, ReadsBackAsTheSamePoints) {
 }
 
 TEST(WriteMeasurementText, KeepsARowOfWhichOnlyAnUncertaintyIsTyped) {
-    const std::vector<WrittenRow> rows{{"300", "6", "0,6", true}, {"", "", "0,7", true}, {"", "", "", true}};
+    const std::vector<WrittenRow> rows{{"300", "6", "0,6"}, {"", "", "0,7"}, {"", "", ""}};
     EXPECT_EQ(WriteMeasurementText(rows, {}, ';', ','), "T in °C;k in L/(mol·s);u(k)\n300;6;0,6\n;;0,7\n");
 }
 
 TEST(WriteMeasurementText, PlainTableKeepsTheProgramsHeader) {
-    EXPECT_EQ(WriteMeasurementText({{"50", "9,54e-7", "", true}}, {}, '\t', ','),
+    EXPECT_EQ(WriteMeasurementText({{"50", "9,54e-7", ""}}, {}, '\t', ','),
               "T in °C\tk in L/(mol·s)\n50\t9,54e-7\n");
 }
 
 TEST(WriteMeasurementText, RefusesACellThatWouldSplitWhenRead) {
     try {
-        WriteMeasurementText({{"50", "1e-3", "", true}, {"1;5", "1", "", true}}, {}, ';', ',');
+        WriteMeasurementText({{"50", "1e-3", ""}, {"1;5", "1", ""}}, {}, ';', ',');
         ADD_FAILURE() << "no InputError";
     } catch (const InputError& error) {
         EXPECT_EQ(error.Message(),

@@ -82,7 +82,7 @@ val WriteTableFile(const val& rows, const val& unitsValue, const std::string& fi
     }
     std::vector<analysis::WrittenRow> written;
     for (const web::MeasurementRow& row : web::RowsOf(rows))
-        written.push_back({row.temperature, row.rate, row.rateUncertainty, !row.excluded});
+        written.push_back({row.temperature, row.rate, row.rateUncertainty, {}, !row.excluded});
     const char decimal = web::SeparatorOf(separator);
     try {
         answer.set("text", analysis::WriteMeasurementText(

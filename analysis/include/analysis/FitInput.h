@@ -31,6 +31,7 @@
 // The fit's other failures (no convergence) come from Fit.
 #pragma once
 
+#include <analysis/MeasurementReading.h>
 #include <analysis/MeasurementText.h>
 #include <analysis/Point.h>
 #include <analysis/Units.h>
@@ -84,16 +85,6 @@ struct ReadOptions {
     std::optional<RateUnit> rateUnit;                 // likewise
 };
 
-// A data row's cells as written, for showing the data as read; a column the
-// text has not is empty.
-struct RowCells {
-    std::string temperature;
-    std::string rate;
-    std::string rateUncertainty;
-    std::string temperatureUncertainty;
-    bool inFit = true;
-};
-
 struct Measurements {
     std::vector<Point> points;  // those in the fit, in order
     int leftOut = 0;            // rows whose "Im Fit" says "nein"
@@ -103,12 +94,17 @@ struct Measurements {
     RateUnit rateUnit = DefaultRateUnit();
     bool rateUncertainties = false;         // a u(k) column
     bool temperatureUncertainties = false;  // a u(T) column
+    char decimalSeparator = '.';            // the numbers were read with
+    std::vector<std::string> notes;         // what the reading assumed or switched (MeasurementReading.h)
 };
 
 // The measurements of a whole text, UTF-8 or UTF-16 with its byte-order mark.
 // Throws InputError (see above), also for fewer than two points or all
 // temperatures equal, so the result can be fitted.
 Measurements ReadMeasurements(std::string_view text, const ReadOptions& options);
+// The same, the decimal separator as the numbers say where the choices name
+// none (MeasurementReading.h), the notes saying so.
+Measurements ReadMeasurementsAsWritten(std::string_view text, const ReadingChoices& choices);
 
 // The points of a text in °C and L/(mol s) (or what its header names).
 std::vector<Point> ReadPoints(std::string_view text, char decimalSeparator);

@@ -7,34 +7,47 @@
 //
 // Lines end in "\n" or "\r\n"; a last line without either counts too. Cells are
 // separated by a tab or ";", and by "," only where the decimal separator is "."
-// (under "," the comma belongs to the numbers). Cells keep their text, spaces
-// included; the number reader allows spaces around a number.
+// (under "," the comma belongs to the numbers); SplitCells splits by any of them,
+// as a batch of rows needs. Cells keep their text, spaces included; the number
+// reader allows spaces around a number.
 //   SplitCells("80;-50; 25", ',')  → "80", "-50", " 25"
 //   SplitCells("1,5\t2", ',')      → "1,5", "2"       SplitCells("80,-50", '.') → "80", "-50"
 // Written, cells are separated by a tab, or for spreadsheets (".csv", --csv) by
 // ";" where the decimal separator is "," and by "," where it is ".".
 //
-// Columns. The first line that is not blank is a header when none of its cells
-// is a number. A header cell is a column's name and, optionally, its unit:
-//   "T in °C", "T/K", "T (K)", "T [K]", "T_K", "t", "Temperatur in K"      the temperature
-//   "k in 1/min", "k/s^-1", "k (M^-1 s^-1)", "k in cm³/(molecule·s)", "k"  the rate constant
+// Each line is read by its own cell separator (CellSeparatorOf): a tab where it
+// has one, else ";", else "," where "." is the decimal separator.
+// Cells quoted as RFC 4180 writes them are unquoted ("a;b", "" for a quote, a
+// line break inside); empty cells at a line's end are none, so a trailing ";" or
+// an empty last column of a spreadsheet says nothing.
+//
+// Columns. The first line that is not blank is a header when it has two cells
+// or more, none of them a number (under either decimal separator), and a line
+// follows. A header cell is a column's name and, optionally, its unit, written
+// "T in K", "T/K", "T (K)", "T [K]" or "T_K":
+//   "T in °C", "T/K", "T (K)", "Temp (°C)", "T_K", "t", "Temperatur in K"    the temperature
+//   "k in 1/min", "k / s^-1", "k (M^-1 s^-1)", "k in cm³/(molecule·s)",
+//   "k_per_s", "k_1_per_s", "k_L_per_mol_s", "k"                            the rate constant
 //   "u(k)", "σ(k)", "sigma", "sk", "dk", "err" (unit "%": relative)          its uncertainty
 //   "u(T)", "σ(T)", "dT", "sT"  (in K)                                      T's uncertainty
 //   "Im Fit"  (cells "ja" or "nein")                                        the point is fitted
-// in any order; a first or second cell that names none of these is T or k (so
-// "x;y" stays a header). Units are those of Units.h; a unit it does not know is
-// an error that lists the known ones. Without a header the columns are T and k,
-// and a third cell "ja" or "nein" is "Im Fit"; an uncertainty column needs a
-// header to say what it is.
+// in any order. After "_", "per" is "/" and "_" a space between factors
+// ("L_per_mol_s" is "L/(mol s)"). A cell that names none of these is an error
+// naming it and the known names, wherever it stands: "x;y" reads as nothing.
+// Units are those of Units.h; a unit it does not know is an error that lists
+// the known ones. Without a header the columns are T and k, and a third cell
+// "ja" or "nein" is "Im Fit"; an uncertainty column needs a header to say what it is.
 //
 // Failures throw InputError naming line and column (from 1) and quoting the cell:
 //   "T in °F;k"        → (1, 1) "'T in °F': die Einheit '°F' kennt das Programm nicht; bekannt: °C (C) oder K"
 //   "T;k;Notiz"        → (1, 3) "'Notiz' ist keine bekannte Spalte; bekannt: T, k, u(k), u(T), Im Fit"
+//   "x;y"              → (1, 1) "'x' ist keine bekannte Spalte; bekannt: T, k, u(k), u(T), Im Fit"
 //   "50;1e-3;329011.0" → (1, 3) "'329011.0' in einer dritten Spalte ohne Kopfzeile: Unsicherheiten
 //                                brauchen eine Kopfzeile wie 'u(k)' oder 'u(k) in %'; erlaubt ist sonst 'ja' oder 'nein' (Im Fit)"
 //   "50;1e-3;vielleicht" → (1, 3) "'vielleicht' ist weder 'ja' noch 'nein' (Im Fit)"
 #pragma once
 
+#include <analysis/MeasurementRow.h>
 #include <analysis/Units.h>
 
 #include <array>
@@ -70,6 +83,26 @@ char WrittenCellSeparator(bool forSpreadsheet, char decimalSeparator) noexcept;
 //   "50;9,54e-7\n55;1,91e-6" → ','     "50\t9.54e-7" → '.'     "50,1\n60,2" → empty
 std::optional<char> DecimalSeparatorOf(std::string_view text);
 
+// The separator between the cells of `text` read with `decimalSeparator`,
+// outside quotes and blank lines: '\t' where there is one, else ';', else ','
+// where the decimal separator is '.', else '\t' (every line one cell).
+//   "50\t9,5" → '\t'   "50;9.5" → ';'   ("50,9.5", '.') → ','   ("50,9", ',') → '\t'
+char CellSeparatorOf(std::string_view text, char decimalSeparator);
+
+// Each line of `text`, blank ones too, split at its own cell separator
+// (CellSeparatorOf of the line) outside quotes; quoted cells unquoted, empty
+// cells at a line's end dropped, "\r\n" as "\n".
+//   ("\"5,0\";\"a\"\"b\";\r\n", ',') → {1, {"5,0", "a\"b"}}
+struct TextLine {
+    int line;  // from 1, where the line begins
+    std::vector<std::string> cells;
+};
+std::vector<TextLine> SplitLines(std::string_view text, char decimalSeparator);
+
+// Whether a line of these cells is a header where a line follows it: two cells
+// or more, none of them a number under either decimal separator.
+bool IsHeaderCells(const std::vector<std::string>& cells);
+
 enum class Column { Temperature, Rate, RateUncertainty, TemperatureUncertainty, InFit };
 inline constexpr std::size_t ColumnCount = 5;
 
@@ -88,37 +121,23 @@ struct ColumnLayout {
 // One data line's cells by column; a column the line is too short for is empty.
 struct MeasurementLine {
     int line;  // in the text, from 1
-    std::array<std::optional<std::string_view>, ColumnCount> cells;
+    std::array<std::optional<std::string>, ColumnCount> cells;
     bool inFit = true;
     std::size_t cellCount = 0;
 
-    std::optional<std::string_view> Cell(Column column) const { return cells[static_cast<std::size_t>(column)]; }
+    const std::optional<std::string>& Cell(Column column) const { return cells[static_cast<std::size_t>(column)]; }
 };
 
 struct MeasurementTable {
     ColumnLayout layout;
     std::vector<MeasurementLine> lines;  // blank lines and the header left out
+    char cellSeparator = '\t';           // the one the text uses (CellSeparatorOf)
 };
 
 // The header and the data lines of a UTF-8 text, cells as they stand (numbers
-// are not read here). Throws InputError for a bad header, a line with more cells
+// are not read here), split at the text's own cell separator. Throws InputError for a bad header, a line with more cells
 // than columns, and an "Im Fit" cell other than "ja" or "nein".
 MeasurementTable ReadMeasurementTable(std::string_view text, char decimalSeparator);
-
-// One row to write: its cells as typed; empty uncertainties are left empty.
-struct WrittenRow {
-    std::string temperature;
-    std::string rate;
-    std::string rateUncertainty;  // written only when some row has one
-    bool inFit = true;
-    std::string temperatureUncertainty = {};  // in K; likewise
-};
-
-struct WrittenUnits {
-    TemperatureUnit temperature = TemperatureUnit::Celsius;
-    RateUnit rate = DefaultRateUnit();
-    bool relativeRateUncertainty = false;
-};
 
 // The text of a file: a header naming the units ("T in °C;k in L/(mol·s)"), then
 // one line per row; "Im Fit" only when some row is left out, u(k) and u(T) each
