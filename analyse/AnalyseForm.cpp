@@ -6,6 +6,7 @@
 #include "MeasurementFile.h"
 #include "MonteCarloChoice.h"
 #include "MostlyBadRows.h"
+#include "PlainToolTips.h"
 #include "ResultTable.h"
 #include "ReportFile.h"
 #include "ResultText.h"
@@ -19,6 +20,7 @@
 #include <chart/EyringPlotOfFit.h>
 #include <chart/EyringPlotView.h>
 #include <chart/FitText.h>
+#include <numtext/Faults.h>
 #include <numtext/NumberText.h>
 
 #include <QChartView>
@@ -107,6 +109,7 @@ AnalyseForm::AnalyseForm(QWidget* parent) : TWindow(parent), table_(Failures(), 
     // Created in the order Tab goes through them.
     tableView_ = new CatchingScrollArea<QTableView>;
     tableView_->setModel(&table_);
+    tableView_->setItemDelegate(new PlainToolTips(tableView_));
     tableView_->setAccessibleName(QStringLiteral("Messwerte"));
     tableView_->setTabKeyNavigation(false);  // Tab leaves the table; the arrow keys move in it
     tableView_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
@@ -130,12 +133,17 @@ AnalyseForm::AnalyseForm(QWidget* parent) : TWindow(parent), table_(Failures(), 
     connect(&table_, &MeasurementTable::Changed, unitChoices_, [this] { unitChoices_->Show(table_.Units()); });
     QWidget* controls = BuildControls();
     result_ = NewResultView(QStringLiteral("Ergebnis"));
-    comparison_ = NewResultView(QStringLiteral("Alle Verfahren"));
     resultTabs_ = new CatchingWidget<QTabWidget>;
     resultTabs_->addTab(result_, QStringLiteral("E&rgebnis"));
-    resultTabs_->addTab(comparison_, QStringLiteral("&Alle Verfahren"));
+    auto* comparisonPlace = new CatchingWidget<QWidget>;  // its view comes with its first showing
+    (new QVBoxLayout(comparisonPlace))->setContentsMargins(0, 0, 0, 0);
+    resultTabs_->addTab(comparisonPlace, QStringLiteral("&Alle Verfahren"));
+    connect(resultTabs_, &QTabWidget::currentChanged, this, [this](int tab) {
+        if (tab == ComparisonTab) RunCatching(Failures(), resultTabs_, [&] { ShowComparison(); });
+    });
     statusBar_ = new CatchingWidget<QStatusBar>;
     summary_ = new CatchingWidget<QLabel>;
+    summary_->setTextFormat(Qt::PlainText);
     statusBar_->addPermanentWidget(summary_);
 
     auto* data = new CatchingWidget<QWidget>;
@@ -239,7 +247,7 @@ void AnalyseForm::BuildMenus() {
     AddAction(file, QStringLiteral("&Diagramm speichern …"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D),
               &AnalyseForm::SavePlotAs);
     QAction* report = file->addAction(QStringLiteral("&Bericht speichern …"));
-    connect(report, &QAction::triggered, this, [this] { RunCatching(Failures(), this, [&] { SaveWindowReportAs(*this); }); });
+    connect(report, &QAction::triggered, this, [this] { RunCatching(Failures(), this, [&] { SaveWindowReportAs(Report(), this); }); });
     file->addSeparator();
     AddAction(file, QStringLiteral("&Beenden"), QKeySequence::Quit, &AnalyseForm::CloseWindow);
 
@@ -291,7 +299,7 @@ std::function<void()> AnalyseForm::Catching(void (AnalyseForm::*handler)()) {
 
 analysis::Method AnalyseForm::ChosenMethod() const { return analyse::ChosenMethod(*method_); }
 
-const analysis::MethodFit& AnalyseForm::ChosenFit() const { return FitOf(fits_, ChosenMethod()); }
+const analysis::MethodFit& AnalyseForm::ChosenFit() const { return chosenFit_; }
 
 QString AnalyseForm::Summary() const {
     return noFit_ ? QStringLiteral("Keine Anpassung: ") + *noFit_ : PointsSummary(points_);
@@ -300,23 +308,52 @@ QString AnalyseForm::Summary() const {
 void AnalyseForm::Fit() {
     points_ = PointsOf(table_);
     const char separator = Separator();
-    analysis::FitOptions options{ChosenConstants(*constants_), GibbsCelsius()};
-    options.decimalSeparator = separator;
+    options_ = {ChosenConstants(*constants_), GibbsCelsius()};
+    options_.decimalSeparator = separator;
     noFit_ = MostlyBadRowsWarning(points_, separator);
-    fits_ = noFit_ ? NoFits(analysis::AllMethods, *noFit_) : analysis::FitEach(points_.fitted, analysis::AllMethods, options);
-    monteCarloNote_.clear();
-    if (!noFit_) RefitWithMonteCarlo(options);
-    const analysis::MethodFit& chosen = ChosenFit();
+    // The other methods only when asked for ("Alle Verfahren", ResultsText): on
+    // 100,000 points each fit takes a tenth of a second.
+    allFits_.clear();
+    chosenFit_ = FitChosen();
     summary_->setText(Summary());
-    result_->setPlainText(MethodResultText(fits_, ChosenMethod(), separator) + u'\n' + UnitsAndMonteCarloText());
-    comparison_->setPlainText(ComparisonText(fits_, separator));
-    plotData_ = chart::EyringPlotOf(points_.plotted, chosen.result ? &*chosen.result : nullptr, separator);
+    result_->setPlainText(MethodResultText({chosenFit_}, ChosenMethod(), separator) + u'\n' + UnitsAndMonteCarloText());
+    if (comparison_ && resultTabs_->currentWidget() == comparison_->parentWidget()) ShowComparison();
+    plotData_ = chart::EyringPlotOf(points_.plotted, chosenFit_.result ? &*chosenFit_.result : nullptr, separator);
     plotData_.rateUnit = chart::Utf8Text(analysis::FittedRateUnitName(table_.Units().rate.order));
     if (plot_) plot_->SetData(plotData_, separator);
-    gibbsCelsius_->setPlaceholderText(chosen.result ? QStringLiteral("Mitte: ")
-                                                          + chart::ShortText(chosen.result->dG.celsius, separator)
-                                                    : QString());
+    gibbsCelsius_->setPlaceholderText(chosenFit_.result ? QStringLiteral("Mitte: ")
+                                                              + chart::ShortText(chosenFit_.result->dG.celsius, separator)
+                                                        : QString());
     ShowStatus();
+}
+
+analysis::MethodFit AnalyseForm::FitChosen() {
+    const analysis::Method methods[] = {ChosenMethod()};
+    monteCarloNote_.clear();
+    if (noFit_) return NoFits(methods, *noFit_).front();
+    MonteCarloFit drawn = FitWithMonteCarlo(points_.fitted, methods[0], options_, monteCarlo_->Samples(), monteCarlo_->Seed());
+    monteCarloNote_ = drawn.note;
+    if (drawn.fit) return std::move(*drawn.fit);
+    return analysis::FitEach(points_.fitted, methods, options_).front();
+}
+
+const std::vector<analysis::MethodFit>& AnalyseForm::Fits() const {
+    if (allFits_.empty()) {
+        allFits_ = noFit_ ? NoFits(analysis::AllMethods, *noFit_)
+                          : analysis::FitEach(points_.fitted, analysis::AllMethods, options_);
+        FitOf(allFits_, ChosenMethod()) = chosenFit_;
+    }
+    return allFits_;
+}
+
+void AnalyseForm::ShowComparison() {
+    if (!comparison_) {
+        // Built when first shown: the window's first picture shows the chosen method alone.
+        comparison_ = NewResultView(QStringLiteral("Alle Verfahren"));
+        resultTabs_->widget(ComparisonTab)->layout()->addWidget(comparison_);
+        comparison_->show();
+    }
+    comparison_->setPlainText(ComparisonText(Fits(), Separator()));
 }
 
 std::optional<double> AnalyseForm::GibbsCelsius() {
@@ -346,13 +383,6 @@ void AnalyseForm::ChooseUnits(const analysis::WrittenUnits& units) {
     table_.SetUnits(units, QStringLiteral("Einheit ändern"));
 }
 
-void AnalyseForm::RefitWithMonteCarlo(const analysis::FitOptions& options) {
-    MonteCarloFit drawn = FitWithMonteCarlo(points_.fitted, ChosenMethod(), options, monteCarlo_->Samples(),
-                                            monteCarlo_->Seed());
-    if (drawn.fit) FitOf(fits_, ChosenMethod()) = std::move(*drawn.fit);
-    monteCarloNote_ = drawn.note;
-}
-
 QString AnalyseForm::UnitsAndMonteCarloText() const {
     return UnitsText(table_.Units()) + (monteCarloNote_.isEmpty() ? QString() : u'\n' + monteCarloNote_);
 }
@@ -362,6 +392,18 @@ void AnalyseForm::Open() {
     const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Messwerte öffnen"), QFileInfo(file_).path(),
                                                       QStringLiteral("Messwerte (*.csv *.tsv *.txt);;Alle Dateien (*)"));
     if (!path.isEmpty()) OpenFile(path);
+}
+
+void AnalyseForm::OpenOnStart(const QStringList& arguments) {
+    if (arguments.isEmpty()) return;
+    QMetaObject::invokeMethod(this, [this, arguments] {
+        RunCatching(Failures(), this, [&] {
+            OpenFile(arguments[0]);
+            if (arguments.size() > 1)
+                throw numtext::Exception(
+                    QStringLiteral("Nur eine Datei auf einmal: „%1“ wird nicht geöffnet").arg(arguments[1]).toStdString());
+        });
+    }, Qt::QueuedConnection);
 }
 
 void AnalyseForm::OpenFile(const QString& path) {
@@ -503,9 +545,13 @@ void AnalyseForm::ToggleExcluded() {
 
 QString AnalyseForm::ResultsText() const {
     const char separator = Separator();
-    return Summary() + QStringLiteral("\n\n") + MethodResultText(fits_, ChosenMethod(), separator)
+    return Summary() + QStringLiteral("\n\n") + MethodResultText({chosenFit_}, ChosenMethod(), separator)
            + u'\n' + UnitsAndMonteCarloText()
-           + QStringLiteral("\n\n") + ComparisonText(fits_, separator) + u'\n';
+           + QStringLiteral("\n\n") + ComparisonText(Fits(), separator) + u'\n';
+}
+
+WindowReport AnalyseForm::Report() const {
+    return {table_, chosenFit_, QString(windowTitle()).remove(QStringLiteral("[*]")), file_};
 }
 
 void AnalyseForm::CopyResults() {

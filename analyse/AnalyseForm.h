@@ -26,6 +26,7 @@
 #pragma once
 
 #include "MeasurementTable.h"
+#include "ReportFile.h"
 #include "TableFit.h"
 
 #include <analysis/Fit.h>
@@ -65,15 +66,23 @@ public:
     // The commands behind the menus, without their file dialogs. Each throws
     // numtext::Exception with the reason when it fails, and then changes nothing.
     void OpenFile(const QString& path);
+    // The program's arguments without its name: the one file to open, from the
+    // event loop once the window is shown; a failure shows the program's box.
+    // Of more than one the first is opened, the others refused by name:
+    //   "Nur eine Datei auf einmal: „b.csv“ wird nicht geöffnet"
+    void OpenOnStart(const QStringList& arguments);
     void SaveFile(const QString& path);
     void SavePlot(const QString& path);
     // The results as a report: summary, chosen method, all methods.
     QString ResultsText() const;
+    // What "Bericht speichern …" writes.
+    WindowReport Report() const;
 
     MeasurementTable& Table() { return table_; }
     // The file the table was opened from or last saved to; empty: none.
     const QString& FileName() const { return file_; }
-    const std::vector<analysis::MethodFit>& Fits() const { return fits_; }
+    // Every method's fit, the chosen one's as shown; the others are fitted when first asked for.
+    const std::vector<analysis::MethodFit>& Fits() const;
     analysis::Method ChosenMethod() const;
     const analysis::MethodFit& ChosenFit() const;
     // The separator the table is read with, for every number the window reads or writes.
@@ -93,6 +102,9 @@ private:
     // Handlers.
     void BuildPlot();
     void Fit();
+    // The chosen method's fit, with Monte Carlo's intervals where asked for.
+    analysis::MethodFit FitChosen();
+    void ShowComparison();
     // The status line: a bad ΔG‡ temperature, else the current cell's message.
     void ShowStatus();
     void ToggleExcludedOfPoint(int plotted);
@@ -125,15 +137,15 @@ private:
     // The rows of the selection, or the current row; those of the data only.
     std::vector<int> SelectedRows() const;
 
-    // The units' and Monte Carlo's part: a unit chosen is an edit of the table;
-    // the chosen method is fitted again with the intervals asked for.
+    // A unit chosen is an edit of the table.
     void ChooseUnits(const analysis::WrittenUnits& units);
-    void RefitWithMonteCarlo(const analysis::FitOptions& options);
     QString UnitsAndMonteCarloText() const;
 
     MeasurementTable table_;
     TablePoints points_;
-    std::vector<analysis::MethodFit> fits_;
+    analysis::FitOptions options_;
+    analysis::MethodFit chosenFit_{};
+    mutable std::vector<analysis::MethodFit> allFits_;  // empty until asked for
     QString file_;
     QString gibbsCelsiusMessage_;
     std::optional<QString> noFit_;  // why no fit is shown, when most rows are bad
@@ -149,9 +161,10 @@ private:
     QSplitter* plotAndResults_;
     chart::EyringPlotView* plot_ = nullptr;  // from the first turn of the event loop on
     chart::EyringPlotData plotData_;
+    static constexpr int ComparisonTab = 1;
     QTabWidget* resultTabs_;
     QPlainTextEdit* result_;
-    QPlainTextEdit* comparison_;
+    QPlainTextEdit* comparison_ = nullptr;
     QStatusBar* statusBar_;
     QLabel* summary_;
 };

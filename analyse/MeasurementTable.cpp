@@ -268,13 +268,11 @@ analysis::WrittenUnits MeasurementTable::ReplaceUnits(analysis::WrittenUnits uni
     return units;
 }
 
-void MeasurementTable::CountUncertainRows() {
-    const auto count = [this](QString MeasurementRow::*cell) {
-        return static_cast<int>(std::count_if(rows_.begin(), rows_.end(), [cell](const MeasurementRow& row) {
-            return !MeasurementRow::IsBlank(row.*cell);
-        }));
-    };
-    uncertainRows_ = {count(&MeasurementRow::rateUncertainty), count(&MeasurementRow::temperatureUncertainty)};
+void MeasurementTable::CountUncertainRows(const std::vector<MeasurementRow>& rows, int sign) {
+    for (const MeasurementRow& row : rows) {
+        uncertainRows_[0] += sign * !MeasurementRow::IsBlank(row.rateUncertainty);
+        uncertainRows_[1] += sign * !MeasurementRow::IsBlank(row.temperatureUncertainty);
+    }
 }
 
 void MeasurementTable::Push(int first, int count, std::vector<MeasurementRow> rows, const QString& what) {
@@ -287,6 +285,10 @@ std::vector<MeasurementRow> MeasurementTable::Replace(int first, int count, std:
                    [this](const MeasurementRow& row) { return CheckRow(row, separator_, units_); });
     const auto begin = rows_.begin() + first;
     std::vector<MeasurementRow> replaced(begin, begin + count);
+    // Counted by the rows that change: an edit costs what it changes, not what the table holds.
+    const std::array<int, 2> uncertainBefore = uncertainRows_;
+    CountUncertainRows(replaced, -1);
+    CountUncertainRows(rows, +1);
     const int kept = std::min(count, static_cast<int>(rows.size()));
     // Rows changed in place, then rows added or taken away at the end of the range.
     std::copy_n(rows.begin(), kept, begin);
@@ -316,11 +318,11 @@ std::vector<MeasurementRow> MeasurementTable::Replace(int first, int count, std:
         endRemoveRows();
     }
     // Whether every row needs an uncertainty can change with any row: all are shown anew then.
-    const std::array<int, 2> uncertainBefore = uncertainRows_;
-    CountUncertainRows();
     if ((uncertainBefore[0] > 0) != (uncertainRows_[0] > 0) || (uncertainBefore[1] > 0) != (uncertainRows_[1] > 0))
         emit dataChanged(index(0, 0), index(static_cast<int>(rows_.size()), ColumnCount - 1));
-    emit headerDataChanged(Qt::Vertical, first, static_cast<int>(rows_.size()));
+    // The rows' numbers change from the first row added or taken away on; the
+    // row to type into gets its number when rows come after it.
+    if (added != 0 || count != kept) emit headerDataChanged(Qt::Vertical, first, static_cast<int>(rows_.size()));
     emit Changed();
     return replaced;
 }

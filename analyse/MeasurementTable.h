@@ -106,7 +106,8 @@ private:
     static RowCheck CheckRow(const MeasurementRow& row, char separator, const analysis::WrittenUnits& units);
     // Puts `units` in place and reads every row anew in them; returns those replaced.
     analysis::WrittenUnits ReplaceUnits(analysis::WrittenUnits units);
-    void CountUncertainRows();
+    // Adds (`sign` 1) or takes away (−1) the rows with uncertainties among `rows`.
+    void CountUncertainRows(const std::vector<MeasurementRow>& rows, int sign);
     void Push(int first, int count, std::vector<MeasurementRow> rows, const QString& what);
     // Puts `rows` in place of `count` rows from `first`; returns those replaced.
     std::vector<MeasurementRow> Replace(int first, int count, std::vector<MeasurementRow> rows);

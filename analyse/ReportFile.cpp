@@ -1,7 +1,7 @@
 #include "ReportFile.h"
 
-#include "AnalyseForm.h"
 #include "MeasurementFile.h"
+#include "MeasurementTable.h"
 #include "TableFit.h"
 #include "TableUnits.h"
 
@@ -18,22 +18,22 @@
 
 namespace analyse {
 
-void WriteWindowReport(AnalyseForm& form, const QString& path) {
-    const char separator = form.Separator();
-    const analysis::MethodFit& fit = form.ChosenFit();
+void WriteWindowReport(const WindowReport& report, const QString& path) {
+    const char separator = report.table.DecimalSeparator();
+    const analysis::MethodFit& fit = report.fit;
     if (!fit.result)
         throw numtext::Exception("Kein Bericht: " + std::string(analysis::InfoOf(fit.method).displayName) +
                                  " lässt sich nicht anpassen: " + fit.failure);
     std::vector<analysis::RowCells> rows;
-    for (const MeasurementRow& row : form.Table().Rows())
+    for (const MeasurementRow& row : report.table.Rows())
         if (!row.IsBlank())
             rows.push_back({.temperature = row.temperature.toStdString(), .rate = row.rate.toStdString(),
                             .rateUncertainty = row.rateUncertainty.toStdString(),
                             .temperatureUncertainty = row.temperatureUncertainty.toStdString(), .inFit = !row.excluded});
-    const analysis::WrittenUnits& units = form.Table().Units();
-    chart::EyringPlotData plot = chart::EyringPlotOf(PointsOf(form.Table()).plotted, &*fit.result, separator);
+    const analysis::WrittenUnits& units = report.table.Units();
+    chart::EyringPlotData plot = chart::EyringPlotOf(PointsOf(report.table).plotted, &*fit.result, separator);
     plot.rateUnit = chart::Utf8Text(analysis::FittedRateUnitName(units.rate.order));
-    chart::WriteFitReportPdf({.source = QString(form.windowTitle()).remove(QStringLiteral("[*]")).toStdString(),
+    chart::WriteFitReportPdf({.source = report.source.toStdString(),
                               .rows = std::move(rows),
                               .temperatureUnit = units.temperature,
                               .rateUnit = units.rate,
@@ -48,10 +48,10 @@ QString WithPdfEnding(const QString& path) {
     return QFile::decodeName(QByteArray::fromStdString(analysis::WithReportEnding(QFile::encodeName(path).toStdString())));
 }
 
-void SaveWindowReportAs(AnalyseForm& form) {
-    const QString path = QFileDialog::getSaveFileName(&form, QStringLiteral("Bericht speichern"),
+void SaveWindowReportAs(const WindowReport& report, QWidget* parent) {
+    const QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Bericht speichern"),
                                                       QStringLiteral("bericht.pdf"), QStringLiteral("PDF-Dokument (*.pdf)"));
-    if (!path.isEmpty()) WriteWindowReport(form, WithPdfEnding(path));
+    if (!path.isEmpty()) WriteWindowReport(report, WithPdfEnding(path));
 }
 
 }  // namespace analyse

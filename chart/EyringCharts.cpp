@@ -13,7 +13,6 @@ namespace chart {
 
 namespace {
 
-const QColor PointColour(40, 70, 210);
 const QColor CurveColour(200, 30, 30);
 
 // The range of `values` widened by `margin` of its span on each side; a single
@@ -49,7 +48,7 @@ QValueAxis* AddAxis(QChart* chart, Qt::Alignment alignment, const QString& title
     return axis;
 }
 
-QScatterSeries* AddPoints(QChart* chart, const QString& name, bool hollow) {
+QScatterSeries* AddLegendEntry(QChart* chart, const QString& name, bool hollow) {
     auto* series = new QScatterSeries;
     series->setName(name);
     series->setMarkerShape(QScatterSeries::MarkerShapeCircle);
@@ -102,11 +101,12 @@ EyringCharts::EyringCharts() : plot(NewChart()), residuals(NewChart()) {
     curve_ = new QLineSeries;
     curve_->setPen(QPen(CurveColour, 2));
     plot->addSeries(curve_);
-    points[0].series = AddPoints(plot, QStringLiteral("Messpunkte"), false);
-    points[1].series = AddPoints(plot, QStringLiteral("ausgelassen"), true);
+    fittedEntry_ = AddLegendEntry(plot, QStringLiteral("Messpunkte"), false);
+    excludedEntry_ = AddLegendEntry(plot, QStringLiteral("ausgelassen"), true);
     plotX_ = AddAxis(plot, Qt::AlignBottom, QStringLiteral("1/T in 1/K"));
     plotY_ = AddAxis(plot, Qt::AlignLeft, QString());  // titled by Show, with the unit of k
     AttachAll(plot, plotX_, plotY_);
+    plotPoints = new PointCloud(plot, plotX_, plotY_);
     plot->legend()->setAlignment(Qt::AlignBottom);
     // Small enough for the curve's values to fit beside the other entries.
     QFont legendFont = plot->legend()->font();
@@ -116,11 +116,10 @@ EyringCharts::EyringCharts() : plot(NewChart()), residuals(NewChart()) {
     zero_ = new QLineSeries;
     zero_->setPen(QPen(CurveColour, 1));
     residuals->addSeries(zero_);
-    points[2].series = AddPoints(residuals, QString(), false);
-    points[3].series = AddPoints(residuals, QString(), true);
     residualX_ = AddAxis(residuals, Qt::AlignBottom, QStringLiteral("1/T in 1/K"));
     residualY_ = AddAxis(residuals, Qt::AlignLeft, QStringLiteral("Residuum"));
     AttachAll(residuals, residualX_, residualY_);
+    residualPoints = new PointCloud(residuals, residualX_, residualY_);
     residuals->legend()->hide();
     Show(data);
 }
@@ -128,24 +127,25 @@ EyringCharts::EyringCharts() : plot(NewChart()), residuals(NewChart()) {
 void EyringCharts::Show(const EyringPlotData& shown) {
     data = shown;
     plotY_->setTitleText(QStringLiteral("ln(k/T), k in ") + data.rateUnit);
-    std::array<QList<QPointF>, 4> values;
-    for (PointSeries& series : points) series.indices.clear();
+    std::vector<PointCloud::Point> plotted, residualsPlotted;
+    plotted.reserve(data.points.size());
+    residualsPlotted.reserve(data.points.size());
     std::vector<double> xs, ys, residualSizes;
+    bool anyExcluded = false;
     for (int i = 0; i < static_cast<int>(data.points.size()); ++i) {
         const EyringPoint& point = data.points[i];
         const QPointF at = EyringCoordinates(point);
-        const int hollow = point.excluded ? 1 : 0;
-        values[hollow] << at;
-        points[hollow].indices.push_back(i);
+        anyExcluded |= point.excluded;
+        plotted.push_back({at, point.excluded, i});
         xs.push_back(at.x());
         ys.push_back(at.y());
         if (std::isnan(point.fitted)) continue;
         const double residual = at.y() - point.fitted;
-        values[2 + hollow] << QPointF(at.x(), residual);
-        points[2 + hollow].indices.push_back(i);
+        residualsPlotted.push_back({QPointF(at.x(), residual), point.excluded, i});
         residualSizes.push_back(std::abs(residual));
     }
-    for (int i = 0; i < 4; ++i) points[i].series->replace(values[i]);
+    plotPoints->SetPoints(std::move(plotted));
+    residualPoints->SetPoints(std::move(residualsPlotted));
 
     QList<QPointF> curve, lower, upper;
     for (const EyringCurveSample& sample : data.curve) {
@@ -162,7 +162,7 @@ void EyringCharts::Show(const EyringPlotData& shown) {
     const bool fitted = !data.curve.empty();
     ShowInLegend(plot, curve_, fitted);
     ShowInLegend(plot, band_, fitted);
-    ShowInLegend(plot, points[1].series, !points[1].indices.empty());
+    ShowInLegend(plot, excludedEntry_, anyExcluded);
     // An entry shown again gets its text only when the legend is laid out anew,
     // which nothing else may ask for (a legend whose other texts stay the same).
     plot->legend()->layout()->invalidate();
@@ -182,20 +182,7 @@ void EyringCharts::Show(const EyringPlotData& shown) {
 }
 
 int EyringCharts::PointNear(const QChart* chart, QPointF position, double radius) const {
-    int nearest = -1;
-    double nearestDistance = radius * radius;
-    for (const PointSeries& candidate : points) {
-        if (candidate.series->chart() != chart) continue;
-        for (int i = 0; i < candidate.series->count(); ++i) {
-            const QPointF offset = candidate.series->chart()->mapToPosition(candidate.series->at(i), candidate.series) - position;
-            const double distance = QPointF::dotProduct(offset, offset);
-            if (distance <= nearestDistance) {
-                nearest = candidate.indices[i];
-                nearestDistance = distance;
-            }
-        }
-    }
-    return nearest;
+    return (chart == plot ? plotPoints : residualPoints)->Near(position, radius);
 }
 
 }  // namespace chart

@@ -2,6 +2,8 @@
 // then shown with new data; shared by the offscreen rendering and the widget.
 #pragma once
 
+#include "PointCloud.h"
+
 #include <chart/EyringPlot.h>
 
 #include <QAreaSeries>
@@ -10,19 +12,13 @@
 #include <QScatterSeries>
 #include <QValueAxis>
 
-#include <array>
 #include <vector>
 
 namespace chart {
 
-// The diameter of a point's circle, in the chart's coordinates.
+// The diameter of a point's circle, in the chart's coordinates, and its colour.
 inline constexpr double MarkerSize = 10;
-
-// A scatter series and, for each of its points, the index of that point in the data.
-struct PointSeries {
-    QScatterSeries* series = nullptr;
-    std::vector<int> indices;
-};
+inline const QColor PointColour(40, 70, 210);
 
 struct EyringCharts {
     // Creates both charts without an owner: hand each to a scene or a chart view.
@@ -41,10 +37,14 @@ struct EyringCharts {
     EyringPlotData data;
     QChart* plot;
     QChart* residuals;
-    // In the plot, then in the residuals: the points in the fit, those left out.
-    std::array<PointSeries, 4> points;
+    // The points in the plot, and their residuals.
+    PointCloud* plotPoints;
+    PointCloud* residualPoints;
 
 private:
+    // Without points, for the legend's entries of the points in the fit and of those left out.
+    QScatterSeries* fittedEntry_;
+    QScatterSeries* excludedEntry_;
     QLineSeries* curve_;
     QLineSeries* lower_;
     QLineSeries* upper_;

@@ -29,23 +29,30 @@ namespace {
 // little room round it, for a small target.
 constexpr double ClickRadius = MarkerSize;
 
-// "T = 25 °C, k = 1,466E-04 L/(mol·s)", with the given decimal separator.
-QString PointText(const EyringPoint& point, char separator) {
-    return QStringLiteral("T = %1 °C, k = %2 L/(mol·s)")
-        .arg(ShortText(point.celsius, separator), QString::fromStdString(numtext::FormatExponent(point.k, 4, 2, separator)));
+// "T = 25 °C, k = 1,466E-04 L/(mol·s)", with the given decimal separator and
+// the unit the points' k are in.
+QString PointText(const EyringPoint& point, const QString& rateUnit, char separator) {
+    return QStringLiteral("T = %1 °C, k = %2 %3")
+        .arg(ShortText(point.celsius, separator), QString::fromStdString(numtext::FormatExponent(point.k, 4, 2, separator)),
+             rateUnit);
 }
 
-// A chart view that tells a left click where it was released, in the chart's
-// coordinates, when it was released near where it was pressed. The markers of
-// Qt Charts report their own clicks from inside their mouse handlers, and a
-// caller that shows new data there deletes the marker whose handler is still
-// running; here the markers never see the left button at all.
+// A chart view that tells where the mouse moves, and a left click where it was
+// released, in the chart's coordinates, when it was released near where it was
+// pressed; the caller shows new data only from the event loop afterwards.
 class ClickableChartView : public CatchingScrollArea<QChartView> {
 public:
-    ClickableChartView(QChart* chart, std::function<void(QPointF inChart)> clicked)
-        : CatchingScrollArea<QChartView>(chart), clicked_(std::move(clicked)) {}
+    using Report = std::function<void(QPointF inChart)>;
+    ClickableChartView(QChart* chart, Report clicked, Report moved)
+        : CatchingScrollArea<QChartView>(chart), clicked_(std::move(clicked)), moved_(std::move(moved)) {
+        viewport()->setMouseTracking(true);
+    }
 
 protected:
+    void mouseMoveEvent(QMouseEvent* event) override {
+        QChartView::mouseMoveEvent(event);
+        moved_(InChart(event->position()));
+    }
     void mousePressEvent(QMouseEvent* event) override {
         if (event->button() != Qt::LeftButton) return QChartView::mousePressEvent(event);
         pressedAt_ = event->position();
@@ -58,11 +65,14 @@ protected:
         const QPointF pressedAt = *std::exchange(pressedAt_, std::nullopt);
         event->accept();
         if ((event->position() - pressedAt).manhattanLength() > QApplication::startDragDistance()) return;
-        clicked_(chart()->mapFromScene(mapToScene(event->position().toPoint())));
+        clicked_(InChart(event->position()));
     }
 
 private:
-    std::function<void(QPointF)> clicked_;
+    QPointF InChart(QPointF inView) const { return chart()->mapFromScene(mapToScene(inView.toPoint())); }
+
+    Report clicked_;
+    Report moved_;
     std::optional<QPointF> pressedAt_;
 };
 
@@ -78,17 +88,6 @@ EyringPlotView::EyringPlotView(QWidget* parent) : QWidget(parent), charts_(std::
     layout->addWidget(plotView_, 3);
     residualView_ = NewView(charts_->residuals, QStringLiteral("Residuen"));
     layout->addWidget(residualView_, 2);
-    for (const PointSeries& points : charts_->points) {
-        QScatterSeries* series = points.series;
-        connect(series, &QScatterSeries::hovered, this, [this, series](const QPointF& value, bool entered) {
-            const int index = charts_->PointNear(series->chart(), series->chart()->mapToPosition(value, series), ClickRadius);
-            if (!entered || index < 0) {
-                QToolTip::hideText();
-                return;
-            }
-            QToolTip::showText(QCursor::pos(), PointText(charts_->data.points[index], separator_), this);
-        });
-    }
 }
 
 EyringPlotView::~EyringPlotView() = default;
@@ -98,7 +97,9 @@ bool EyringPlotView::event(QEvent* event) {
 }
 
 QChartView* EyringPlotView::NewView(QChart* chart, const QString& name) {
-    auto* view = new ClickableChartView(chart, [this, chart](QPointF inChart) { Clicked(chart, inChart); });
+    auto* view = new ClickableChartView(
+        chart, [this, chart](QPointF inChart) { Clicked(chart, inChart); },
+        [this, chart](QPointF inChart) { Hovered(chart, inChart); });
     view->setRenderHint(QPainter::Antialiasing);
     view->setAccessibleName(name);
     return view;  // owns the chart
@@ -114,6 +115,12 @@ void EyringPlotView::Clicked(const QChart* chart, QPointF inChart) {
         this, [this, index, shown = shown_] { if (shown == shown_) emit PointClicked(index); }, Qt::QueuedConnection);
 }
 
+void EyringPlotView::Hovered(const QChart* chart, QPointF inChart) {
+    const int index = charts_->PointNear(chart, inChart, ClickRadius);
+    if (index < 0) QToolTip::hideText();
+    else QToolTip::showText(QCursor::pos(), PointText(charts_->data.points[index], charts_->data.rateUnit, separator_), this);
+}
+
 void EyringPlotView::SetData(const EyringPlotData& data, char separator) {
     ++shown_;
     separator_ = separator;
@@ -126,15 +133,12 @@ const EyringPlotData& EyringPlotView::Data() const { return charts_->data; }
 
 QPoint EyringPlotView::PointPosition(int index, Chart which) const {
     const QChartView* view = which == Chart::Plot ? plotView_ : residualView_;
-    for (const PointSeries& points : charts_->points) {
-        if (points.series->chart() != view->chart()) continue;
-        const auto at = std::find(points.indices.begin(), points.indices.end(), index);
-        if (at == points.indices.end()) continue;
-        const QPointF value = points.series->at(static_cast<int>(at - points.indices.begin()));
-        const QPointF inScene = view->chart()->mapToScene(view->chart()->mapToPosition(value, points.series));
-        return view->mapTo(this, view->mapFromScene(inScene));
-    }
-    throw std::out_of_range("no such point drawn");
+    const PointCloud& cloud = *(which == Chart::Plot ? charts_->plotPoints : charts_->residualPoints);
+    const auto& points = cloud.Points();
+    const auto drawn = std::find_if(points.begin(), points.end(), [index](const PointCloud::Point& point) { return point.index == index; });
+    if (drawn == points.end()) throw std::out_of_range("no such point drawn");
+    const QPointF inScene = view->chart()->mapToScene(cloud.PositionOf(drawn->value));
+    return view->mapTo(this, view->mapFromScene(inScene));
 }
 
 }  // namespace chart

@@ -74,7 +74,9 @@ window=$(WaitForWindow "$caption")
 xdotool windowactivate --sync "$window" key alt+F4
 timeout 10 tail --pid="$program_pid" -f /dev/null || fail "the installed program did not end on close"
 
+# As a launcher starts it without a file: the field code %f stands for none.
 command=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/$analyse_id.desktop")
+command=${command/\%f/}
 StartProgram env PATH="$root/usr/bin:$PATH" $command
 window=$(WaitForWindow "Ardelvik Eyring-Analyse")
 [ -n "$window" ] || fail "the installed analysis ($command) showed no window"

@@ -38,6 +38,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
+#include <QToolTip>
 
 #include <algorithm>
 #include <memory>
@@ -70,7 +72,13 @@ int MethodIndex(analysis::Method method) { return static_cast<int>(method); }
 class AnalyseWindowTest : public WindowFixture {
     Q_OBJECT
 
-    QString Comparison() const { return Child<QPlainTextEdit>(QStringLiteral("Alle Verfahren"))->toPlainText(); }
+    // "Alle Verfahren" as shown: its tab chosen, whose view comes with its first showing.
+    QPlainTextEdit* ComparisonView() const {
+        Child<QTabWidget>()->setCurrentIndex(1);
+        QCoreApplication::processEvents();  // laid out
+        return Child<QPlainTextEdit>(QStringLiteral("Alle Verfahren"));
+    }
+    QString Comparison() const { return ComparisonView()->toPlainText(); }
     QString Status() const { return Child<QStatusBar>()->currentMessage(); }
     // The choice box holding an item of `data`, and that item made the current one.
     QComboBox* Choose(const QString& data) const {
@@ -141,8 +149,7 @@ private slots:
             QSKIP("the screen is smaller than the window's default size");
         Paste(PublishedCells);
         ClickPoint(4);  // "ausgelassen" joins the legend
-        auto* comparison = Child<QPlainTextEdit>(QStringLiteral("Alle Verfahren"));
-        Child<QTabWidget>()->setCurrentWidget(comparison);
+        QPlainTextEdit* comparison = ComparisonView();
         const int margins = 2 * int(comparison->document()->documentMargin()) + 2;
         for (const QString& line : comparison->toPlainText().split(u'\n'))
             QVERIFY2(comparison->fontMetrics().horizontalAdvance(line) + margins <= comparison->viewport()->width(),
@@ -352,6 +359,67 @@ private slots:
         QVERIFY(Status().isEmpty());
         QCOMPARE(Shown(analysis::Method::Relative).parameters[0].value,
                  analysis::Fit(PublishedPoints, analysis::Method::Relative).parameters[0].value);
+    }
+
+    // Qt guesses rich text in tooltips and labels: a pasted "<h1>…" showed a
+    // heading and an image in the cell's tooltip.
+    void markupTypedIsShownAsPlainTextEverywhere() {
+        const QString markup = QStringLiteral("<h1>GROSS</h1><img src=x>");
+        Paste(markup + QStringLiteral("\t1,2E-05\n"));
+        const QModelIndex cell = form->Table().index(0, 0);
+        const QString message = QStringLiteral("'%1' ist kein gültiger Gleitkommawert").arg(markup);
+        QCOMPARE(cell.data(Qt::ToolTipRole).toString(), message);
+        QTableView* view = TableView();
+        const QPoint at = view->visualRect(cell).center();
+        QHelpEvent help(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(view->viewport(), &help);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QLabel* tip = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->objectName() == QStringLiteral("qtooltip_label")) tip = qobject_cast<QLabel*>(widget);
+        QVERIFY(tip);
+        QTextDocument drawn;
+        drawn.setHtml(tip->text());
+        QCOMPARE(drawn.toPlainText(), message);  // as drawn: the markup's characters, no heading, no image
+        view->setCurrentIndex(cell);
+        QCOMPARE(Status(), QStringLiteral("Zeile 1, Spalte 1: ") + message);
+        QCOMPARE(Child<QStatusBar>()->findChildren<QLabel*>().front()->textFormat(), Qt::PlainText);
+        // A box names a file as typed.
+        watcher->Expect();
+        form->OpenOnStart({Path(QStringLiteral("<b>fett</b>.csv"))});
+        QTRY_COMPARE(watcher->boxes.size(), 1);
+        QVERIFY2(watcher->boxes[0].text.contains(QStringLiteral("<b>fett</b>.csv")), qPrintable(watcher->boxes[0].text));
+        QCOMPARE(watcher->boxes[0].labelFormat, Qt::PlainText);
+    }
+
+    // ardelvik-analyse FILE, as the desktop entry's %f starts it.
+    void fileNamedOnTheCommandLineIsOpenedOnceShown_data() {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("box");  // its text's beginning, naming the last file; empty: none
+        QTest::newRow("one file") << QStringList{"m.csv"} << 9 << QString();
+        QTest::newRow("no such file") << QStringList{"fehlt.csv"} << 0 << QStringLiteral("„%1“ lässt sich nicht öffnen");
+        QTest::newRow("two files: the first opened, the second refused")
+            << QStringList{"m.csv", "n.csv"} << 9 << QStringLiteral("Nur eine Datei auf einmal: „%1“ wird nicht geöffnet");
+    }
+    void fileNamedOnTheCommandLineIsOpenedOnceShown() {
+        QFETCH(QStringList, names);
+        QFETCH(int, rows);
+        QFETCH(QString, box);
+        WriteFile(Path("m.csv"), QStringLiteral("T in °C;k in L/(mol·s)\n").toUtf8() + QString(PublishedCells).replace(u'\t', u';').toUtf8());
+        QStringList paths;
+        for (const QString& name : names) paths << Path(name);
+        if (!box.isEmpty()) watcher->Expect();
+        form->OpenOnStart(paths);
+        QCOMPARE(form->Table().Rows().size(), std::size_t(0));  // from the event loop, once shown
+        if (box.isEmpty()) QTRY_COMPARE(form->Table().Rows().size(), std::size_t(rows));
+        else {
+            QTRY_COMPARE(watcher->boxes.size(), 1);
+            const QString expected = box.arg(paths.last());
+            QVERIFY2(watcher->boxes[0].text.startsWith(expected), qPrintable(watcher->boxes[0].text));
+            QCOMPARE(form->Table().Rows().size(), std::size_t(rows));
+        }
+        if (rows > 0) QCOMPARE(form->windowTitle(), QStringLiteral("Ardelvik Eyring-Analyse – m.csv[*]"));
     }
 
     void clickOnAPointLeavesItOutAndAgainTakesItBack() {
@@ -811,7 +879,8 @@ private slots:
         }
         QCOMPARE(visited.mid(4, 4), QStringList({"QComboBox", "QComboBox", "QComboBox", "QLineEdit"}));
         QCOMPARE(visited.mid(8), QStringList({"QChartView", "QChartView", "QTabBar", "QPlainTextEdit"}));
-        for (const char* name : {"Messwerte", "Ergebnis", "Alle Verfahren"}) QVERIFY(Child<QWidget>(name));
+        for (const char* name : {"Messwerte", "Ergebnis"}) QVERIFY(Child<QWidget>(name));
+        QVERIFY(ComparisonView());  // named once its tab is shown
         QVERIFY(Child<QChartView>(QStringLiteral("Eyring-Diagramm")));
         QVERIFY(Child<QChartView>(QStringLiteral("Residuen")));
     }

@@ -77,7 +77,7 @@ private slots:
                             "65;7,33e-6;ja\n70;1,38e-5;ja\n75;2,56e-5;ja\n80;4,71e-5;ja\n85;8,43e-5;ja\n90;1,47e-4;ja\n"));
         ChooseMethod(analysis::Method::Gibbs);
         const QString path = Path(QStringLiteral("bericht.pdf"));
-        WriteWindowReport(*form, path);
+        WriteWindowReport(form->Report(), path);
         QFile pdf(path);
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         const QByteArray bytes = pdf.readAll();
@@ -141,7 +141,7 @@ private slots:
         ChooseMethod(analysis::Method::HeatCapacity);
         const QString path = Path(QStringLiteral("ohne-fit.pdf"));
         try {
-            WriteWindowReport(*form, path);
+            WriteWindowReport(form->Report(), path);
             QFAIL("written without a fit");
         } catch (const numtext::Exception& failure) {
             QVERIFY2(QString::fromStdString(failure.Message())

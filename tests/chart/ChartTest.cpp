@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QChartView>
 #include <QLineSeries>
+#include <QPainter>
 #include <QValueAxis>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -144,6 +145,53 @@ private slots:
         QTest::mouseClick(viewport, Qt::LeftButton, {}, viewport->mapFrom(&view, view.PointPosition(3)));
         QTRY_COMPARE(clicked.count(), 1);  // from the event loop, after the click
         QCOMPARE(clicked[0][0].toInt(), 3);
+    }
+
+    // Qt Charts' scatter series made a graphics item per point, at a cost
+    // growing with the square of their number: 100,000 froze the window.
+    void aLargeSetIsDrawnAsOneItemAndEachPointStillAnswersHoverAndClick() {
+        std::vector<analysis::Point> many;
+        std::vector<chart::EyringPoint> points;
+        constexpr int count = 20000;
+        for (int i = 0; i < count; ++i) {
+            const double celsius = 20 + 60.0 * i / count;
+            const double k = 1e-3 * std::exp(0.05 * (celsius - 20)) * (1 + 0.1 * std::sin(i));
+            many.push_back({celsius, k});
+            points.push_back({celsius, k, i % 7 == 0});
+        }
+        const analysis::FitResult manyFit = analysis::Fit(many, analysis::Method::Eyring);
+        chart::EyringPlotData data = chart::EyringPlotOf(points, &manyFit, ',');
+        data.rateUnit = QStringLiteral("1/s");
+        chart::EyringPlotView view;
+        view.resize(700, 600);
+        view.SetData(data, ',');
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        for (QChartView* chartView : view.findChildren<QChartView*>())
+            QVERIFY2(chartView->scene()->items().size() < 200, qPrintable(QString::number(chartView->scene()->items().size())));
+
+        QWidget* viewport = nullptr;
+        for (QChartView* chartView : view.findChildren<QChartView*>())
+            if (chartView->accessibleName() == "Residuen") viewport = chartView->viewport();
+        QVERIFY(viewport);
+        // The first and last points stand apart from their neighbours' pixels at the ends of the range.
+        for (const int index : {0, count - 1}) {
+            const QPoint at = viewport->mapFrom(&view, view.PointPosition(index, chart::EyringPlotView::Chart::Residuals));
+            QTest::mouseMove(viewport, at);
+            QTRY_VERIFY(QToolTip::isVisible());
+            QVERIFY2(QToolTip::text().endsWith(QStringLiteral(" 1/s")), qPrintable(QToolTip::text()));
+            QSignalSpy clicked(&view, &chart::EyringPlotView::PointClicked);
+            QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+            QTRY_COMPARE(clicked.count(), 1);
+            QVERIFY2(std::abs(clicked[0][0].toInt() - index) < 20, qPrintable(QString::number(clicked[0][0].toInt())));
+        }
+        QImage image(700, 600, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            chart::RenderEyringPlot(data, painter, QRectF(0, 0, 700, 600));
+        }
+        QVERIFY2(BluePixels(image) > 2000, "the points are drawn offscreen too");
     }
 
     // Two points are fitted exactly: their residuals are rounding, which an axis

@@ -2,7 +2,8 @@
 # End to end: the Eyring analysis started by its desktop entry's command, a
 # published data set pasted from the clipboard by real keys, its results copied
 # back as a user would, then every edit undone and the program closed through
-# the window manager (nothing unsaved, so it asks nothing).
+# the window manager (nothing unsaved, so it asks nothing); then started by the
+# same command on a file of the same data, as a file manager opens one.
 #   analyse_e2e.sh <folder of ardelvik-analyse> <desktop entry>
 set -euo pipefail
 program_dir=$1
@@ -30,8 +31,10 @@ copied_results() {
 }
 
 StartX11Session
-command=$(sed -n 's/^Exec=//p' "$entry")
-[ -n "$command" ] || fail "no Exec line in $entry"
+entry_command=$(sed -n 's/^Exec=//p' "$entry")
+[ -n "$entry_command" ] || fail "no Exec line in $entry"
+[[ $entry_command == *" %f" ]] || fail "the entry's command takes no file: $entry_command"
+command=${entry_command/\%f/}  # started without a file
 StartProgram env PATH="$program_dir:$PATH" $command
 window=$(WaitForWindow "Ardelvik Eyring-Analyse")
 [ -n "$window" ] || fail "'$command' showed no window titled Ardelvik Eyring-Analyse"
@@ -80,4 +83,15 @@ status=0
 timeout 10 tail --pid="$program_pid" -f /dev/null || fail "the program did not end on the close request"
 wait "$program_pid" || status=$?
 [ "$status" = 0 ] || fail "exit code $status"
+
+file=$session_dir/dithionat.csv
+printf 'T in °C;k in L/(mol·s)\n50,0;9,54E-07\n55,0;1,91E-06\n60,0;3,76E-06\n65,0;7,33E-06\n70,0;1,38E-05\n75,0;2,56E-05\n80,0;4,71E-05\n85,0;8,43E-05\n90,0;1,47E-04\n' >"$file"
+StartProgram env PATH="$program_dir:$PATH" ${entry_command/\%f/$file}
+window=$(WaitForWindow "Ardelvik Eyring-Analyse – dithionat.csv")
+[ -n "$window" ] || fail "'${entry_command/\%f/$file}' showed no window titled with the file's name"
+xdotool windowactivate --sync "$window"
+results=$(copied_results -xF "$(cells ΔH‡ 120,27 0,15 119,91 120,63 kJ/mol)")
+has_line "$results" "$(cells n 9)"
+xdotool key alt+F4
+timeout 10 tail --pid="$program_pid" -f /dev/null || fail "the program opened on a file did not end on the close request"
 echo "PASS"

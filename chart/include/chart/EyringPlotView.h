@@ -1,7 +1,10 @@
 // The Eyring plot of EyringPlot.h as a widget: the plot above, the residuals
-// below. Hovering a point shows its T and k ("T = 25 °C, k = 1,466E-04
-// L/(mol·s)"); clicking a point, in either chart, reports its index so that the
-// caller can leave it out of the fit or take it back and show the new data.
+// below. Hovering a point shows its T and k in the unit the data name
+// ("T = 25 °C, k = 1,466E-04 L/(mol·s)"); clicking a point, in either chart,
+// reports its index so that the caller can leave it out of the fit or take it
+// back and show the new data. However many points there are, each chart draws
+// them as one item, and a click finds any of them, those hidden under others
+// too.
 // Screen readers hear the charts as "Eyring-Diagramm", described by the curve's
 // legend, and "Residuen". A failure in the event handling of the widget or its
 // charts ends that handler and goes to the program's failure receiver
@@ -54,6 +57,7 @@ signals:
 private:
     QChartView* NewView(QChart* chart, const QString& name);
     void Clicked(const QChart* chart, QPointF inChart);
+    void Hovered(const QChart* chart, QPointF inChart);
 
     std::unique_ptr<EyringCharts> charts_;
     QChartView* plotView_;
