@@ -3,6 +3,7 @@
 #include <analysis/InputError.h>
 
 #include "Projection.h"
+#include "TracePoints.h"
 #include "Statistics.h"
 
 #include <boost/math/distributions/fisher_f.hpp>
@@ -33,10 +34,6 @@ constexpr std::array<ModelRow, 4> ModelRows{{
 
 const ModelRow& RowOf(Model model) { return ModelRows[static_cast<std::size_t>(model)]; }
 
-[[noreturn]] void Fail(const Trace& trace, const std::string& text) {
-    throw analysis::InputError(0, 0, "Kurve '" + trace.name + "': " + text);
-}
-
 // What is fitted and what is held: the model, and exp1's or second-order's
 // given y₀ and y∞.
 struct Layout {
@@ -54,46 +51,6 @@ struct Layout {
     }
     int Fitted() const { return Rates() + Linear(); }
 };
-
-// The points a fit uses, with their root weights.
-struct Points {
-    Eigen::VectorXd t, y, w;
-    std::vector<bool> inFit;
-};
-
-Points Select(const Trace& trace, const TraceOptions& options) {
-    const std::size_t size = trace.t.size();
-    if (trace.y.size() != size) Fail(trace, "t und Signal sind verschieden lang");
-    if (!trace.sigma.empty() && trace.sigma.size() != size) Fail(trace, "σ und Signal sind verschieden lang");
-    if (!trace.left.empty() && trace.left.size() != size) Fail(trace, "die Auswahl und das Signal sind verschieden lang");
-    std::vector<bool> inFit(size);
-    for (std::size_t i = 0; i < size; ++i) {
-        if (!std::isfinite(trace.t[i]) || !std::isfinite(trace.y[i])) Fail(trace, "Punkt " + std::to_string(i + 1) + " ist keine endliche Zahl");
-        if (!trace.sigma.empty() && !(trace.sigma[i] > 0 && std::isfinite(trace.sigma[i])))
-            Fail(trace, "Punkt " + std::to_string(i + 1) + ": σ muss größer als 0 sein");
-        inFit[i] = trace.t[i] >= options.deadTime && (trace.left.empty() || !trace.left[i]);
-    }
-    if (options.model == Model::InitialRate) {
-        if (!(options.initialFraction > 0 && options.initialFraction <= 1))
-            Fail(trace, "der Anteil für initial-rate muss über 0 und höchstens 1 sein");
-        double first = std::numeric_limits<double>::infinity(), last = -first;
-        for (std::size_t i = 0; i < size; ++i)
-            if (inFit[i]) first = std::min(first, trace.t[i]), last = std::max(last, trace.t[i]);
-        const double end = first + options.initialFraction * (last - first);
-        for (std::size_t i = 0; i < size; ++i) inFit[i] = inFit[i] && trace.t[i] <= end;
-    }
-    const auto n = static_cast<Eigen::Index>(std::count(inFit.begin(), inFit.end(), true));
-    Points points{Eigen::VectorXd(n), Eigen::VectorXd(n), Eigen::VectorXd(n), inFit};
-    Eigen::Index row = 0;
-    for (std::size_t i = 0; i < size; ++i) {
-        if (!inFit[i]) continue;
-        points.t[row] = trace.t[i];
-        points.y[row] = trace.y[i];
-        points.w[row] = trace.sigma.empty() ? 1 : 1 / trace.sigma[i];
-        ++row;
-    }
-    return points;
-}
 
 // exp1's e^(−k·t) or second-order's 1/(1 + k'·t), and its slope in k.
 double Decay(Model model, double k, double t) {
@@ -379,7 +336,7 @@ TraceFit FitTrace(const Trace& trace, const TraceOptions& options) {
     if (points.t.maxCoeff() == points.t.minCoeff()) Fail(trace, "alle Zeiten sind gleich");
 
     TraceFit fit = Finish(layout, points, SolveRates(layout, points, trace), trace, options);
-    if (layout.model == Model::Exp1 && !layout.y0 && !layout.yinf && fit.n > 6) {
+    if (options.compareWithExp2 && layout.model == Model::Exp1 && !layout.y0 && !layout.yinf && fit.n > 6) {
         try {
             const Layout two{Model::Exp2, std::nullopt, std::nullopt};
             const double s2 = SumOfSquaresAt(two, points, SolveRates(two, points, trace));

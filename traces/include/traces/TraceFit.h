@@ -72,8 +72,8 @@ struct Trace {
     std::string name = {};                 // "25 °C" or as the table names it
     double celsius = 25;                   // T in °C
     std::optional<double> concentration = {};  // of the reagent in excess, mol/L
-    std::vector<double> t;                 // s
-    std::vector<double> y;                 // the signal
+    std::vector<double> t = {};            // s
+    std::vector<double> y = {};            // the signal
     std::vector<double> sigma = {};        // per point, > 0; empty: unweighted
     std::vector<bool> left = {};           // per point, true: left out; empty: none
 };
@@ -85,6 +85,7 @@ struct TraceOptions {
     double deadTime = 0;                         // s: points with t < deadTime are left out
     double initialFraction = 0.1;                // initial-rate: the first part of the time span, (0, 1]
     std::optional<double> initialConcentration = {};  // second-order: c₀ in mol/L
+    bool compareWithExp2 = true;                      // exp1: the F test and AICc against exp2
 };
 
 struct Parameter {
