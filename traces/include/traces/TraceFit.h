@@ -47,6 +47,7 @@
 #pragma once
 
 #include <analysis/Fit.h>
+#include <analysis/InputError.h>
 
 #include <array>
 #include <optional>
