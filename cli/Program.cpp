@@ -6,6 +6,7 @@
 #include "ChartsHandover.h"
 #include "RateCommand.h"
 #include "TableCommand.h"
+#include "TracesCommand.h"
 #include "UsageError.h"
 
 #include <numtext/Faults.h>
@@ -80,6 +81,7 @@ int RunProgram(std::vector<std::string> arguments, FitFileWriter writeFitFiles) 
     commands.push_back(std::make_unique<TableCommand>(program));
     commands.push_back(std::make_unique<BatchCommand>(program));
     commands.push_back(std::make_unique<FitCommand>(program, writeFitFiles));
+    commands.push_back(std::make_unique<TracesCommand>(program));
 
     try {
         ParseArguments(program, WithEmptyValuesSplit(arguments));

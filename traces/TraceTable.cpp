@@ -403,7 +403,8 @@ TraceTable ReadTraceFiles(const std::vector<TraceFile>& files, const TraceReadOp
         }
         const std::string leaf = file.name.substr(file.name.find_last_of('/') + 1);
         for (Trace& trace : table.traces) {
-            trace.name = table.traces.size() == 1 ? leaf : leaf + ": " + trace.name;
+            if (table.traces.size() == 1) trace.name = leaf;
+            else if (files.size() > 1) trace.name = leaf + ": " + trace.name;
             all.traces.push_back(std::move(trace));
         }
         if (&file == &files.front()) {

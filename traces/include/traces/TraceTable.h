@@ -88,7 +88,7 @@ struct TraceFile {
 };
 
 // Every file's traces in order; a file of one trace names it by the file's name
-// (without folder). Throws FileError for the first file that cannot be read.
+// (without folder), and of several files each trace's name begins with it. Throws FileError for the first file that cannot be read.
 TraceTable ReadTraceFiles(const std::vector<TraceFile>& files, const TraceReadOptions& options = {});
 
 }  // namespace traces
