@@ -14,19 +14,10 @@ using traces::TraceAnalysis;
 
 constexpr const char* None = "–";
 
-// What the two-step fits fit: k in 1/s, or L/(mol·s) from second-order with c₀
-// and from the pseudo-first-order lines.
-analysis::RateUnit RateUnitOf(const TraceAnalysis& analysis) {
-    bool second = !analysis.pseudoFirstOrder.empty();
-    for (const traces::TraceResult& result : analysis.results)
-        if (result.fit && result.fit->kUnit == "L/(mol·s)") second = true;
-    return *analysis::RateUnitByText(second ? "L/(mol·s)" : "1/s");
-}
-
 analysis::Measurements MeasuredOf(const TraceAnalysis& analysis) {
     analysis::Measurements measured;
     measured.points = analysis.eyringPoints;
-    measured.rateUnit = RateUnitOf(analysis);
+    measured.rateUnit = *analysis::RateUnitByText(analysis.eyringRateUnit);
     measured.rateUncertainties = true;
     return measured;
 }

@@ -2,6 +2,7 @@
 
 #include <analysis/FitText.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -87,6 +88,10 @@ TraceAnalysis AnalyseTraces(std::vector<Trace> traces, const AnalysisOptions& op
         for (std::size_t& member : condition.members) member = fittedIndex[member];
     if (lines) analysis.pseudoFirstOrder = FitPseudoFirstOrder(analysis.conditions);
     analysis.eyringPoints = EyringPoints(analysis.conditions, analysis.pseudoFirstOrder);
+    const bool secondOrder = std::any_of(analysis.results.begin(), analysis.results.end(), [](const TraceResult& r) {
+        return r.fit && r.fit->kUnit == "L/(mol·s)";
+    });
+    if (secondOrder || !analysis.pseudoFirstOrder.empty()) analysis.eyringRateUnit = "L/(mol·s)";
     analysis.eyring = analysis::FitEach(analysis.eyringPoints, analysis::AllMethods, options.eyring);
     if (options.trace.model == Model::InitialRate)
         analysis.notes.push_back("k aus initial-rate ist eine Anfangsgeschwindigkeit in Signal/s: ΔH‡ gilt, ΔS‡ nur bis "

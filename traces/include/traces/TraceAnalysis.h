@@ -48,6 +48,7 @@ struct TraceAnalysis {
     std::vector<Condition> conditions;               // members index the traces
     std::vector<PseudoFirstOrder> pseudoFirstOrder;
     std::vector<analysis::Point> eyringPoints;       // what the two-step fits fit
+    std::string eyringRateUnit = "1/s";              // their k's: "L/(mol·s)" for k₂ and second-order's k
     std::vector<analysis::MethodFit> eyring;         // every method, in AllMethods' order
     std::optional<GlobalFit> global;
     std::string globalFailure;                       // asked but not fitted
