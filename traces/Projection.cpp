@@ -1,5 +1,6 @@
 #include "Projection.h"
 
+#include <Eigen/Cholesky>
 #include <Eigen/QR>
 #include <unsupported/Eigen/LevenbergMarquardt>
 #include <unsupported/Eigen/NumericalDiff>
@@ -26,6 +27,20 @@ Eigen::VectorXd SolveLinearPart(const Eigen::MatrixXd& basis, const Eigen::Vecto
     if (basis.cols() == 0) {
         residual = target;
         return Eigen::VectorXd();
+    }
+    // One or two columns (exp1, second-order, the global fit's traces), solved
+    // many times over: their normal equations are well conditioned and a tenth
+    // of QR's work. Three (exp2's two exponentials, which may nearly coincide)
+    // take the QR decomposition.
+    if (basis.cols() <= 2) {
+        const Eigen::MatrixXd gram = basis.transpose() * basis;
+        const Eigen::LDLT<Eigen::MatrixXd> normal(gram);
+        if (normal.info() == Eigen::Success && normal.isPositive() && normal.rcond() > 1e-10) {
+            const Eigen::VectorXd c = normal.solve(basis.transpose() * target);
+            residual = target;
+            residual.noalias() -= basis * c;
+            return c;
+        }
     }
     const Eigen::VectorXd c = basis.colPivHouseholderQr().solve(target);
     residual = target - basis * c;

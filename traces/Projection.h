@@ -10,9 +10,10 @@
 
 namespace traces {
 
-// The linear least-squares solution c of basis·c ≈ target, by column-pivoting
-// QR (a basis that is nearly singular still gives its least-norm part), and
-// target − basis·c into residual.
+// The linear least-squares solution c of basis·c ≈ target, by the normal
+// equations for one or two well-conditioned columns and otherwise by
+// column-pivoting QR (a basis that is nearly singular still gives a solution),
+// and target − basis·c into residual.
 Eigen::VectorXd SolveLinearPart(const Eigen::MatrixXd& basis, const Eigen::VectorXd& target,
                                 Eigen::VectorXd& residual);
 

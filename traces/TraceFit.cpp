@@ -96,18 +96,16 @@ void Build(const Layout& layout, const Eigen::VectorXd& rates, const Eigen::Vect
 // and those parameters.
 Eigen::VectorXd Project(const Layout& layout, const Points& points, const Eigen::VectorXd& rates,
                         Eigen::VectorXd& residual) {
-    Eigen::MatrixXd basis;
-    Eigen::VectorXd offset;
-    Build(layout, rates, points.t, basis, offset);
-    const Eigen::MatrixXd weighted = points.w.asDiagonal() * basis;
-    const Eigen::VectorXd target = points.w.cwiseProduct(points.y - offset);
-    return SolveLinearPart(weighted, target, residual);
+    Build(layout, rates, points.t, points.basis, points.offset);
+    points.basis.array().colwise() *= points.w.array();
+    points.target.resize(points.y.size());
+    points.target.array() = points.w.array() * (points.y.array() - points.offset.array());
+    return SolveLinearPart(points.basis, points.target, residual);
 }
 
 double SumOfSquaresAt(const Layout& layout, const Points& points, const Eigen::VectorXd& rates) {
-    Eigen::VectorXd residual;
-    Project(layout, points, rates, residual);
-    const double s = residual.squaredNorm();
+    Project(layout, points, rates, points.residual);
+    const double s = points.residual.squaredNorm();
     return std::isfinite(s) ? s : std::numeric_limits<double>::infinity();
 }
 
@@ -121,8 +119,10 @@ std::vector<double> RateGrid(const Points& points, int count) {
     return grid;
 }
 
-// The best point of the grid of ln k (pairs with k₁ > k₂ for exp2).
-Eigen::VectorXd Start(const Layout& layout, const Points& points) {
+// The best point of the grid of ln k (pairs with k₁ > k₂ for exp2), on at most
+// some 250 of the points: a start needs the curve's shape, not every point.
+Eigen::VectorXd Start(const Layout& layout, const Points& all) {
+    const Points points = all.Every(std::max<Eigen::Index>(1, all.t.size() / 250));
     Eigen::VectorXd best(layout.Rates()), candidate(layout.Rates());
     double least = std::numeric_limits<double>::infinity();
     auto consider = [&] {

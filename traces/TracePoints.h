@@ -16,6 +16,15 @@ namespace traces {
 struct Points {
     Eigen::VectorXd t, y, w;  // w: root weights
     std::vector<bool> inFit;  // by point of the trace
+
+    // What the projections work in, kept from one to the next: a fit evaluates
+    // hundreds of them, and a fresh allocation of a long trace's columns each
+    // time would cost more than the arithmetic.
+    mutable Eigen::MatrixXd basis;
+    mutable Eigen::VectorXd offset, target, residual;
+
+    // Every `step`-th point, for a quick search of starting values.
+    Points Every(Eigen::Index step) const;
 };
 
 // The points after the dead time and not left out (for initial-rate, within
