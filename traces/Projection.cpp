@@ -5,6 +5,8 @@
 #include <unsupported/Eigen/LevenbergMarquardt>
 #include <unsupported/Eigen/NumericalDiff>
 
+#include <algorithm>
+
 namespace traces {
 namespace {
 
@@ -33,10 +35,18 @@ Eigen::VectorXd SolveLinearPart(const Eigen::MatrixXd& basis, const Eigen::Vecto
     // of QR's work. Three (exp2's two exponentials, which may nearly coincide)
     // take the QR decomposition.
     if (basis.cols() <= 2) {
-        const Eigen::MatrixXd gram = basis.transpose() * basis;
-        const Eigen::LDLT<Eigen::MatrixXd> normal(gram);
+        // Fixed-size normal equations from dot products: a general matrix
+        // product would cost more in setting up than in the sums.
+        const auto column = [&](Eigen::Index j) { return basis.col(std::min<Eigen::Index>(j, basis.cols() - 1)); };
+        Eigen::Matrix2d gram = Eigen::Matrix2d::Identity();
+        Eigen::Vector2d right = Eigen::Vector2d::Zero();
+        for (Eigen::Index i = 0; i < basis.cols(); ++i) {
+            right[i] = column(i).dot(target);
+            for (Eigen::Index j = 0; j <= i; ++j) gram(i, j) = gram(j, i) = column(i).dot(column(j));
+        }
+        const Eigen::LDLT<Eigen::Matrix2d> normal(gram);
         if (normal.info() == Eigen::Success && normal.isPositive() && normal.rcond() > 1e-10) {
-            const Eigen::VectorXd c = normal.solve(basis.transpose() * target);
+            const Eigen::VectorXd c = normal.solve(right).head(basis.cols());
             residual = target;
             residual.noalias() -= basis * c;
             return c;

@@ -5,6 +5,8 @@
 // fits by every method of the analysis library, and on request the global fit
 // with its agreement with the two-step eyring fit.
 //
+// second-order takes a trace's concentration, where the table gives one, as its
+// c₀ (equal initial concentrations), and so draws no pseudo-first-order line.
 // The global fit takes exp1 traces at one concentration (or none); asked of
 // another model or of several concentrations it says so in globalFailure.
 // initial-rate's k is a rate in the signal's unit per second: its Eyring
