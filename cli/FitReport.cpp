@@ -40,6 +40,8 @@ std::string QuantityTitle(Method kind, int index, const analysis::RateUnit& rate
            (parameter.displayUnit.empty() ? "" : " (" + std::string(parameter.displayUnit) + ")");
 }
 
+}  // namespace
+
 // The shortest text that reads back as the same double, with `separator`.
 std::string RoundTripText(double value, char separator) {
     std::string result = analysis::ShortestText(value);
@@ -72,6 +74,8 @@ std::string Aligned(const std::vector<std::vector<std::string>>& rows) {
     }
     return text;
 }
+
+namespace {
 
 // ln A for A in the unit read: the fit's is for A in seconds and mol/L.
 FitResult InUnitRead(FitResult fit, const analysis::RateUnit& rateUnit) {
@@ -200,28 +204,6 @@ std::vector<std::vector<std::string>> ResidualRows(std::span<const analysis::Poi
     return rows;
 }
 
-void AppendJsonNumber(std::string& json, std::optional<double> value) {
-    json += value && std::isfinite(*value) ? RoundTripText(*value, '.') : "null";
-}
-
-void AppendJsonEstimate(std::string& json, std::string_view name, const analysis::Estimate& estimate) {
-    json += "\"" + std::string(name) + "\": {\"value\": ";
-    AppendJsonNumber(json, estimate.value);
-    json += ", \"se\": ";
-    AppendJsonNumber(json, estimate.se);
-    json += ", \"ci95\": ";
-    if (estimate.ci95) {
-        json += "[";
-        AppendJsonNumber(json, estimate.ci95->low);
-        json += ", ";
-        AppendJsonNumber(json, estimate.ci95->high);
-        json += "]";
-    } else {
-        json += "null";
-    }
-    json += "}";
-}
-
 // What only some fits have: T0 and the curvature's tests (heat-capacity), χ²
 // (with uncertainties), the Monte Carlo intervals (when asked). Each ends in ", ".
 void AppendJsonExtras(std::string& json, const FitResult& fit) {
@@ -259,24 +241,7 @@ void AppendJsonExtras(std::string& json, const FitResult& fit) {
     }
 }
 
-// `text` as a JSON string.
-std::string JsonString(std::string_view text) {
-    std::string json = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            json += '\\';
-            json += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            constexpr char hex[] = "0123456789abcdef";
-            json += "\\u00";
-            json += hex[(c >> 4) & 0xF];
-            json += hex[c & 0xF];
-        } else {
-            json += c;
-        }
-    }
-    return json + "\"";
-}
+}  // namespace
 
 // A cell that holds the separator or a quote, quoted as spreadsheets read it.
 std::string ColumnCell(const std::string& cell, char columnSeparator) {
@@ -285,6 +250,8 @@ std::string ColumnCell(const std::string& cell, char columnSeparator) {
     for (const char c : cell) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
     return quoted + "\"";
 }
+
+namespace {
 
 void AppendFitJson(std::string& json, const FitResult& fit) {
     const auto parameters = analysis::InfoOf(fit.method).parameters;
@@ -312,6 +279,47 @@ void AppendFitJson(std::string& json, const FitResult& fit) {
 }
 
 }  // namespace
+
+void AppendJsonNumber(std::string& json, std::optional<double> value) {
+    json += value && std::isfinite(*value) ? RoundTripText(*value, '.') : "null";
+}
+
+void AppendJsonEstimate(std::string& json, std::string_view name, const analysis::Estimate& estimate) {
+    json += "\"" + std::string(name) + "\": {\"value\": ";
+    AppendJsonNumber(json, estimate.value);
+    json += ", \"se\": ";
+    AppendJsonNumber(json, estimate.se);
+    json += ", \"ci95\": ";
+    if (estimate.ci95) {
+        json += "[";
+        AppendJsonNumber(json, estimate.ci95->low);
+        json += ", ";
+        AppendJsonNumber(json, estimate.ci95->high);
+        json += "]";
+    } else {
+        json += "null";
+    }
+    json += "}";
+}
+
+// `text` as a JSON string.
+std::string JsonString(std::string_view text) {
+    std::string json = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            json += '\\';
+            json += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            constexpr char hex[] = "0123456789abcdef";
+            json += "\\u00";
+            json += hex[(c >> 4) & 0xF];
+            json += hex[c & 0xF];
+        } else {
+            json += c;
+        }
+    }
+    return json + "\"";
+}
 
 std::string FailureLine(const MethodFit& fit) {
     return "Keine Anpassung mit " + std::string(analysis::MethodName(fit.method)) + ": " + fit.failure;

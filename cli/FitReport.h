@@ -45,8 +45,11 @@
 #include <analysis/Fit.h>
 #include <analysis/FitInput.h>
 
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace cli {
 
@@ -58,6 +61,19 @@ std::string FitAsText(const analysis::Measurements& measured, std::span<const an
 
 std::string FitAsColumns(const analysis::Measurements& measured, std::span<const analysis::MethodFit> fits,
                          const analysis::Constants& constants, char decimalSeparator, char columnSeparator);
+
+// The shortest text that reads back as the same double, with `separator`.
+std::string RoundTripText(double value, char separator);
+// Rows of cells, written as columns padded to their widest cell.
+std::string Aligned(const std::vector<std::vector<std::string>>& rows);
+// A cell that holds the separator or a quote, quoted as spreadsheets read it.
+std::string ColumnCell(const std::string& cell, char columnSeparator);
+
+// JSON's pieces, for the commands that write fit's shapes: a number (null when
+// empty or not finite), {"value", "se", "ci95"} under `name`, and a string.
+void AppendJsonNumber(std::string& json, std::optional<double> value);
+void AppendJsonEstimate(std::string& json, std::string_view name, const analysis::Estimate& estimate);
+std::string JsonString(std::string_view text);
 
 std::string FitAsJson(const analysis::Measurements& measured, std::span<const analysis::MethodFit> fits,
                       const analysis::Constants& constants);

@@ -7,6 +7,7 @@
 #include "RateCommand.h"
 #include "Streams.h"
 #include "TableCommand.h"
+#include "TracesCommand.h"
 #include "UsageError.h"
 
 #include <numtext/Faults.h>
@@ -95,6 +96,7 @@ int RunProgram(std::vector<std::string> arguments, FitFileWriter writeFitFiles) 
     commands.push_back(std::make_unique<TableCommand>(program));
     commands.push_back(std::make_unique<BatchCommand>(program));
     commands.push_back(std::make_unique<FitCommand>(program, writeFitFiles));
+    commands.push_back(std::make_unique<TracesCommand>(program));
 
     try {
         ParseArguments(program, WithEmptyValuesSplit(arguments));

@@ -3,7 +3,9 @@
 Rate constants from activation parameters with the results of the window to the
 last bit (rate, rate_text, table, parse_number, format_result), and activation
 parameters fitted to measured rate constants as the analysis window and
-`ardelvik-cli fit` fit them (fit, fit_all, read_points).
+`ardelvik-cli fit` fit them (fit, fit_all, read_points), and kinetic traces
+fitted to k and on to ΔH‡ and ΔS‡ as `ardelvik-cli traces` fits them (fit_trace,
+fit_traces).
 
 >>> import ardelvik
 >>> ardelvik.rate_text(1, ["80", "-50", "25"], ",")
@@ -23,14 +25,19 @@ from ._errors import (
 )
 from ._types import Estimate, FTest, GibbsEnergy, Points, TableRow
 from ._core import FitResult, fit, fit_all, format_result, parse_number, rate, rate_text, read_points, table
-from . import _display, _plot
+from ._core import TraceFit, TracesResult, fit_trace, fit_traces
+from . import _display, _plot, _traces
 
 FitResult.__repr__ = lambda self: f"<ardelvik.FitResult\n{_display.as_text(self)}>"
 FitResult._repr_html_ = _display.as_html
 FitResult.plot = _plot.plot
+TraceFit.plot = _traces.plot_trace
+TracesResult.eyring = property(_traces.eyring)
+TracesResult.to_records = _traces.to_records
 
 # OverflowError stays out of a star import, which would hide the built-in one.
 __all__ = [
     "ConversionError", "Error", "InputError", "InvalidOperationError", "MathError", "ZeroDivideError", "Estimate", "FTest", "GibbsEnergy", "Points", "TableRow", "FitResult", "fit", "fit_all",
-    "format_result", "parse_number", "rate", "rate_text", "read_points", "table",
+    "format_result", "parse_number", "rate", "rate_text", "read_points", "table", "TraceFit", "TracesResult", "fit_trace",
+    "fit_traces",
 ]

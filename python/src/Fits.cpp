@@ -23,6 +23,18 @@
 namespace py = pybind11;
 
 namespace pyardelvik {
+
+py::object Optional(std::optional<double> value) { return value ? py::object(py::float_(*value)) : py::none(); }
+
+py::object IntervalOf(const std::optional<analysis::Interval>& interval) {
+    return interval ? py::object(py::make_tuple(interval->low, interval->high)) : py::none();
+}
+
+py::object EstimateOf(const analysis::Estimate& estimate) {
+    static const py::handle type = PackageObject("ardelvik._types", "Estimate");
+    return type(estimate.value, Optional(estimate.se), IntervalOf(estimate.ci95));
+}
+
 namespace {
 
 // A fit, the points it was made from (which the plot draws), and the units the
@@ -63,17 +75,6 @@ std::span<const analysis::ParameterInfo> ParametersOf(const FitOfPoints& self) {
 }
 
 py::handle TypeNamed(const char* name) { return PackageObject("ardelvik._types", name); }
-
-py::object Optional(std::optional<double> value) { return value ? py::object(py::float_(*value)) : py::none(); }
-
-py::object IntervalOf(const std::optional<analysis::Interval>& interval) {
-    return interval ? py::object(py::make_tuple(interval->low, interval->high)) : py::none();
-}
-
-py::object EstimateOf(const analysis::Estimate& estimate) {
-    static const py::handle type = TypeNamed("Estimate");
-    return type(estimate.value, Optional(estimate.se), IntervalOf(estimate.ci95));
-}
 
 // dG.T in T_unit, as `at` is given.
 py::object GibbsEnergyOf(const FitOfPoints& self, const analysis::GibbsEnergy& dG) {

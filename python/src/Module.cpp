@@ -4,6 +4,7 @@
 #include "Fits.h"
 #include "PointsFile.h"
 #include "Rates.h"
+#include "Traces.h"
 
 PYBIND11_MODULE(_core, module) {
     module.doc() = "The exact core and the Eyring analysis of Ardelvik.";
@@ -11,4 +12,5 @@ PYBIND11_MODULE(_core, module) {
     pyardelvik::BindRates(module);
     pyardelvik::BindFits(module);
     pyardelvik::BindReadPoints(module);
+    pyardelvik::BindTraces(module);
 }

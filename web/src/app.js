@@ -7,18 +7,22 @@ import { buildCalculator } from './calculator.js';
 import { setUpFailureDialog, showFailure } from './failureDialog.js';
 import { CoreFailure } from './guardedCore.js';
 import { initialSeparator, keepSeparator } from './separator.js';
+import { buildTraces } from './traces.js';
 
-const Pages = { '#rechner': 'rechner', '#analyse': 'analyse' };
+const Pages = { '#rechner': 'rechner', '#analyse': 'analyse', '#messkurven': 'messkurven' };
 
 // The analysis is built when first shown: the calculator comes up without
 // waiting for its table and plots.
 let analysis = null;
 let buildAnalysisOnce = () => {};
+let tracesPage = null;
+let buildTracesOnce = () => {};
 
 function showPage() {
   const shown = Pages[location.hash] ?? 'rechner';
   for (const id of Object.values(Pages)) document.getElementById(id).hidden = id !== shown;
   if (shown === 'analyse') buildAnalysisOnce();  // shown first, so the plots take its width
+  if (shown === 'messkurven') buildTracesOnce();
   for (const link of document.querySelectorAll('nav a'))
     if (link.hash === `#${shown}`) link.setAttribute('aria-current', 'page');
     else link.removeAttribute('aria-current');
@@ -33,7 +37,11 @@ async function start() {
   setUpFailureDialog();
   buildCalculator(core, getSeparator);
   buildAnalysisOnce = () => { analysis ??= buildAnalysis(core, separatorChoice); };
-  separatorChoice.addEventListener('change', () => keepSeparator(separatorChoice.value));
+  buildTracesOnce = () => { tracesPage ??= buildTraces(core, getSeparator); };
+  separatorChoice.addEventListener('change', () => {
+    keepSeparator(separatorChoice.value);
+    tracesPage?.refit();
+  });
   // Whatever fails and is not answered where it happened is said, never nothing.
   // (An error event without an error is the browser's notice, such as a resize
   // observer's skipped round, no failure.)

@@ -1,0 +1,96 @@
+#include "Projection.h"
+
+#include <Eigen/Cholesky>
+#include <Eigen/QR>
+#include <unsupported/Eigen/LevenbergMarquardt>
+#include <unsupported/Eigen/NumericalDiff>
+
+#include <algorithm>
+
+namespace traces {
+namespace {
+
+struct ProjectedFunctor : Eigen::DenseFunctor<double> {
+    ProjectedFunctor(const ProjectedResiduals& residuals, int size, int count)
+        : DenseFunctor(size, count), residuals(residuals) {}
+
+    int operator()(const InputType& theta, ValueType& f) const {
+        residuals(theta, f);
+        return 0;
+    }
+
+    const ProjectedResiduals& residuals;
+};
+
+}  // namespace
+
+Eigen::VectorXd SolveLinearPart(const Eigen::MatrixXd& basis, const Eigen::VectorXd& target,
+                                Eigen::VectorXd& residual) {
+    if (basis.cols() == 0) {
+        residual = target;
+        return Eigen::VectorXd();
+    }
+    // One or two columns (exp1, second-order, the global fit's traces), solved
+    // many times over: their normal equations are well conditioned and a tenth
+    // of QR's work. Three (exp2's two exponentials, which may nearly coincide)
+    // take the QR decomposition.
+    if (basis.cols() <= 2) {
+        // Fixed-size normal equations from dot products: a general matrix
+        // product would cost more in setting up than in the sums.
+        const auto column = [&](Eigen::Index j) { return basis.col(std::min<Eigen::Index>(j, basis.cols() - 1)); };
+        Eigen::Matrix2d gram = Eigen::Matrix2d::Identity();
+        Eigen::Vector2d right = Eigen::Vector2d::Zero();
+        for (Eigen::Index i = 0; i < basis.cols(); ++i) {
+            right[i] = column(i).dot(target);
+            for (Eigen::Index j = 0; j <= i; ++j) gram(i, j) = gram(j, i) = column(i).dot(column(j));
+        }
+        const Eigen::LDLT<Eigen::Matrix2d> normal(gram);
+        if (normal.info() == Eigen::Success && normal.isPositive() && normal.rcond() > 1e-10) {
+            const Eigen::VectorXd c = normal.solve(right).head(basis.cols());
+            residual = target;
+            residual.noalias() -= basis * c;
+            return c;
+        }
+    }
+    const Eigen::VectorXd c = basis.colPivHouseholderQr().solve(target);
+    residual = target - basis * c;
+    return c;
+}
+
+std::optional<Eigen::VectorXd> MinimiseProjected(const ProjectedResiduals& residuals, int count,
+                                                 const Eigen::VectorXd& start) {
+    using Numerical = Eigen::NumericalDiff<ProjectedFunctor, Eigen::Central>;
+    Numerical functor(ProjectedFunctor(residuals, static_cast<int>(start.size()), count));
+    Eigen::LevenbergMarquardt<Numerical> solver(functor);
+    solver.setXtol(1e-12);
+    solver.setFtol(1e-14);
+    solver.setMaxfev(2000);
+    Eigen::VectorXd theta = start;
+    using namespace Eigen::LevenbergMarquardtSpace;
+    switch (solver.minimize(theta)) {
+    case RelativeReductionTooSmall:
+    case RelativeErrorTooSmall:
+    case RelativeErrorAndReductionTooSmall:
+    case CosinusTooSmall:
+    // The tolerances are below what the arithmetic can resolve: as close as it gets.
+    case FtolTooSmall:
+    case XtolTooSmall:
+    case GtolTooSmall: break;
+    default: return std::nullopt;
+    }
+    if (!theta.allFinite()) return std::nullopt;
+    return theta;
+}
+
+std::optional<Eigen::MatrixXd> UnscaledCovariance(const Eigen::MatrixXd& jacobian) {
+    const Eigen::Index p = jacobian.cols();
+    const Eigen::ColPivHouseholderQR<Eigen::MatrixXd> qr(jacobian);
+    if (qr.rank() < p) return std::nullopt;
+    const Eigen::MatrixXd R = qr.matrixR().topLeftCorner(p, p).triangularView<Eigen::Upper>();
+    const Eigen::MatrixXd Rinverse = R.triangularView<Eigen::Upper>().solve(Eigen::MatrixXd::Identity(p, p));
+    // J P = Q R, so (JᵀJ)⁻¹ = P R⁻¹ R⁻ᵀ Pᵀ.
+    const Eigen::MatrixXd inner = Rinverse * Rinverse.transpose();
+    return qr.colsPermutation() * inner * qr.colsPermutation().transpose();
+}
+
+}  // namespace traces
