@@ -22,6 +22,8 @@
 
 #include "Streams.h"
 
+#include <numtext/FloatEnvironment.h>
+
 #include <CLI/CLI.hpp>
 
 #include <condition_variable>
@@ -206,6 +208,7 @@ bool RunInOrder(unsigned threads, Output& out, Read read, Compute compute) {
     });
     for (unsigned i = 0; i < threads; ++i)
         running.emplace_back([&] {
+            numtext::ResetFloatUnit();  // the program's settings, whatever a new thread starts with
             while (auto* slot = ring.SlotToCompute()) {
                 detail::ComputeSlot(*slot, compute);
                 ring.Computed(*slot);
