@@ -1,5 +1,6 @@
 #include "BatchCommand.h"
 
+#include "OrderedPipeline.h"
 #include "PanelEntries.h"
 #include "Streams.h"
 
@@ -24,6 +25,51 @@ std::string ColumnCountMessage(const calc::Panel& panel, std::size_t got) {
     return std::to_string(panel.inputs.size()) + " Spalten erwartet (" + keys + ") statt " + std::to_string(got);
 }
 
+// Lines of the input, each ended by "\n"; about this many bytes of them to a
+// block, a few thousand rows, so that handing a block on costs little beside
+// its compute.
+struct Lines {
+    std::string text;
+};
+constexpr std::size_t BlockBytes = 1 << 16;
+
+bool ReadLines(LineReader& in, Lines& block) {
+    block.text.clear();
+    std::string_view line;
+    while (block.text.size() < BlockBytes) {
+        if (!in.Next(line)) return true;
+        block.text.append(line).push_back('\n');
+    }
+    return false;
+}
+
+// The output rows of a block of lines; true when a row failed.
+bool ComputeLines(const calc::Panel& panel, char decimalSeparator, char columnSeparator, std::string_view lines,
+                  std::string& out) {
+    std::vector<std::string_view> columns;
+    RowFields fields;
+    bool anyFailed = false;
+    while (!lines.empty()) {
+        const std::size_t end = lines.find('\n');
+        const std::string_view line = lines.substr(0, end);
+        lines.remove_prefix(end + 1);
+        if (line.empty()) {
+            out += '\n';
+            continue;
+        }
+        analysis::SplitCells(line, decimalSeparator, columns);
+        for (std::string_view column : columns) out.append(column).push_back(columnSeparator);
+        if (columns.size() != panel.inputs.size()) {
+            out += numtext::MessageWithPeriod(ColumnCountMessage(panel, columns.size()));
+            anyFailed = true;
+        } else {
+            out += RowResult(panel, columns, fields, anyFailed);
+        }
+        out += '\n';
+    }
+    return anyFailed;
+}
+
 }  // namespace
 
 BatchCommand::BatchCommand(CLI::App& program)
@@ -41,6 +87,7 @@ BatchCommand::BatchCommand(CLI::App& program)
             },
             "", ""));
     parser_->add_flag("--csv", csv_, "Spalten durch ';' trennen (durch ',', wo das Dezimaltrennzeichen '.' ist)");
+    AddThreadsOption(*parser_, threads_);
     parser_->footer(
         "\nJede Zeile hält die Eingaben der Rechnung in der Reihenfolge des Fensters,\n"
         "getrennt durch Tabulator oder ';' (oder ',', wo das Dezimaltrennzeichen '.' ist).\n"
@@ -55,25 +102,11 @@ int BatchCommand::Run() {
     const char columnSeparator = analysis::WrittenCellSeparator(csv_, decimalSeparator);
     LineReader in(path_);
     Output out;
-    std::vector<std::string_view> columns;
-    RowFields fields;
-    bool anyFailed = false;
-    std::string_view line;
-    while (in.Next(line)) {
-        if (line.empty()) {
-            out << '\n';
-            continue;
-        }
-        analysis::SplitCells(line, decimalSeparator, columns);
-        for (std::string_view column : columns) out << column << columnSeparator;
-        if (columns.size() != panel.inputs.size()) {
-            out << numtext::MessageWithPeriod(ColumnCountMessage(panel, columns.size()));
-            anyFailed = true;
-        } else {
-            out << RowResult(panel, columns, fields, anyFailed);
-        }
-        out << '\n';
-    }
+    const bool anyFailed = RunInOrder<Lines>(
+        threads_, out, [&](Lines& block) { return ReadLines(in, block); },
+        [&](const Lines& block, std::string& text) {
+            return ComputeLines(panel, decimalSeparator, columnSeparator, block.text, text);
+        });
     out.Flush();
     return anyFailed ? 1 : 0;
 }

@@ -1,5 +1,6 @@
 // ardelvik-cli batch [FILE|-] --panel N: one panel's compute for every row of a
-// file, streaming, in flat memory however long the input.
+// file, streaming, in flat memory however long the input, computed on every
+// core (--threads N) with the same output for any number of threads.
 //
 // A row holds the panel's input texts in reading order (cells as
 // analysis/MeasurementText.h says); its output row is the same texts plus the result, or the failure's
@@ -27,6 +28,7 @@ private:
     std::string path_ = "-";
     int panel_ = 0;
     bool csv_ = false;
+    unsigned threads_ = 1;
 };
 
 }  // namespace cli

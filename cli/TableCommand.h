@@ -5,6 +5,8 @@
 // in °C (analysis/TemperatureRange.h). Output: a header line, then per temperature its text
 // and the result, or the failure's message as the window's box shows it; exit
 // code 1 when a row failed. A bad entry outside the range fails the whole table.
+// The rows are computed on every core (--threads N), the output the same for
+// any number of threads.
 //
 //   ardelvik-cli table --dH 80 --dS -50 --T 25:35:5    (under de_DE)
 //     T (° C)\tk (L / mol s)
@@ -26,6 +28,7 @@ public:
 private:
     PanelEntries entries_;
     bool csv_ = false;
+    unsigned threads_ = 1;
 };
 
 }  // namespace cli

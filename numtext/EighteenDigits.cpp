@@ -2,6 +2,7 @@
 #include "BigInteger.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 
 namespace numtext {
@@ -23,12 +24,60 @@ Integer RoundedQuotient(const Integer& n, const Integer& d) {
     return q;
 }
 
+constexpr int WideFives = 55;  // 5^55 < 2^128
+
+constexpr auto WideFivePowers = [] {
+    std::array<U128, WideFives + 1> powers{};
+    powers[0] = 1;
+    for (int i = 1; i <= WideFives; ++i) powers[i] = powers[i - 1] * 5;
+    return powers;
+}();
+
+// significand × 5^fives / 2^shift (1 <= shift <= 191), rounded to nearest with
+// ties to even, from the 192-bit product held as its upper 128 and lower 64
+// bits; a quotient beyond 128 bits comes back as the largest U128, which is
+// beyond the 18 digits too.
+U128 ShiftedProductRounded(std::uint64_t significand, int fives, int shift) {
+    const U128 power = WideFivePowers[fives];
+    const U128 low = U128{significand} * static_cast<std::uint64_t>(power);
+    const U128 high = U128{significand} * static_cast<std::uint64_t>(power >> 64) + (low >> 64);
+    const auto bottom = static_cast<std::uint64_t>(low);
+    U128 quotient, rest, half;
+    bool restBelow;  // bits below `rest` not all zero
+    if (shift >= 64) {
+        const int t = shift - 64;
+        if (t == 0) {
+            quotient = high;
+            rest = bottom;
+            half = U128{1} << 63;
+            restBelow = false;
+        } else {
+            quotient = high >> t;
+            half = U128{1} << (t - 1);
+            rest = high & ((half << 1) - 1);
+            restBelow = bottom != 0;
+        }
+    } else {
+        if (high >> (64 + shift)) return ~U128{0};
+        quotient = (high << (64 - shift)) | (bottom >> shift);
+        half = U128{1} << (shift - 1);
+        rest = bottom & ((half << 1) - 1);
+        restBelow = false;
+    }
+    const bool above = rest > half || (rest == half && restBelow);
+    const bool tie = rest == half && !restBelow;
+    return quotient + ((above || (tie && (quotient & 1))) ? 1 : 0);
+}
+
 // significand × 2^exponent / 10^k, rounded to nearest with ties to even, as
-// 5^-k, 2^exponent and 2^-k fall on the numerator or the denominator. In 128-bit
-// integers where both fit, which covers the common results (powers of ten from
-// about -10 to 44).
+// 5^-k, 2^exponent and 2^-k fall on the numerator or the denominator. Where the
+// denominator is a power of two, as for nearly all results (those below 10^17),
+// by a shift of the product in 192 bits; else in 128-bit integers where both
+// fit, which covers the common larger results (powers of ten up to about 44).
 U128 ScaledRounded(std::uint64_t significand, int exponent, int k) {
     const long long twos = static_cast<long long>(exponent) - k;
+    if (k < 0 && -k <= WideFives && twos < 0 && twos >= -191)
+        return ShiftedProductRounded(significand, -k, static_cast<int>(-twos));
     const int numeratorFives = std::max(-k, 0), denominatorFives = std::max(k, 0);
     if (numeratorFives <= FastFives && denominatorFives <= FastFives) {
         const U128 fives = U128{significand} * FiveToThe(numeratorFives);

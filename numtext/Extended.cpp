@@ -16,7 +16,7 @@ using detail::Unpacked;
 using detail::Zero;
 using u128 = unsigned __int128;
 
-Extended Add(Unpacked a, Unpacked b) noexcept {
+Extended AddUnpacked(Unpacked a, Unpacked b) noexcept {
     if (IsSpecialOperand(a) || IsSpecialOperand(b)) return PropagateNaN(a, b);
     if (a.kind == Unpacked::Inf || b.kind == Unpacked::Inf) {
         if (a.kind == Unpacked::Inf && b.kind == Unpacked::Inf && a.negative != b.negative) return Invalid();
@@ -48,15 +48,17 @@ Extended Add(Unpacked a, Unpacked b) noexcept {
 
 }  // namespace
 
-Extended operator+(Extended a, Extended b) noexcept { return Add(detail::Unpack(a), detail::Unpack(b)); }
+namespace software {
 
-Extended operator-(Extended a, Extended b) noexcept {
+Extended Add(Extended a, Extended b) noexcept { return AddUnpacked(detail::Unpack(a), detail::Unpack(b)); }
+
+Extended Subtract(Extended a, Extended b) noexcept {
     Unpacked negated = detail::Unpack(b);
     if (negated.kind != Unpacked::NaN && negated.kind != Unpacked::Bad) negated.negative = !negated.negative;
-    return Add(detail::Unpack(a), negated);
+    return AddUnpacked(detail::Unpack(a), negated);
 }
 
-Extended operator*(Extended a, Extended b) noexcept {
+Extended Multiply(Extended a, Extended b) noexcept {
     const Unpacked x = detail::Unpack(a), y = detail::Unpack(b);
     if (IsSpecialOperand(x) || IsSpecialOperand(y)) return PropagateNaN(x, y);
     const bool negative = x.negative != y.negative;
@@ -69,7 +71,7 @@ Extended operator*(Extended a, Extended b) noexcept {
                          static_cast<u128>(x.significand) * y.significand);
 }
 
-Extended operator/(Extended a, Extended b) noexcept {
+Extended Divide(Extended a, Extended b) noexcept {
     const Unpacked x = detail::Unpack(a), y = detail::Unpack(b);
     if (IsSpecialOperand(x) || IsSpecialOperand(y)) return PropagateNaN(x, y);
     const bool negative = x.negative != y.negative;
@@ -96,6 +98,8 @@ Extended operator/(Extended a, Extended b) noexcept {
     quotient = (quotient << 1) | (remainder != 0 ? 1 : 0);
     return detail::Round(negative, dividend.exponent - detail::Normalised(y).exponent - 66, quotient);
 }
+
+}  // namespace software
 
 bool operator==(Extended a, Extended b) noexcept {
     const Unpacked x = detail::Unpack(a), y = detail::Unpack(b);

@@ -1,5 +1,5 @@
-// The x86 processor's own floating-point units, which the program's arithmetic
-// does not use but other code running in the process may.
+// The x86 processor's own floating-point units: the x87 computes the extended
+// + − × ÷ (Extended.h), and other code running in the process may use both.
 #pragma once
 
 #if defined(__x86_64__) || defined(__i386__)

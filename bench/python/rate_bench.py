@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-"""Times ardelvik.rate over 10^6 array elements against the same loop in C++
-(rate_loop) and against NumPy's own double-precision Eyring formula, and the
+"""Times ardelvik.rate over 10^6 array elements, on every core and on one thread,
+against the same loop in C++ (rate_loop, one thread) and against NumPy's own
+double-precision Eyring formula, and the
 fits on 1,000 points: fit_all, heat-capacity weighted by u(k), and eyring with
 Monte Carlo refits. Best of several interleaved repetitions.
 
@@ -54,10 +55,11 @@ def main():
     with tempfile.NamedTemporaryFile(suffix=".f64", delete=False) as file:
         np.stack([dH, dS, T], axis=1).tofile(file)
     try:
-        ours = numpys = cpp = float("inf")
+        ours = one_thread = numpys = cpp = float("inf")
         cpp_hash = None
-        for _ in range(repetitions):  # interleaved, so that a load change hits all three alike
+        for _ in range(repetitions):  # interleaved, so that a load change hits all alike
             ours = min(ours, best_of(1, lambda: ardelvik.rate(dH=dH, dS=dS, T=T, errors="nan")))
+            one_thread = min(one_thread, best_of(1, lambda: ardelvik.rate(dH=dH, dS=dS, T=T, errors="nan", threads=1)))
             numpys = min(numpys, best_of(1, lambda: numpy_eyring(dH, dS, T)))
             seconds, cpp_hash = subprocess.run([rate_loop, file.name, "1"], capture_output=True, text=True,
                                                check=True).stdout.split()
@@ -74,8 +76,11 @@ def main():
                            for a, b in zip(k[sample].tolist(), theirs[sample].tolist()))
 
     print(f"rate over {rows} elements, best of {repetitions}:")
-    print(f"  ardelvik.rate   {ours:8.4f} s  {rows / ours / 1e6:6.2f} M rows/s")
-    print(f"  C++ loop        {cpp:8.4f} s  {rows / cpp / 1e6:6.2f} M rows/s   binding costs {100 * (ours / cpp - 1):+.1f} %")
+    print(f"  ardelvik.rate   {ours:8.4f} s  {rows / ours / 1e6:6.2f} M rows/s   on {os.cpu_count()} cores: "
+          f"{one_thread / ours:.2f} times one thread's speed")
+    print(f"  ... threads=1   {one_thread:8.4f} s  {rows / one_thread / 1e6:6.2f} M rows/s")
+    print(f"  C++ loop        {cpp:8.4f} s  {rows / cpp / 1e6:6.2f} M rows/s   binding costs "
+          f"{100 * (one_thread / cpp - 1):+.1f} % on one thread")
     print(f"  NumPy (double)  {numpys:8.4f} s  {rows / numpys / 1e6:6.2f} M rows/s   ardelvik/NumPy time ratio {ours / numpys:.2f}")
     print(f"  results equal the C++ loop's bit for bit: {'yes' if same_bits else 'NO'}")
     print(f"  NumPy's double results differ from the exact ones in {differ_in_bits} of {rows} "

@@ -3,7 +3,7 @@
 
 namespace pyardelvik::docs {
 
-inline constexpr const char* Rate = R"doc(rate(*, errors="raise", **entries)
+inline constexpr const char* Rate = R"doc(rate(*, errors="raise", threads=None, **entries)
 
 k from one panel's entries as Numbers (floats), computed as the window computes
 it: in the 80-bit extended format, one rounded step at a time, only the result
@@ -16,7 +16,10 @@ rounded to a float. The keywords choose the panel:
 Temperatures in degrees Celsius, k in L/(mol s). Each entry is a number or an
 array-like; arrays broadcast as in numpy, and the result is then a float64
 array of their shape (a float for scalars only). The interpreter is released
-while an array computes.
+while an array computes, and a large one is computed on every core: threads=N
+chooses how many threads share it (1: the calling thread alone), None one
+for every 20,000 elements up to the machine's cores. The results, and the
+element a fault names, are the same for any number of threads.
 
 A fault raises ardelvik.InvalidOperationError, ZeroDivideError or
 OverflowError with the program's German message; a NaN or infinite entry

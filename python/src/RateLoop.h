@@ -24,13 +24,24 @@ struct ElementFailure {
     std::size_t input;  // for Fault::Conversion: which input is not finite
 };
 
-// Computes `count` results of `panel` into `out`, in element order, inputs in
-// the panel's reading order. A NaN or infinite input is a Conversion fault (the
-// program never reads one from a field). On a fault, `stopAtFault` ends the loop
-// with it; otherwise the element becomes NaN and the loop goes on, and the first
-// fault is returned. Runs under the program's floating-point settings and
-// leaves the caller's as they were.
+inline constexpr long long MaxThreads = 1024;
+
+// Below this many elements a thread of its own costs more than it saves.
+inline constexpr std::size_t ElementsWorthAThread = 20'000;
+
+// The threads for `count` elements: `threads` where given, otherwise one for
+// every ElementsWorthAThread elements, at most the machine's cores.
+unsigned ThreadsFor(std::size_t count, std::optional<unsigned> threads);
+
+// Computes `count` results of `panel` into `out`, inputs in the panel's reading
+// order, on `threads` threads, each a consecutive part of the elements (1: in
+// the calling thread, as always before). A NaN or infinite input is a
+// Conversion fault (the program never reads one from a field). On a fault,
+// `stopAtFault` ends a part's loop with it; otherwise the element becomes NaN
+// and the loop goes on. Returned is the fault of the lowest element, the same
+// for any number of threads, as are the results. Runs under the program's
+// floating-point settings and leaves the caller's as they were.
 std::optional<ElementFailure> ComputeRates(const calc::Panel& panel, std::span<const InputColumn> inputs,
-                                           double* out, std::size_t count, bool stopAtFault);
+                                           double* out, std::size_t count, bool stopAtFault, unsigned threads = 1);
 
 }  // namespace pyardelvik

@@ -79,8 +79,22 @@ std::string FaultMessage(const ElementFailure& failure, double value) {
     return {};
 }
 
-py::object Rate(const py::str& errors, const py::kwargs& entries) {
+// threads=: None for the machine's cores on large arrays, else a count from 1.
+std::optional<unsigned> ThreadsArgument(const py::object& threads) {
+    if (threads.is_none()) return std::nullopt;
+    if (!py::isinstance<py::int_>(threads) || py::isinstance<py::bool_>(threads))
+        throw py::type_error("threads: eine ganze Zahl ab 1 oder None, nicht " +
+                             py::str(py::type::of(threads).attr("__name__")).cast<std::string>());
+    const auto count = threads.cast<long long>();
+    if (count < 1 || count > MaxThreads)
+        throw py::value_error("threads: eine Anzahl von 1 bis " + std::to_string(MaxThreads) + ", nicht " +
+                              py::str(threads).cast<std::string>());
+    return static_cast<unsigned>(count);
+}
+
+py::object Rate(const py::str& errors, const py::object& threadsChosen, const py::kwargs& entries) {
     const bool stopAtFault = RaisesOnFault(errors);
+    const std::optional<unsigned> threads = ThreadsArgument(threadsChosen);
     const calc::Panel& panel = PanelOfKeywords(entries, "rate");
     py::list arrays;
     for (const calc::PanelField& input : panel.inputs)
@@ -106,7 +120,7 @@ py::object Rate(const py::str& errors, const py::kwargs& entries) {
     std::optional<ElementFailure> failure;
     {
         py::gil_scoped_release released;
-        failure = ComputeRates(panel, columns, result.mutable_data(), count, stopAtFault);
+        failure = ComputeRates(panel, columns, result.mutable_data(), count, stopAtFault, ThreadsFor(count, threads));
     }
     if (failure && stopAtFault) {
         const InputColumn& column = columns[failure->input];
@@ -222,7 +236,7 @@ py::list Table(const py::object& separator, const py::kwargs& entries) {
 }  // namespace
 
 void BindRates(py::module_& module) {
-    module.def("rate", &Rate, py::kw_only(), py::arg("errors") = "raise", docs::Rate);
+    module.def("rate", &Rate, py::kw_only(), py::arg("errors") = "raise", py::arg("threads") = py::none(), docs::Rate);
     module.def("rate_text", &RateText, py::arg("panel"), py::arg("entries"), py::arg("decimal_separator") = py::none(),
                docs::RateText);
     module.def("parse_number", &ParseNumber, py::arg("text"), py::arg("decimal_separator") = py::none(),

@@ -1,8 +1,18 @@
-// ardelvik-cli batch: rows in, rows out, a bad row costing only itself; and the
-// column separators of the locale.
+// ardelvik-cli batch: rows in, rows out, a bad row costing only itself; the
+// column separators of the locale; the same bytes for any number of threads,
+// and an end without a hang when the reader of the output goes away.
 #include "RunCli.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <random>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -72,6 +82,133 @@ TEST(BatchTest, ColumnSeparatorsFollowTheDecimalSeparator) {
         arguments.insert(arguments.end(), c.options.begin(), c.options.end());
         EXPECT_EQ(RunCli(arguments, c.input, c.locale).out, c.out) << c.why;
     }
+}
+
+// Rows of every kind with their output under de_DE, shuffled into an input of
+// many blocks: each thread count must give every row its own result in its place.
+TEST(BatchTest, AnyNumberOfThreadsWritesTheSameRowsInTheirOrder) {
+    const struct {
+        std::string in, out;
+    } rows[] = {
+        {"80;-50;25", "80\t-50\t25\t1,466E-04"},
+        {"abc;-50;25", "abc\t-50\t25\t'abc' ist kein gültiger Gleitkommawert."},
+        {"80;-50", "80\t-50\t3 Spalten erwartet (dH dS T) statt 2."},
+        {"", ""},
+        {"80;-50;35\r", "80\t-50\t35\t4,318E-04"},
+        {"-1687;0;25", "-1687\t0\t25\tGleitkommaüberlauf."},
+        {"120,5;-10,25;99,9", "120,5\t-10,25\t99,9\t3,041E-05"},  // mpmath: 3.04052e-05
+        {std::string(70'000, '7') + ";0;25",  // longer than a block
+         std::string(70'000, '7') + "\t0\t25\t'" + std::string(70'000, '7') + "' ist kein gültiger Gleitkommawert."},
+    };
+    std::mt19937 random(26);
+    std::string input = "\xEF\xBB\xBF", expected;
+    for (int i = 0; i < 30'000; ++i) {
+        const auto& row = rows[random() % 2000 == 0 ? 7 : random() % 7];
+        input += row.in + "\n";
+        expected += row.out + "\n";
+    }
+    input += "80;-50;25";  // no line end at the end
+    expected += "80\t-50\t25\t1,466E-04\n";
+    for (const char* threads : {"1", "2", "3", "8"}) {
+        const CliRun run = RunCli({"batch", "--panel", "1", "--threads", threads}, input);
+        EXPECT_TRUE(run.out == expected) << threads << " threads: the output differs";
+        EXPECT_EQ(run.exitCode, 1) << threads << " threads";
+        EXPECT_EQ(run.err, "") << threads << " threads";
+    }
+    const CliRun good = RunCli({"batch", "--panel", "1", "--threads", "3"}, "80;-50;25\n");
+    EXPECT_EQ(good.exitCode, 0) << "no row failed";
+}
+
+TEST(BatchTest, TableRowsAreTheSameForAnyNumberOfThreads) {
+    const CliRun one = RunCli({"table", "--dH", "80", "--dS", "-50", "--T", "-300:100:0,01", "--threads", "1"});
+    ASSERT_EQ(one.exitCode, 1) << "below absolute zero the rows fail";
+    EXPECT_NE(one.out.find("\n-273,16\tGleitkommaüberlauf.\n-273,15\t0,000E+00\n"), std::string::npos);
+    EXPECT_TRUE(one.out.ends_with("\n100\t1,204E-01\n"));
+    for (const char* threads : {"2", "3", "8"}) {
+        const CliRun run = RunCli({"table", "--dH", "80", "--dS", "-50", "--T", "-300:100:0,01", "--threads", threads});
+        EXPECT_TRUE(run.out == one.out) << threads << " threads: the output differs";
+        EXPECT_EQ(run.exitCode, 1) << threads << " threads";
+    }
+}
+
+TEST(BatchTest, ThreadsOutsideTheirRangeAreAUsageError) {
+    for (const char* threads : {"0", "-1", "1025", "zwei", "", "99999"}) {
+        const CliRun run = RunCli({"batch", "--panel", "1", "--threads", threads}, "80;-50;25\n");
+        EXPECT_EQ(run.exitCode, 2) << threads;
+        EXPECT_NE(run.err.find("ist keine Anzahl von Threads (1 bis 1024)"), std::string::npos) << run.err;
+    }
+}
+
+struct PipeEnd {
+    int exitCode;
+    std::string err;
+};
+
+// Runs batch on `inputPath` with its output into a pipe that is closed after
+// the first line, SIGPIPE left as it is by default or ignored; fails the test
+// if the program has not ended a minute later.
+PipeEnd BatchIntoClosedPipe(const std::string& inputPath, bool ignoreSigpipe) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return {-1, "no pipe"};
+    const std::string err = TemporaryPath("pipe-stderr");
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 0, inputPath.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&files, pipeEnds[1], 1);
+    posix_spawn_file_actions_addclose(&files, pipeEnds[0]);
+    posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t sigpipe;
+    sigemptyset(&sigpipe);
+    sigaddset(&sigpipe, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attributes, &sigpipe);
+    posix_spawnattr_setflags(&attributes, ignoreSigpipe ? 0 : POSIX_SPAWN_SETSIGDEF);
+    // An ignored signal stays ignored in the program: ignored here while it starts.
+    struct sigaction ignore {}, before{};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGPIPE, &ignore, &before);
+    std::string program = ARDELVIK_CLI, batch = "batch", panel = "--panel", one = "1";
+    char* argv[] = {program.data(), batch.data(), panel.data(), one.data(), nullptr};
+    std::string locale = "LC_ALL=C";
+    char* envp[] = {locale.data(), nullptr};
+    pid_t child;
+    const int spawned = posix_spawn(&child, argv[0], &files, &attributes, argv, envp);
+    if (!ignoreSigpipe) sigaction(SIGPIPE, &before, nullptr);
+    posix_spawn_file_actions_destroy(&files);
+    posix_spawnattr_destroy(&attributes);
+    close(pipeEnds[1]);
+    if (spawned != 0) return {-1, "cannot start"};
+    char c = 0;
+    while (read(pipeEnds[0], &c, 1) == 1 && c != '\n') {
+    }
+    close(pipeEnds[0]);  // as head -1 does
+    int status = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            ADD_FAILURE() << "batch went on after its output was closed";
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (ignoreSigpipe) sigaction(SIGPIPE, &before, nullptr);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), ReadFile(err)};
+}
+
+TEST(BatchTest, AClosedOutputEndsTheRunAtOnce) {
+    const std::string path = TemporaryPath("many-rows.csv");
+    std::string rows;
+    for (int i = 0; i < 400'000; ++i) rows += "80;-50;" + std::to_string(i % 100) + "\n";
+    WriteFile(path, rows);
+    const PipeEnd killed = BatchIntoClosedPipe(path, false);
+    EXPECT_EQ(killed.exitCode, 128 + SIGPIPE) << "SIGPIPE ends the program, as any filter";
+    EXPECT_EQ(killed.err, "");
+    const PipeEnd ignored = BatchIntoClosedPipe(path, true);
+    EXPECT_EQ(ignored.exitCode, 1);
+    EXPECT_EQ(ignored.err, "Die Ausgabe kann nicht geschrieben werden: Empfänger beendet.\n");
 }
 
 }  // namespace

@@ -179,10 +179,10 @@ inline Result Ours(Op op, Extended a, Extended b = Extended()) {
     numtext::ClearFloatFlags();
     Extended r;
     switch (op) {
-    case Op::Add: r = a + b; break;
-    case Op::Subtract: r = a - b; break;
-    case Op::Multiply: r = a * b; break;
-    case Op::Divide: r = a / b; break;
+    case Op::Add: r = numtext::software::Add(a, b); break;
+    case Op::Subtract: r = numtext::software::Subtract(a, b); break;
+    case Op::Multiply: r = numtext::software::Multiply(a, b); break;
+    case Op::Divide: r = numtext::software::Divide(a, b); break;
     case Op::Ln: r = numtext::Ln(a); break;
     case Op::TwoToPowerMinusOne: r = numtext::TwoToPowerMinusOne(a); break;
     }

@@ -180,9 +180,10 @@ TEST(TextConversionAgainstMpfr, EighteenDigitsOfExtendedValuesAllOverTheRange) {
     std::mt19937_64 random(20261218);
     for (int i = 0; i < 100000 && !HasFailure(); ++i) {
         const auto sign = static_cast<std::uint16_t>(random() % 2 ? 0x8000 : 0);
-        // Half of them near the common powers of ten, where the 128-bit path runs.
+        // Half of them near the common powers of ten (about 1e-40 to 1e45), where
+        // the 192-bit and the 128-bit paths run.
         const int exponent = random() % 2 ? 1 + static_cast<int>(random() % 0x7FFE)
-                                          : 16383 - 80 + static_cast<int>(random() % 230);
+                                          : 16383 - 135 + static_cast<int>(random() % 285);
         ExpectEighteenDigitsAsMpfr(static_cast<std::uint16_t>(sign | exponent), random() | std::uint64_t{1} << 63);
     }
 }
@@ -196,6 +197,17 @@ TEST(TextConversionAgainstMpfr, TiesAtTheNineteenthDigitGoToEven) {
         const int width = 64 - __builtin_clzll(n);
         const std::uint64_t significand = n << (64 - width);
         ExpectEighteenDigitsAsMpfr(static_cast<std::uint16_t>(16383 + width - 1), significand);
+    }
+    // N + 2^-j for an integer N of 19 - j digits has 19 digits ending in 5 (N.5,
+    // N.25, N.125, …): ties below 10^17 too, where the product is shifted.
+    for (int j = 1; j <= 12; ++j) {
+        std::uint64_t low = 1;
+        for (int d = 1; d < 19 - j; ++d) low *= 10;
+        for (int i = 0; i < 2000 && !HasFailure(); ++i) {
+            const std::uint64_t n = ((low + random() % (9 * low)) << j) | 1;  // (N · 2^j + 1) / 2^j
+            const int width = 64 - __builtin_clzll(n);
+            ExpectEighteenDigitsAsMpfr(static_cast<std::uint16_t>(16383 + width - 1 - j), n << (64 - width));
+        }
     }
 }
 

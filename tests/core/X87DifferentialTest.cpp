@@ -1,6 +1,8 @@
 // The software extended arithmetic against the x87 itself (built on x86-64
 // only): the same bits and the same flags on random and edge operands, for
-// + - * /, the rounding to a Number, the rounding to an integer and scaling.
+// + - * /, the rounding to a Number, the rounding to an integer and scaling;
+// and Extended's operators, which are the x87's instructions here, against both,
+// their flags as FloatFlags reports them.
 #include "ExtendedOracle.h"
 
 #include <numtext/FloatEnvironment.h>
@@ -96,6 +98,19 @@ oracle::Result Software(F operation) {
 oracle::Result Software(X87Op op, Extended a, Extended b) {
     return Software([&] {
         switch (op) {
+        case X87Op::Add: return numtext::software::Add(a, b);
+        case X87Op::Subtract: return numtext::software::Subtract(a, b);
+        case X87Op::Multiply: return numtext::software::Multiply(a, b);
+        default: return numtext::software::Divide(a, b);
+        }
+    });
+}
+
+// The operators the program computes with, their flags read as the program
+// reads them.
+oracle::Result Operator(X87Op op, Extended a, Extended b) {
+    return Software([&] {
+        switch (op) {
         case X87Op::Add: return a + b;
         case X87Op::Subtract: return a - b;
         case X87Op::Multiply: return a * b;
@@ -124,9 +139,11 @@ TEST(X87Differential, ArithmeticOnRandomAndSpecialOperands) {
     for (const X87Op op : {X87Op::Add, X87Op::Subtract, X87Op::Multiply, X87Op::Divide}) {
         const auto check = [&](Extended a, Extended b) {
             const oracle::Result hardware = OnX87(op, a, b), software = Software(op, a, b);
-            if (hardware == software || ++failures > 10) return;
+            const oracle::Result computed = Operator(op, a, b);
+            if ((hardware == software && computed == software) || ++failures > 10) return;
             ADD_FAILURE() << "op " << int(op) << ' ' << oracle::Hex(a) << ", " << oracle::Hex(b)
-                          << ": x87 " << oracle::Describe(hardware) << ", software " << oracle::Describe(software);
+                          << ": x87 " << oracle::Describe(hardware) << ", software " << oracle::Describe(software)
+                          << ", operator " << oracle::Describe(computed);
         };
         for (const Extended a : specialOperands)
             for (const Extended b : specialOperands) check(a, b);

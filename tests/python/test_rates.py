@@ -48,13 +48,15 @@ def random_entries(panel, count, rng):
     return columns
 
 
+# None: the default, one thread for these 2,000 elements; 3 and 7 split them unevenly.
+@pytest.mark.parametrize("threads", [None, 1, 2, 3, 7])
 @pytest.mark.parametrize("panel", [1, 2, 3])
-def test_arrays_equal_the_core_loop_bit_for_bit_faults_as_nan(panel):
+def test_arrays_equal_the_core_loop_bit_for_bit_faults_as_nan(panel, threads):
     rng = np.random.default_rng(panel)
     columns = random_entries(panel, 2000, rng)
     rows = "\n".join(" ".join(float.hex(float(c[i])) for c in columns) for i in range(len(columns[0])))
     expected = oracle("rates", str(panel), stdin=rows + "\n")
-    got = ardelvik.rate(errors="nan", **dict(zip(PANEL_KEYS[panel], columns)))
+    got = ardelvik.rate(errors="nan", threads=threads, **dict(zip(PANEL_KEYS[panel], columns)))
     assert got.shape == (2000,)
     faults = 0
     for i, (value, core) in enumerate(zip(got, expected)):
@@ -74,10 +76,35 @@ def test_errors_raise_reports_the_first_fault_with_its_index(panel):
     scalar_entries = {key: float(c[first]) for key, c in zip(PANEL_KEYS[panel], columns)}
     with pytest.raises(ardelvik.MathError) as scalar:
         ardelvik.rate(**scalar_entries)
-    with pytest.raises(type(scalar.value)) as raised:
-        ardelvik.rate(**dict(zip(PANEL_KEYS[panel], columns)))
-    assert raised.value.index == (first,)
-    assert str(raised.value) == str(scalar.value)
+    for threads in (1, 2, 8):  # the first fault lies in the first part; in every part, faults lie
+        with pytest.raises(type(scalar.value)) as raised:
+            ardelvik.rate(threads=threads, **dict(zip(PANEL_KEYS[panel], columns)))
+        assert raised.value.index == (first,), threads
+        assert str(raised.value) == str(scalar.value)
+
+
+def test_large_arrays_on_every_core_equal_one_thread():
+    rng = np.random.default_rng(26)
+    entries = dict(zip(PANEL_KEYS[1], random_entries(1, 300_000, rng)))
+    one = ardelvik.rate(errors="nan", threads=1, **entries)
+    assert np.array_equal(ardelvik.rate(errors="nan", **entries), one, equal_nan=True)
+    with pytest.raises(ardelvik.OverflowError) as raised:
+        ardelvik.rate(**entries)
+    assert raised.value.index == (int(np.flatnonzero(np.isnan(one))[0]),)
+
+
+@pytest.mark.parametrize("threads, error, message", [
+    (0, ValueError, "threads: eine Anzahl von 1 bis 1024, nicht 0"),
+    (-2, ValueError, "threads: eine Anzahl von 1 bis 1024, nicht -2"),
+    (1025, ValueError, "threads: eine Anzahl von 1 bis 1024, nicht 1025"),
+    (2.0, TypeError, "threads: eine ganze Zahl ab 1 oder None, nicht float"),
+    (True, TypeError, "threads: eine ganze Zahl ab 1 oder None, nicht bool"),
+    ("4", TypeError, "threads: eine ganze Zahl ab 1 oder None, nicht str"),
+])
+def test_threads_outside_their_range_are_refused_by_name(threads, error, message):
+    with pytest.raises(error) as raised:
+        ardelvik.rate(dH=[80, 90], dS=-50, T=25, threads=threads)
+    assert str(raised.value) == message
 
 
 # Each case: entries, the expected shape, and why it matters.

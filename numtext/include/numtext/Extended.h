@@ -25,6 +25,14 @@
 //   inexact      the result differs from the exact one
 // Comparisons are quiet: they set no flag, and a NaN is unordered (== false).
 //
+// On x86 the four operations are the x87's own instructions under the
+// program's control word (FloatEnvironment.h), which give these bits and flags
+// (X87DifferentialTest compares them with the software's on edge and random
+// operands, and SameBitsTest's hashes with those of the other targets); the
+// flags then are the x87's sticky status bits together with the thread's own.
+// Everywhere else they are the software's (numtext::software), which x86 keeps
+// as the reference.
+//
 //   Extended(1.5).SignAndExponent() → 0x3FFF, .Significand() → 0xC000000000000000
 //   Extended(1) / Extended(3)       → 3FFD:AAAAAAAAAAAAAAAB, flags inexact
 //   Extended(-0.0) + Extended(0.0)  → +0;   Extended(1) / Extended(0) → +∞, zero divide
@@ -47,8 +55,24 @@ inline constexpr std::uint16_t UnderflowFlag = 0x10;
 inline constexpr std::uint16_t InexactFlag = 0x20;
 inline constexpr std::uint16_t AllConditions = 0x3F;
 
+#if defined(__x86_64__) || defined(__i386__)
+#define NUMTEXT_X87_ARITHMETIC 1
+#endif
+
 namespace detail {
 inline thread_local std::uint16_t floatFlags = 0;
+
+#ifdef NUMTEXT_X87_ARITHMETIC
+// The x87's status bits of the conditions above; its denormal-operand bit (0x02)
+// is none of the format's conditions, so the software never raises it.
+inline constexpr std::uint16_t X87ConditionBits = 0x3D;
+
+inline std::uint16_t X87Status() noexcept {
+    std::uint16_t status;
+    asm volatile("fnstsw %0" : "=a"(status));
+    return status;
+}
+#endif
 
 // std::bit_cast, which emscripten's C++ library lacks; GCC and clang both have
 // the builtin it is made of.
@@ -60,9 +84,20 @@ constexpr To BitCast(const From& from) noexcept {
 
 // The calling thread's sticky flags; only ClearFloatFlags (FloatEnvironment.h)
 // and ResetFloatUnit clear them.
-inline std::uint16_t FloatFlags() noexcept { return detail::floatFlags; }
+inline std::uint16_t FloatFlags() noexcept {
+#ifdef NUMTEXT_X87_ARITHMETIC
+    return detail::floatFlags | (detail::X87Status() & detail::X87ConditionBits);
+#else
+    return detail::floatFlags;
+#endif
+}
 inline void RaiseFloatFlags(std::uint16_t flags) noexcept { detail::floatFlags |= flags; }
-inline void ClearFloatFlags() noexcept { detail::floatFlags = 0; }
+inline void ClearFloatFlags() noexcept {
+    detail::floatFlags = 0;
+#ifdef NUMTEXT_X87_ARITHMETIC
+    asm volatile("fnclex");
+#endif
+}
 
 class Extended {
 public:
@@ -95,14 +130,10 @@ public:
         return FromBits(signAndExponent_ ^ 0x8000, significand_);
     }
 
-    friend Extended operator+(Extended a, Extended b) noexcept;
-    friend Extended operator-(Extended a, Extended b) noexcept;
-    friend Extended operator*(Extended a, Extended b) noexcept;
-    friend Extended operator/(Extended a, Extended b) noexcept;
-    Extended& operator+=(Extended b) noexcept { return *this = *this + b; }
-    Extended& operator-=(Extended b) noexcept { return *this = *this - b; }
-    Extended& operator*=(Extended b) noexcept { return *this = *this * b; }
-    Extended& operator/=(Extended b) noexcept { return *this = *this / b; }
+    Extended& operator+=(Extended b) noexcept;
+    Extended& operator-=(Extended b) noexcept;
+    Extended& operator*=(Extended b) noexcept;
+    Extended& operator/=(Extended b) noexcept;
 
     friend bool operator==(Extended a, Extended b) noexcept;
     friend bool operator<(Extended a, Extended b) noexcept;
@@ -128,9 +159,47 @@ private:
                         fraction << shift);
     }
 
-    std::uint16_t signAndExponent_ = 0;
+    // In the order of the x87's 80-bit memory image, which its loads and stores take.
     std::uint64_t significand_ = 0;
+    std::uint16_t signAndExponent_ = 0;
 };
+
+// The software's + − × ÷, correctly rounded with the flags above on every
+// processor: the operators everywhere but x86, and there the reference.
+namespace software {
+Extended Add(Extended a, Extended b) noexcept;
+Extended Subtract(Extended a, Extended b) noexcept;
+Extended Multiply(Extended a, Extended b) noexcept;
+Extended Divide(Extended a, Extended b) noexcept;
+}  // namespace software
+
+#ifdef NUMTEXT_X87_ARITHMETIC
+// st(0) = a, st(1) = b; st(0) = st(0) op st(1), rounded once under the control
+// word, stored; both popped. The conditions stay in the x87's status bits.
+#define NUMTEXT_X87_OPERATOR(op, instruction)                                                        \
+    inline Extended operator op(Extended a, Extended b) noexcept {                                   \
+        Extended r;                                                                                  \
+        asm volatile("fldt %2\n\tfldt %1\n\t" instruction " %%st(1), %%st\n\tfstpt %0\n\tfstp %%st(0)" \
+                     : "=m"(r)                                                                       \
+                     : "m"(a), "m"(b));                                                              \
+        return r;                                                                                    \
+    }
+NUMTEXT_X87_OPERATOR(+, "fadd")
+NUMTEXT_X87_OPERATOR(-, "fsub")
+NUMTEXT_X87_OPERATOR(*, "fmul")
+NUMTEXT_X87_OPERATOR(/, "fdiv")
+#undef NUMTEXT_X87_OPERATOR
+#else
+inline Extended operator+(Extended a, Extended b) noexcept { return software::Add(a, b); }
+inline Extended operator-(Extended a, Extended b) noexcept { return software::Subtract(a, b); }
+inline Extended operator*(Extended a, Extended b) noexcept { return software::Multiply(a, b); }
+inline Extended operator/(Extended a, Extended b) noexcept { return software::Divide(a, b); }
+#endif
+
+inline Extended& Extended::operator+=(Extended b) noexcept { return *this = *this + b; }
+inline Extended& Extended::operator-=(Extended b) noexcept { return *this = *this - b; }
+inline Extended& Extended::operator*=(Extended b) noexcept { return *this = *this * b; }
+inline Extended& Extended::operator/=(Extended b) noexcept { return *this = *this / b; }
 
 // The Number nearest to `value`, ties to even; beyond the largest Number ±∞
 // with overflow, below the normal range a subnormal or zero (underflow when

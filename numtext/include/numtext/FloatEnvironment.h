@@ -5,13 +5,14 @@
 // operation, division by zero and overflow. Denormal operands, underflow and
 // inexact results are silent.
 //
-// The arithmetic is the software extended format (Extended.h), which records
-// its conditions in the thread's sticky flags and never traps. The code that
-// computes looks at the flags after each step (CheckedStep): the first step
-// that raises a fault flag throws EInvalidOp, EZeroDivide or EOverflow, after
-// the environment has been reset, so the next computation starts as on a fresh
-// start. On x86 the processor's own unit is still loaded with the program's
-// control word at start-up and after every fault, for any code that uses it.
+// The arithmetic is the extended format (Extended.h), which records its
+// conditions in sticky flags and never traps. The code that computes looks at
+// the flags after each step (CheckedStep): the first step that raises a fault
+// flag throws EInvalidOp, EZeroDivide or EOverflow, after the environment has
+// been reset, so the next computation starts as on a fresh start. On x86, whose
+// x87 computes + − × ÷, the unit is loaded with the program's control word at
+// start-up, after every fault and in every thread that computes: its precision
+// and rounding decide those results.
 #pragma once
 
 #include <numtext/Extended.h>
