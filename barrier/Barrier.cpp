@@ -96,7 +96,7 @@ BarrierRate RateFromBarrier(double barrier, const BarrierConditions& conditions)
     const auto apply = [&](CorrectionKind kind, double factor) {
         const double before = rate;
         rate *= factor;
-        result.corrections.push_back({kind, factor, -thermal * std::log(factor), before, rate});
+        result.corrections.push_back({kind, factor, 0.0 - thermal * std::log(factor), before, rate});  // +0 for 1
     };
     apply(CorrectionKind::StandardState, factors.standardState);
     apply(CorrectionKind::Degeneracy, factors.degeneracy);

@@ -22,7 +22,7 @@ Quantity Concerned(const std::function<void()>& compute) {
         return error.Concerns();
     }
     ADD_FAILURE() << "no BarrierError";
-    return Quantity::Unit;
+    return Quantity::Constants;
 }
 
 TEST(Barrier, RateFromBarrierAndBack) {

@@ -128,7 +128,7 @@ TEST(Tunnelling, BadInputIsRefusedByName) {
         } catch (const BarrierError& error) {
             return std::pair(error.Concerns(), error.Message());
         }
-        return std::pair(Quantity::Unit, std::string("no failure"));
+        return std::pair(Quantity::Constants, std::string("no failure"));
     };
     const auto [frequency, frequencyText] = concerns([] { WignerKappa(0, 300); });
     EXPECT_EQ(frequency, Quantity::Frequency) << frequencyText;

@@ -30,7 +30,11 @@ enum class Quantity {
     Radii,
     ReactionDistance,
     Viscosity,
-    Unit,            // an energy or temperature unit
+    EnergyUnit,
+    TemperatureUnit,
+    ViscosityUnit,
+    Tunnelling,      // the model's name
+    Constants,       // the set's name
 };
 
 class BarrierError : public numtext::Exception {
