@@ -174,8 +174,9 @@ std::vector<std::string> Notes(const BarrierRate& rate, char separator) {
         notes.push_back("T = " + Short(c.kelvin, separator) + " K liegt unter der Übergangstemperatur T_c = " +
                         Kelvin(*rate.crossoverKelvin, separator) +
                         ": dort überwiegt das Tunneln durch die Barriere, und " +
-                        (c.tunnelling == TunnellingModel::Wigner ? "die Formel von Wigner" : "ein eindimensionales Eckart-Profil") +
-                        " ist außerhalb seines Gültigkeitsbereichs");
+                        (c.tunnelling == TunnellingModel::Wigner
+                             ? "die Formel von Wigner ist außerhalb ihres Gültigkeitsbereichs"
+                             : "ein eindimensionales Eckart-Profil ist außerhalb seines Gültigkeitsbereichs"));
     if (c.tunnelling == TunnellingModel::Wigner && rate.kappa > 2)
         notes.push_back("κ nach Wigner = " + Digits4(rate.kappa, separator) +
                         " übersteigt 2: die Näherung gilt nur für kleine Korrekturen, hier ist sie außerhalb ihres "
