@@ -17,7 +17,7 @@
 // and after it; the standard state, σ and the tunnelling are always listed (with
 // factor 1 where they change nothing), the diffusion limit where it was asked for.
 //
-//   RateFromBarrier(17.26 kcal/mol, {T = 298.15 K, m = 1})  → k = 1.36e0 /s ... (kB·T/h·e^(−ΔG‡/RT))
+//   RateFromBarrier(17.26 kcal/mol, {T = 298.15 K, m = 1})  → k = kB·T/h·e^(−ΔG‡/RT) = 1.385 /s
 //   RateFromBarrier(ΔG‡, c).k == BarrierFromRate(that k, c).barrier to rounding
 //
 // The inverse runs the same chain backwards (k_obs → the activated k → ÷ κ, σ,
@@ -27,7 +27,7 @@
 // k = ln([A]0·[B]/([B]0·[A]))/(t·([B]0 − [A]0)) with [A] = [A]0(1 − X) and
 // [B] = [B]0 − X·[A]0):
 //   RateFromTime({3600 s, X = 0.5}, order 1) → ln 2/3600 = 1.925e-4 /s
-//   (which ΔG‡ gives t½ = 1 h at 25 °C? BarrierFromRate of that: 93.47 kJ/mol)
+//   (which ΔG‡ gives t½ = 1 h at 25 °C? BarrierFromRate of that: 94.232 kJ/mol)
 //
 // Failures (BarrierError, with the quantity they concern):
 //   ΔG‡ ≤ 0 (Barrier) "ΔG‡ = -1 kJ/mol ist keine Barriere: ΔG‡ muss über 0 liegen"

@@ -16,10 +16,10 @@
 // water's at T (Diffusion.h).
 //
 //   {.barrier = "17,26", .energyUnit = "kcal/mol", .temperature = "25"} → one BarrierRate,
-//   k = 1,385E+00 1/s
+//   k = 1,385 /s
 //
 // Failures: BarrierError for the quantity concerned, its message naming what was
-// typed: "'abc' ist kein gültiger Gleitkommawert", "'J/mol' kennt das Programm
+// typed (numbers in it with the program's separator, numtext::DecimalSeparator()): "'abc' ist kein gültiger Gleitkommawert", "'J/mol' kennt das Programm
 // nicht; möglich: kJ/mol, kcal/mol, Hartree", "Genau eine Angabe von ΔG‡, k,
 // Halbwertszeit oder Zeit bis zum Umsatz", and those of Barrier.h.
 #pragma once
@@ -33,7 +33,7 @@
 namespace barrier {
 
 struct BarrierEntries {
-    std::optional<std::string> barrier, rate, halfLife, time;
+    std::optional<std::string> barrier{}, rate{}, halfLife{}, time{};
     std::optional<std::string> conversion{};  // for time, a fraction (a half-life is 0.5)
     std::vector<std::string> concentrations{};  // [A]0 and optionally [B]0, mol/L
     std::string energyUnit = "kJ/mol";

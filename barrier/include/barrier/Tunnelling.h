@@ -10,7 +10,7 @@
 // Crossover temperature T_c = h·c·ν̃/(2π·kB): below it tunnelling through the
 // barrier dominates over passage near its top, and neither the Wigner expansion
 // nor a one-dimensional barrier is a reliable model.
-//   CrossoverTemperature(986.79) → 225.97 K
+//   CrossoverTemperature(986.79) → 225.96 K
 //
 // The unsymmetric Eckart barrier (Johnston and Heicklen, J. Phys. Chem. 66
 // (1962) 532), fitted to the energies of reactants, transition state and
@@ -36,8 +36,8 @@
 // 50 significant digits (Boost.Multiprecision's cpp_bin_float_50). The result
 // states the bound it reached and whether it needed the multiple precision.
 //
-//   EckartKappa({.alpha1 = 4, .alpha2 = 4}, 8)     → 7.5958…  (Johnston–Heicklen print 7.60)
-//   Eckart(2017.96, {-295.563, -12.7411, -263.7464} kJ/mol in J/mol, 300 K) → 1.1e7
+//   EckartKappa({.alpha1 = 4, .alpha2 = 4}, 8)     → 7.60279  (Johnston–Heicklen print 7.60)
+//   Eckart(2017.96, {-295.563, -12.7411, -263.7464} kJ/mol in J/mol, 300 K) → 1.158110e7
 //   EckartShapeOf(986.79, {0, 3.3, -13.1} kcal/mol in J/mol)
 //       → ΔV1 = 13807 J/mol, ΔV2 = 68618 J/mol, α1 = 7.33, α2 = 36.4
 //
