@@ -3,7 +3,10 @@
 Rate constants from activation parameters with the results of the window to the
 last bit (rate, rate_text, table, parse_number, format_result), and activation
 parameters fitted to measured rate constants as the analysis window and
-`ardelvik-cli fit` fit them (fit, fit_all, read_points).
+`ardelvik-cli fit` fit them (fit, fit_all, read_points); rate constants from a
+computed barrier and back, with the standard state, degeneracy, tunnelling and
+diffusion limit itemised as `ardelvik-cli barrier` gives them (rate_from_barrier,
+barrier_from_rate, kappa_eckart, kappa_wigner).
 
 >>> import ardelvik
 >>> ardelvik.rate_text(1, ["80", "-50", "25"], ",")
@@ -23,6 +26,7 @@ from ._errors import (
 )
 from ._types import Estimate, FTest, GibbsEnergy, Points, TableRow
 from ._core import FitResult, fit, fit_all, format_result, parse_number, rate, rate_text, read_points, table
+from ._core import barrier_from_rate, kappa_eckart, kappa_wigner, rate_from_barrier
 from . import _display, _plot
 
 FitResult.__repr__ = lambda self: f"<ardelvik.FitResult\n{_display.as_text(self)}>"
@@ -33,4 +37,5 @@ FitResult.plot = _plot.plot
 __all__ = [
     "ConversionError", "Error", "InputError", "InvalidOperationError", "MathError", "ZeroDivideError", "Estimate", "FTest", "GibbsEnergy", "Points", "TableRow", "FitResult", "fit", "fit_all",
     "format_result", "parse_number", "rate", "rate_text", "read_points", "table",
+    "barrier_from_rate", "kappa_eckart", "kappa_wigner", "rate_from_barrier",
 ]

@@ -116,3 +116,20 @@ def fit_all(T: ArrayLike, k: ArrayLike, *, u_k: Optional[ArrayLike] = ..., u_k_r
             seed: int = ...) -> List[FitResult]: ...
 def read_points(path: Union[str, os.PathLike], decimal_separator: Optional[str] = ..., *,
                 T_unit: Optional[str] = ..., k_unit: Optional[str] = ...) -> Points: ...
+
+BarrierResult = Dict[str, Any]  # the keys of `ardelvik-cli barrier --format json`
+def rate_from_barrier(dG: ArrayLike, T: ArrayLike, *, dG_unit: str = ..., T_unit: str = ..., molecularity: int = ...,
+                      standard_state: str = ..., sigma: float = ..., tunnel: Literal["none", "wigner", "eckart"] = ...,
+                      frequency: Optional[float] = ..., energies: Optional[Sequence[float]] = ...,
+                      energy_unit: Optional[str] = ..., radii: Optional[Sequence[float]] = ...,
+                      reaction_distance: Optional[float] = ..., viscosity: Union[None, float, str] = ...,
+                      viscosity_unit: str = ..., constants: str = ...) -> BarrierResult: ...
+def barrier_from_rate(k: ArrayLike, T: ArrayLike, *, dG_unit: str = ..., T_unit: str = ..., molecularity: int = ...,
+                      standard_state: str = ..., sigma: float = ..., tunnel: Literal["none", "wigner", "eckart"] = ...,
+                      frequency: Optional[float] = ..., energies: Optional[Sequence[float]] = ...,
+                      energy_unit: Optional[str] = ..., radii: Optional[Sequence[float]] = ...,
+                      reaction_distance: Optional[float] = ..., viscosity: Union[None, float, str] = ...,
+                      viscosity_unit: str = ..., constants: str = ...) -> BarrierResult: ...
+def kappa_wigner(frequency: float, T: ArrayLike, *, T_unit: str = ...) -> Union[float, np.ndarray]: ...
+def kappa_eckart(frequency: float, energies: Sequence[float], T: ArrayLike, *, energy_unit: str = ...,
+                 T_unit: str = ...) -> Union[float, np.ndarray]: ...
