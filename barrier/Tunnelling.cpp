@@ -148,7 +148,7 @@ EckartKappaResult EckartKappa(const EckartShape& shape, double reducedFrequency)
     };
     const double rounding = RoundingBound(shape, reducedFrequency);
     if (rounding < EckartTolerance / 10) {
-        const Integral quick = EckartIntegral<double>(shape, reducedFrequency, 1e-12);
+        const Integral quick = EckartIntegral<double>(shape, reducedFrequency, 1e-11);
         const double bound = quick.relativeError + rounding;
         if (std::isfinite(quick.value) && bound <= EckartTolerance) return {quick.value, bound, false};
     }

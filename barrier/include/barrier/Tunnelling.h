@@ -29,7 +29,7 @@
 // so neither e^(βΔV1) nor a cosh overflows while κ itself does not.
 //
 // The integral is split at the barrier top: tanh-sinh quadrature below it,
-// exp-sinh above it (Boost.Math, adaptive, each to 1e-12). In doubles the
+// exp-sinh above it (Boost.Math, adaptive, each to 1e-11). In doubles the
 // integrand carries a rounding error of a few units of 2^−53 times the size of
 // the exponents (β·ΔV1, A + B, D); where that bound and the quadrature's error
 // estimate together could exceed 1e-10 of κ, the integral is computed again in
