@@ -49,6 +49,31 @@ constexpr std::array<std::pair<std::string_view, double>, 4> TimeUnits{{
 
 }  // namespace
 
+std::string_view QuantityId(Quantity quantity) noexcept {
+    switch (quantity) {
+        case Quantity::Barrier: return "dG";
+        case Quantity::Rate: return "k";
+        case Quantity::Time: return "time";
+        case Quantity::Conversion: return "conversion";
+        case Quantity::Concentrations: return "concentrations";
+        case Quantity::Temperature: return "T";
+        case Quantity::Molecularity: return "molecularity";
+        case Quantity::StandardState: return "standard_state";
+        case Quantity::Degeneracy: return "sigma";
+        case Quantity::Frequency: return "frequency";
+        case Quantity::Energies: return "energies";
+        case Quantity::Radii: return "radii";
+        case Quantity::ReactionDistance: return "reaction_distance";
+        case Quantity::Viscosity: return "viscosity";
+        case Quantity::EnergyUnit: return "energy_unit";
+        case Quantity::TemperatureUnit: return "T_unit";
+        case Quantity::ViscosityUnit: return "viscosity_unit";
+        case Quantity::Tunnelling: return "tunnel";
+        case Quantity::Constants: return "constants";
+    }
+    return "";
+}
+
 std::optional<EnergyUnit> EnergyUnitByText(std::string_view text) { return Lookup(EnergyNames, text); }
 
 std::string_view EnergyUnitName(EnergyUnit unit) noexcept {

@@ -22,31 +22,12 @@ namespace py = pybind11;
 namespace pyardelvik {
 namespace {
 
-// The keyword each quantity is passed as.
+// The keyword each quantity is passed as; ΔG‡ in barrier_from_rate is its k,
+// and both units are dG_unit or energy_unit.
 std::string KeywordOf(barrier::Quantity quantity, bool fromRate) {
-    using barrier::Quantity;
-    switch (quantity) {
-        case Quantity::Barrier: return fromRate ? "k" : "dG";
-        case Quantity::Rate: return "k";
-        case Quantity::Time: return "time";
-        case Quantity::Conversion: return "conversion";
-        case Quantity::Concentrations: return "concentrations";
-        case Quantity::Temperature: return "T";
-        case Quantity::Molecularity: return "molecularity";
-        case Quantity::StandardState: return "standard_state";
-        case Quantity::Degeneracy: return "sigma";
-        case Quantity::Frequency: return "frequency";
-        case Quantity::Energies: return "energies";
-        case Quantity::Radii: return "radii";
-        case Quantity::ReactionDistance: return "reaction_distance";
-        case Quantity::Viscosity: return "viscosity";
-        case Quantity::EnergyUnit: return "dG_unit/energy_unit";
-        case Quantity::TemperatureUnit: return "T_unit";
-        case Quantity::ViscosityUnit: return "viscosity_unit";
-        case Quantity::Tunnelling: return "tunnel";
-        case Quantity::Constants: return "constants";
-    }
-    return "";
+    if (quantity == barrier::Quantity::Barrier && fromRate) return "k";
+    if (quantity == barrier::Quantity::EnergyUnit) return "dG_unit/energy_unit";
+    return std::string(barrier::QuantityId(quantity));
 }
 
 // A number as the core reads an entry: its shortest text reads back as the same double.

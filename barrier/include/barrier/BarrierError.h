@@ -37,6 +37,13 @@ enum class Quantity {
     Constants,       // the set's name
 };
 
+// The quantity's name as the Python keywords and the page's fields take it:
+// "dG", "k", "time", "conversion", "concentrations", "T", "molecularity",
+// "standard_state", "sigma", "frequency", "energies", "radii",
+// "reaction_distance", "viscosity", "energy_unit", "T_unit", "viscosity_unit",
+// "tunnel", "constants".
+std::string_view QuantityId(Quantity quantity) noexcept;
+
 class BarrierError : public numtext::Exception {
 public:
     BarrierError(Quantity quantity, std::string detail) : numtext::Exception(std::move(detail)), quantity_(quantity) {}
