@@ -3,21 +3,24 @@
 // (#rechner, the default, or #analyse), each one click from the other.
 import createCore from './ardelvik-core.mjs';
 import { buildAnalysis } from './analysis.js';
+import { buildBarrier } from './barrier.js';
 import { buildCalculator } from './calculator.js';
 import { setUpFailureDialog } from './failureDialog.js';
 import { initialSeparator, keepSeparator } from './separator.js';
 
-const Pages = { '#rechner': 'rechner', '#analyse': 'analyse' };
+const Pages = { '#rechner': 'rechner', '#analyse': 'analyse', '#barriere': 'barriere' };
 
 // The analysis is built when first shown: the calculator comes up without
 // waiting for its table and plots.
 let analysis = null;
 let buildAnalysisOnce = () => {};
+let buildBarrierOnce = () => {};
 
 function showPage() {
   const shown = Pages[location.hash] ?? 'rechner';
   for (const id of Object.values(Pages)) document.getElementById(id).hidden = id !== shown;
   if (shown === 'analyse') buildAnalysisOnce();  // shown first, so the plots take its width
+  if (shown === 'barriere') buildBarrierOnce();
   for (const link of document.querySelectorAll('nav a'))
     if (link.hash === `#${shown}`) link.setAttribute('aria-current', 'page');
     else link.removeAttribute('aria-current');
@@ -32,6 +35,8 @@ async function start() {
   setUpFailureDialog();
   buildCalculator(core, getSeparator);
   buildAnalysisOnce = () => { analysis ??= buildAnalysis(core, getSeparator); };
+  let barrier = null;
+  buildBarrierOnce = () => { barrier ??= buildBarrier(core, getSeparator); };
   separatorChoice.addEventListener('change', () => {
     keepSeparator(separatorChoice.value);
     analysis?.refit();
