@@ -5,6 +5,8 @@
 #include <barrier/BarrierEntries.h>
 #include <barrier/Tunnelling.h>
 
+#include <HelpExample.h>
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -37,17 +39,7 @@ void EckartCurveOf100(benchmark::State& state) {
 BENCHMARK(EckartCurveOf100)->Unit(benchmark::kMillisecond);
 
 void HelpExampleFromTexts(benchmark::State& state) {
-    const barrier::BarrierEntries entries{.barrier = "17.26",
-                                          .energyUnit = "kcal/mol",
-                                          .temperature = "25",
-                                          .molecularity = "2",
-                                          .standardState = "1atm",
-                                          .degeneracy = "3",
-                                          .tunnelling = "eckart",
-                                          .frequency = "986.79",
-                                          .energies = {"0", "3.3", "-13.1"},
-                                          .radii = {"2.59", "2.71"},
-                                          .viscosity = "0.891"};
+    const barrier::BarrierEntries entries = barrier::HelpExample('.');
     for (auto _ : state) benchmark::DoNotOptimize(barrier::ComputeEntries(entries, '.'));
 }
 BENCHMARK(HelpExampleFromTexts)->Unit(benchmark::kMicrosecond);

@@ -3,6 +3,9 @@
 #include <barrier/BarrierEntries.h>
 #include <barrier/BarrierError.h>
 #include <barrier/BarrierText.h>
+
+#include "HelpExample.h"
+
 #include <numtext/NumberText.h>
 
 #include <gtest/gtest.h>
@@ -17,20 +20,7 @@ testing::AssertionResult Holds(const std::string& text, const std::string& part)
     return testing::AssertionFailure() << "\"" << part << "\" is not in:\n" << text;
 }
 
-// The example of `ardelvik-cli barrier --help`.
-BarrierEntries Example() {
-    return {.barrier = "17,26",
-            .energyUnit = "kcal/mol",
-            .temperature = "25",
-            .molecularity = "2",
-            .standardState = "1atm",
-            .degeneracy = "3",
-            .tunnelling = "eckart",
-            .frequency = "986,79",
-            .energies = {"0", "3,3", "-13,1"},
-            .radii = {"2,59", "2,71"},
-            .viscosity = "0,891"};
-}
+BarrierEntries Example() { return HelpExample(','); }
 
 TEST(BarrierEntries, ExampleIsTheProductOfItsFactors) {
     const BarrierComputation c = ComputeEntries(Example(), ',');
