@@ -101,9 +101,15 @@ std::string Header(const BarrierRate& rate, EnergyUnit unit, char separator) {
            std::to_string(c.molecularity) + "\n";
 }
 
+// k, and for bimolecular and termolecular steps also per molecule, the unit gas
+// kinetics quotes: 1 L/(mol·s) = 1000/N_A cm³/(molecule·s).
 std::string KText(const BarrierRate& rate, char separator) {
-    return "k = " + Scientific(rate.rate, separator) + " " + std::string(RateUnitName(rate.conditions.molecularity)) +
-           (rate.conditions.molecularity > 1 ? ", Standardzustand 1 mol/L" : "");
+    const int m = rate.conditions.molecularity;
+    std::string text = "k = " + Scientific(rate.rate, separator) + " " + std::string(RateUnitName(m));
+    if (m == 1) return text;
+    const double perMolecule = rate.rate * std::pow(1000 / Avogadro, m - 1);
+    return text + ", Standardzustand 1 mol/L\n  = " + Scientific(perMolecule, separator) +
+           (m == 2 ? " cm³/(Molekül·s)" : " cm⁶/(Molekül²·s)");
 }
 
 std::string JsonObject(const BarrierRate& rate, EnergyUnit unit, bool withConstants) {

@@ -38,7 +38,8 @@ TEST(BarrierEntries, ExampleIsTheProductOfItsFactors) {
     EXPECT_TRUE(Holds(text, "\nStandardzustand 1 atm → 1 mol/L "));
     EXPECT_TRUE(Holds(text, "   24,47    -1,894           1,385E+00   3,390E+01\n"));
     EXPECT_TRUE(Holds(text, "Entartung σ = 3 "));
-    EXPECT_TRUE(Holds(text, "k = 2,535E+02 L/(mol·s), Standardzustand 1 mol/L\n"));
+    EXPECT_TRUE(Holds(text, "k = 2,535E+02 L/(mol·s), Standardzustand 1 mol/L\n  = 4,210E-19 cm³/(Molekül·s)\n"))
+        << "the unit of gas kinetics beside it";
     EXPECT_TRUE(Holds(text, "T_c = 225,96 K\n"));
     EXPECT_TRUE(Holds(text, "Eckart-Integral auf 1e-10 genau"));
 

@@ -16,6 +16,7 @@
 //   Diffusionsgrenze (Collins–Kimball)  …                            (where asked)
 //
 //   k = 2,535E+02 L/(mol·s), Standardzustand 1 mol/L
+//     = 4,210E-19 cm³/(Molekül·s)
 //   κ = 2,493
 //   T_c = 225,97 K
 //   Hinweise                            (where there are some)
