@@ -18,16 +18,16 @@
 //   k = 2,535E+02 L/(mol·s), Standardzustand 1 mol/L
 //     = 4,210E-19 cm³/(Molekül·s)
 //   κ = 2,493
-//   T_c = 225,97 K
+//   T_c = 225,96 K
 //   Hinweise                            (where there are some)
 //   Eckart-Integral auf 1e-10 genau (Fehlerschranke 2,3e-13), in doppelter Genauigkeit
-//   T = 200 K liegt unter der Übergangstemperatur T_c = 225,97 K: …
+//   T = 200 K liegt unter der Übergangstemperatur T_c = 225,96 K: …
 // text, several temperatures: the same header, then one row per T (T, k, κ and each
 // factor), the notes of every T that has some.
 // columns: a header row, then one row per temperature, every number in full.
 // JSON: {"constants": "codata2018", "T": 298.15, "dG": 17.26, "energyUnit": "kcal/mol",
 //   "standardState": "1 atm", "molecularity": 2, "k": 253.5, "kUnit": "L/(mol·s)",
-//   "kStandardState": "1 mol/L", "kappa": 2.493, "crossoverT": 225.97 (or null),
+//   "kStandardState": "1 mol/L", "kappa": 2.493, "crossoverT": 225.96 (or null),
 //   "corrections": [{"name": "standardState", "factor": 24.47, "dG": -1.894,
 //   "kBefore": …, "kAfter": …}, …], "notes": ["…"]}; for several temperatures
 //   {"constants": "codata2018", "results": [that object without "constants", …]}.

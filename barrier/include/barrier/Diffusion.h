@@ -5,7 +5,7 @@
 // Collins–Kimball: k_obs = k·k_D/(k + k_D) for the activated rate constant k
 // k_D in L/(mol·s), radii in m, η in Pa·s.
 //
-//   DiffusionLimit({2.59e-10, 2.71e-10, none, 0.891e-3}, 298.15) → 7.42e9 L/(mol·s)
+//   DiffusionLimit({2.59e-10, 2.71e-10, none, 0.891e-3}, 298.15) → 7.423e9 L/(mol·s)
 //   (equal radii: k_D = 8RT/(3η), independent of the radius: 7.42e9 in water at 25 °C)
 //   CollinsKimball(1e10, 7.42e9) → 4.26e9
 //

@@ -39,7 +39,7 @@
 //   EckartKappa({.alpha1 = 4, .alpha2 = 4}, 8)     → 7.60279  (Johnston–Heicklen print 7.60)
 //   Eckart(2017.96, {-295.563, -12.7411, -263.7464} kJ/mol in J/mol, 300 K) → 1.158110e7
 //   EckartShapeOf(986.79, {0, 3.3, -13.1} kcal/mol in J/mol)
-//       → ΔV1 = 13807 J/mol, ΔV2 = 68618 J/mol, α1 = 7.33, α2 = 36.4
+//       → ΔV1 = 13807 J/mol, ΔV2 = 68618 J/mol, α1 = 7.349, α2 = 36.52
 //
 // Failures (BarrierError):
 //   a frequency ≤ 0 in magnitude, or not finite      → Quantity::Frequency
