@@ -1,5 +1,6 @@
 #include "Program.h"
 
+#include "BarrierCommand.h"
 #include "BatchCommand.h"
 #include "FitCommand.h"
 #include "GermanTexts.h"
@@ -97,6 +98,7 @@ int RunProgram(std::vector<std::string> arguments, FitFileWriter writeFitFiles) 
     commands.push_back(std::make_unique<BatchCommand>(program));
     commands.push_back(std::make_unique<FitCommand>(program, writeFitFiles));
     commands.push_back(std::make_unique<TracesCommand>(program));
+    commands.push_back(std::make_unique<BarrierCommand>(program));
 
     try {
         ParseArguments(program, WithEmptyValuesSplit(arguments));

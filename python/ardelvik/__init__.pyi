@@ -205,3 +205,19 @@ def fit_traces(source: Union[str, os.PathLike, Sequence[Union[str, os.PathLike]]
                time_unit: Optional[str] = ..., dead_time: float = ..., fraction: float = ..., global_fit: bool = ...,
                heat_capacity: bool = ..., constants: ConstantsName = ...,
                decimal_separator: Optional[str] = ...) -> TracesResult: ...
+BarrierResult = Dict[str, Any]  # the keys of `ardelvik-cli barrier --format json`
+def rate_from_barrier(dG: ArrayLike, T: ArrayLike, *, dG_unit: str = ..., T_unit: str = ..., molecularity: int = ...,
+                      standard_state: str = ..., sigma: float = ..., tunnel: Literal["none", "wigner", "eckart"] = ...,
+                      frequency: Optional[float] = ..., energies: Optional[Sequence[float]] = ...,
+                      energy_unit: Optional[str] = ..., radii: Optional[Sequence[float]] = ...,
+                      reaction_distance: Optional[float] = ..., viscosity: Union[None, float, str] = ...,
+                      viscosity_unit: str = ..., constants: str = ...) -> BarrierResult: ...
+def barrier_from_rate(k: ArrayLike, T: ArrayLike, *, dG_unit: str = ..., T_unit: str = ..., molecularity: int = ...,
+                      standard_state: str = ..., sigma: float = ..., tunnel: Literal["none", "wigner", "eckart"] = ...,
+                      frequency: Optional[float] = ..., energies: Optional[Sequence[float]] = ...,
+                      energy_unit: Optional[str] = ..., radii: Optional[Sequence[float]] = ...,
+                      reaction_distance: Optional[float] = ..., viscosity: Union[None, float, str] = ...,
+                      viscosity_unit: str = ..., constants: str = ...) -> BarrierResult: ...
+def kappa_wigner(frequency: float, T: ArrayLike, *, T_unit: str = ...) -> Union[float, np.ndarray]: ...
+def kappa_eckart(frequency: float, energies: Sequence[float], T: ArrayLike, *, energy_unit: str = ...,
+                 T_unit: str = ...) -> Union[float, np.ndarray]: ...

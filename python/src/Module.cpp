@@ -1,5 +1,6 @@
 // The extension module ardelvik._core; the package ardelvik (ardelvik/__init__.py)
 // is its public face.
+#include "Barrier.h"
 #include "Faults.h"
 #include "Fits.h"
 #include "PointsFile.h"
@@ -13,4 +14,5 @@ PYBIND11_MODULE(_core, module) {
     pyardelvik::BindFits(module);
     pyardelvik::BindReadPoints(module);
     pyardelvik::BindTraces(module);
+    pyardelvik::BindBarrier(module);
 }

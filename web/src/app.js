@@ -3,13 +3,14 @@
 // (#rechner, the default, or #analyse), each one click from the other.
 import createCore from './ardelvik-core.mjs';
 import { buildAnalysis } from './analysis.js';
+import { buildBarrier } from './barrier.js';
 import { buildCalculator } from './calculator.js';
 import { setUpFailureDialog, showFailure } from './failureDialog.js';
 import { CoreFailure } from './guardedCore.js';
 import { initialSeparator, keepSeparator } from './separator.js';
 import { buildTraces } from './traces.js';
 
-const Pages = { '#rechner': 'rechner', '#analyse': 'analyse', '#messkurven': 'messkurven' };
+const Pages = { '#rechner': 'rechner', '#analyse': 'analyse', '#messkurven': 'messkurven', '#barriere': 'barriere' };
 
 // The analysis is built when first shown: the calculator comes up without
 // waiting for its table and plots.
@@ -17,12 +18,14 @@ let analysis = null;
 let buildAnalysisOnce = () => {};
 let tracesPage = null;
 let buildTracesOnce = () => {};
+let buildBarrierOnce = () => {};
 
 function showPage() {
   const shown = Pages[location.hash] ?? 'rechner';
   for (const id of Object.values(Pages)) document.getElementById(id).hidden = id !== shown;
   if (shown === 'analyse') buildAnalysisOnce();  // shown first, so the plots take its width
   if (shown === 'messkurven') buildTracesOnce();
+  if (shown === 'barriere') buildBarrierOnce();
   for (const link of document.querySelectorAll('nav a'))
     if (link.hash === `#${shown}`) link.setAttribute('aria-current', 'page');
     else link.removeAttribute('aria-current');
@@ -38,6 +41,8 @@ async function start() {
   buildCalculator(core, getSeparator);
   buildAnalysisOnce = () => { analysis ??= buildAnalysis(core, separatorChoice); };
   buildTracesOnce = () => { tracesPage ??= buildTraces(core, getSeparator); };
+  let barrier = null;
+  buildBarrierOnce = () => { barrier ??= buildBarrier(core, getSeparator); };
   separatorChoice.addEventListener('change', () => {
     keepSeparator(separatorChoice.value);
     tracesPage?.refit();
