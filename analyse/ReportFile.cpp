@@ -41,7 +41,7 @@ void WriteWindowReport(const WindowReport& report, const QString& path) {
                               .fit = *fit.result,
                               .plot = std::move(plot),
                               .decimalSeparator = separator},
-                             path, KeepingTableFile(form.FileName()));
+                             path, KeepingTableFile(report.tableFile));
 }
 
 QString WithPdfEnding(const QString& path) {
