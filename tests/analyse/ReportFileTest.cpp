@@ -120,7 +120,7 @@ private slots:
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &full), 0);
         QString failure;
         try {
-            WriteWindowReport(*form, path);
+            WriteWindowReport(form->Report(), path);
         } catch (const numtext::Exception& error) {
             failure = QString::fromStdString(error.Message());
         }
@@ -132,7 +132,7 @@ private slots:
         const QString table = Path(QStringLiteral("messwerte.pdf"));
         QVERIFY(QFile::rename(Path(QStringLiteral("messwerte.csv")), table));
         form->OpenFile(table);
-        QVERIFY_THROWS_EXCEPTION(numtext::Exception, WriteWindowReport(*form, table));
+        QVERIFY_THROWS_EXCEPTION(numtext::Exception, WriteWindowReport(form->Report(), table));
         QVERIFY(QFile(table).size() < 100);  // still the table's text
     }
 
