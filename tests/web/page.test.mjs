@@ -295,7 +295,7 @@ describe('analysis', () => {
     assert.equal(await summary(), '2 Messpunkte im Fit');
     await typeInto(page, '#rate-unit', 'kg/s');
     await settled();
-    assert.match(await textOf(page, '#status'), /^'kg\/s' ist keine Einheit von k; bekannt: /);
+    assert.match(await textOf(page, '#status'), /^Einheit von k: 'kg\/s' kennt das Programm nicht; möglich: /);
     await typeInto(page, '#rate-unit', '1/min');
     assert.equal(await summary(), '2 Messpunkte im Fit');
   });
@@ -380,7 +380,7 @@ describe('input from elsewhere: other separators, markup, hostile and large', ()
     assert.ok(status.length < 1000 && status.startsWith("Zeile 1, Spalte 1: 'xxx") && status.includes(' … '), status.slice(0, 80));
     await typeInto(page, '#rate-unit', markup);
     await settled(page);
-    assert.match(await textOf(page, '#status'), /^'<img src=x onerror="window.hacked=1"><b>fett<\/b>' ist keine Einheit von k/);
+    assert.match(await textOf(page, '#status'), /^Einheit von k: '<img src=x onerror="window.hacked=1"><b>fett<\/b>' kennt das Programm nicht/);
     await page.keyboard.down('Control');
     await page.keyboard.press('KeyZ');  // the rows with the markup drawn again
     await page.keyboard.up('Control');
