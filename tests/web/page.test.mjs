@@ -417,6 +417,12 @@ describe('input from elsewhere: other separators, markup, hostile and large', ()
     await page.$eval('.table-scroll', (scroller) => { scroller.scrollTop = scroller.scrollHeight; });
     await page.waitForSelector('#measurements tbody tr[data-row="4999"]');
     assert.equal(await page.$eval('#measurements tbody tr[data-row="4999"] input', (input) => input.value), rows[4999].split('\t')[0]);
+    const printed = (event) => page.evaluate((name) => {
+      window.dispatchEvent(new Event(name));
+      return document.querySelectorAll('#measurements tbody tr[data-row]').length;
+    }, event);
+    assert.equal(await printed('beforeprint'), 5000, 'a report prints the table whole');
+    assert.ok(await printed('afterprint') < 100, 'and then the rows in view again');
 
     await open(page, 'riesig.csv', `T;k\n${'50;1e-3\n'.repeat(1.4e6)}`);
     await page.waitForSelector('#failure[open]');
