@@ -4,16 +4,11 @@
 //   node coreApi.test.mjs <site folder> <x86-reference.json>
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import path from 'node:path';
 import { test } from 'node:test';
-import { pathToFileURL } from 'node:url';
+import { loadSiteCore } from './siteCore.mjs';
 
 const [site, referenceFile] = process.argv.slice(2);
-const { default: createCore } = await import(pathToFileURL(path.resolve(site, 'ardelvik-core.mjs')));
-// The module's loader for node looks for its folder in __dirname, which an ES
-// module lacks; handing it the wasm's bytes spares it the look.
-globalThis.__dirname = path.resolve(site);
-const core = await createCore({ wasmBinary: readFileSync(path.resolve(site, 'ardelvik-core.wasm')) });
+const core = await loadSiteCore(site);
 const reference = JSON.parse(readFileSync(referenceFile, 'utf8'));
 
 // Bits, not values: -0 and 0 differ, and NaN equals NaN.
@@ -170,8 +165,8 @@ test('a point\'s text names T and k in the table\'s units, and whether it is in 
 test('an unknown method or constants name is refused by name', () => {
   const table = tableOf(rowsOf(reference.dithionate, ','), ',');
   assert.equal(fitOf(table, { method: 'relativ' }).failure,
-    "'relativ' ist kein Verfahren; bekannt: eyring, gibbs, nonlinear, relative, arrhenius, heat-capacity");
-  assert.match(fitOf(table, { method: 'eyring', constants: 'codata' }).failure, /^'codata' sind keine Konstanten; bekannt: /);
+    "Verfahren: 'relativ' gibt es nicht; möglich: eyring, gibbs, nonlinear, relative, arrhenius, heat-capacity");
+  assert.equal(fitOf(table, { method: 'eyring', constants: 'codata' }).failure, "Konstanten: 'codata' gibt es nicht; möglich: ardelvik, codata2018");
 });
 
 test('every edit is one undo step, typing in one cell included', () => {
@@ -214,7 +209,7 @@ test('cells are read in the table\'s units, and a unit the core does not know sa
     [{ ...DefaultUnits, temperature: 'K' }, [row('0', '1'), row('300', '2')], '1 Messpunkt im Fit; 1 ungültige Zeile nicht im Fit: 1', '0 K is no temperature'],
     [{ ...DefaultUnits, rate: '1/min' }, [row('50', '6'), row('60', '12')], '2 Messpunkte im Fit', 'another unit of k'],
     [{ ...DefaultUnits, relative: true }, [row('50', '1e-3', '5'), row('60', '2e-3', '5 %')], '2 Messpunkte im Fit', 'u(k) in %'],
-    [{ ...DefaultUnits, rate: 'kg/s' }, [row('50', '1')], /^'kg\/s' ist keine Einheit von k; bekannt: /, 'not a unit of k'],
+    [{ ...DefaultUnits, rate: 'kg/s' }, [row('50', '1')], /^Einheit von k: 'kg\/s' kennt das Programm nicht; möglich: /, 'not a unit of k'],
   ];
   for (const [units, rows, expected, reason] of cases) {
     if (expected instanceof RegExp) {

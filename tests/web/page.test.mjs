@@ -295,7 +295,7 @@ describe('analysis', () => {
     assert.equal(await summary(), '2 Messpunkte im Fit');
     await typeInto(page, '#rate-unit', 'kg/s');
     await settled();
-    assert.match(await textOf(page, '#status'), /^'kg\/s' ist keine Einheit von k; bekannt: /);
+    assert.match(await textOf(page, '#status'), /^Einheit von k: 'kg\/s' kennt das Programm nicht; möglich: /);
     await typeInto(page, '#rate-unit', '1/min');
     assert.equal(await summary(), '2 Messpunkte im Fit');
   });
@@ -380,7 +380,7 @@ describe('input from elsewhere: other separators, markup, hostile and large', ()
     assert.ok(status.length < 1000 && status.startsWith("Zeile 1, Spalte 1: 'xxx") && status.includes(' … '), status.slice(0, 80));
     await typeInto(page, '#rate-unit', markup);
     await settled(page);
-    assert.match(await textOf(page, '#status'), /^'<img src=x onerror="window.hacked=1"><b>fett<\/b>' ist keine Einheit von k/);
+    assert.match(await textOf(page, '#status'), /^Einheit von k: '<img src=x onerror="window.hacked=1"><b>fett<\/b>' kennt das Programm nicht/);
     await page.keyboard.down('Control');
     await page.keyboard.press('KeyZ');  // the rows with the markup drawn again
     await page.keyboard.up('Control');
@@ -417,6 +417,12 @@ describe('input from elsewhere: other separators, markup, hostile and large', ()
     await page.$eval('.table-scroll', (scroller) => { scroller.scrollTop = scroller.scrollHeight; });
     await page.waitForSelector('#measurements tbody tr[data-row="4999"]');
     assert.equal(await page.$eval('#measurements tbody tr[data-row="4999"] input', (input) => input.value), rows[4999].split('\t')[0]);
+    const printed = (event) => page.evaluate((name) => {
+      window.dispatchEvent(new Event(name));
+      return document.querySelectorAll('#measurements tbody tr[data-row]').length;
+    }, event);
+    assert.equal(await printed('beforeprint'), 5000, 'a report prints the table whole');
+    assert.ok(await printed('afterprint') < 100, 'and then the rows in view again');
 
     await open(page, 'riesig.csv', `T;k\n${'50;1e-3\n'.repeat(1.4e6)}`);
     await page.waitForSelector('#failure[open]');

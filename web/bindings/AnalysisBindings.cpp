@@ -291,13 +291,20 @@ private:
 
     // The request's choices into the document, or why one is refused.
     std::optional<std::string> Choose(const val& request) {
-        const std::string methodName = request["method"].as<std::string>();
-        const std::optional<analysis::Method> method = analysis::MethodByName(methodName);
-        if (!method) return "'" + methodName + "' ist kein Verfahren; bekannt: " + web::KnownMethods();
-        const std::string constantsName = request["constants"].as<std::string>();
-        const analysis::Constants* constants = analysis::ConstantsByName(constantsName);
-        if (!constants) return "'" + constantsName + "' sind keine Konstanten; bekannt: ardelvik, codata2018";
-        document_.ChooseMethod(*method);
+        // The core names the text and the known names; the page adds which choice it is.
+        analysis::Method method;
+        const analysis::Constants* constants;
+        try {
+            method = analysis::MethodNamed(request["method"].as<std::string>());
+        } catch (const analysis::InputError& failure) {
+            return "Verfahren: " + failure.Message();
+        }
+        try {
+            constants = &analysis::ConstantsNamed(request["constants"].as<std::string>());
+        } catch (const analysis::InputError& failure) {
+            return "Konstanten: " + failure.Message();
+        }
+        document_.ChooseMethod(method);
         document_.ChooseConstants(*constants);
         document_.SetGibbsTemperature(request["gibbsCelsius"].as<std::string>());
         if (const val monteCarlo = request["monteCarlo"]; !monteCarlo.isUndefined())

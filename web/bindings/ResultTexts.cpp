@@ -152,12 +152,6 @@ std::string CopiedText(const MethodFit& fit, const analysis::DocumentPoints& poi
     return text;
 }
 
-std::string KnownMethods() {
-    std::vector<std::string> names;
-    for (Method method : analysis::AllMethods) names.emplace_back(analysis::MethodName(method));
-    return Join(names, ", ");
-}
-
 std::string MethodTitle(Method method) { return Title(method, analysis::InfoOf(method).description); }
 
 std::string PointsSummary(const analysis::DocumentPoints& points) {

@@ -30,9 +30,6 @@ using MethodFit = analysis::MethodFit;
 using analysis::FitLegend;
 using analysis::ShortText;
 
-// The methods' names, for a message: "eyring, gibbs, nonlinear, relative, arrhenius, heat-capacity".
-std::string KnownMethods();
-
 std::string MethodTitle(analysis::Method method);
 std::string PointsSummary(const analysis::DocumentPoints& points);
 std::string MethodResultText(const std::vector<MethodFit>& fits, analysis::Method method, char separator);

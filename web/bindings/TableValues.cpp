@@ -1,7 +1,6 @@
 #include "TableValues.h"
 
 #include <analysis/InputError.h>
-#include <numtext/QuotedText.h>
 
 namespace web {
 
@@ -19,23 +18,17 @@ val RowValue(const analysis::MeasurementRow& row) {
 
 UnitsOrMessage UnitsOf(const val& units) {
     UnitsOrMessage result;
-    const std::string temperature = units["temperature"].as<std::string>();
-    const std::string rate = units["rate"].as<std::string>();
-    const auto temperatureUnit = analysis::TemperatureUnitByText(temperature);
-    std::optional<analysis::RateUnit> rateUnit;
-    try {
-        rateUnit = analysis::RateUnitByText(rate);
-    } catch (const analysis::InputError& tooDeep) {
-        result.message = tooDeep.Message();
-        return result;
-    }
-    if (!temperatureUnit)
-        result.message = numtext::Quoted(temperature) + " ist keine Einheit von T; bekannt: "
-                         + std::string(analysis::KnownTemperatureUnits());
-    else if (!rateUnit)
-        result.message = numtext::Quoted(rate) + " ist keine Einheit von k; bekannt: " + std::string(analysis::KnownRateUnits());
-    else
-        result.units = {*temperatureUnit, *rateUnit, units["relative"].as<bool>()};
+    // The core names the text and the known units; the page adds which field it is.
+    const auto named = [&](const char* field, auto read) {
+        try {
+            read();
+        } catch (const analysis::InputError& failure) {
+            if (result.message.empty()) result.message = std::string(field) + failure.Message();
+        }
+    };
+    named("Einheit von T: ", [&] { result.units.temperature = analysis::TemperatureUnitNamed(units["temperature"].as<std::string>()); });
+    named("Einheit von k: ", [&] { result.units.rate = analysis::RateUnitNamed(units["rate"].as<std::string>()); });
+    result.units.relativeRateUncertainty = units["relative"].as<bool>();
     return result;
 }
 

@@ -24,7 +24,7 @@ struct UnitsOrMessage {
 };
 
 // A unit text the core does not know:
-//   "'kg/s' ist keine Einheit von k; bekannt: …"
+//   "Einheit von k: 'kg/s' kennt das Programm nicht; möglich: 1/s, 1/min, …"
 UnitsOrMessage UnitsOf(const emscripten::val& units);
 emscripten::val UnitsValue(const analysis::MeasurementUnits& units);
 

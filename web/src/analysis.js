@@ -168,6 +168,8 @@ export function buildAnalysis(core, separatorChoice) {
   };
   byId('copy-results').addEventListener('click', copyResults);
   byId('print').addEventListener('click', () => window.print());
+  window.addEventListener('beforeprint', () => { byId('print-note').textContent = table.printing(true); });
+  window.addEventListener('afterprint', () => { byId('print-note').textContent = table.printing(false); });
 
   byId('open-file').addEventListener('click', async () => {
     const file = await chooseFile(byId('file-input'));

@@ -13,6 +13,7 @@ const Columns = [
   { key: 'ut', header: 'u(T)' },
 ];
 const Overscan = 8;  // rows drawn beyond those seen, so a short scroll shows no gap
+const PrintedRows = 5000;  // a report prints the table whole up to this many rows
 
 export class MeasurementTable {
   #table;
@@ -25,6 +26,7 @@ export class MeasurementTable {
   #rowHeight = 0;       // px, measured from a drawn row
   #lastRow = null;      // the row last focused: the one a button acts on when reached by Tab
   #drawScheduled = false;
+  #printing = false;
 
   constructor(table, core, { onChange, onStatus, onFailure }) {
     this.#table = table;
@@ -41,6 +43,15 @@ export class MeasurementTable {
   }
 
   get rowCount() { return this.#core.rowCount(); }
+
+  // For a report: every row up to PrintedRows in the page, and the text saying
+  // which rows are printed when there are more; then the rows in view again.
+  printing(on) {
+    this.#printing = on;
+    this.draw();
+    const rows = this.rowCount - 1;  // without the row to type into
+    return on && rows > PrintedRows ? `Gedruckt sind die Zeilen 1 bis ${PrintedRows} von ${rows}.` : '';
+  }
 
   undo() { if (this.#core.undo()) this.#changed(); }
   redo() { if (this.#core.redo()) this.#changed(); }
@@ -114,8 +125,8 @@ export class MeasurementTable {
     const count = this.rowCount;
     const height = this.#rowHeight || 30;
     const seen = Math.ceil((this.#scroller.clientHeight || 400) / height) + 2 * Overscan;
-    const first = Math.max(0, Math.min(count - 1, Math.floor(this.#scroller.scrollTop / height) - Overscan));
-    const last = Math.min(count, first + seen);
+    const first = this.#printing ? 0 : Math.max(0, Math.min(count - 1, Math.floor(this.#scroller.scrollTop / height) - Overscan));
+    const last = this.#printing ? Math.min(count, PrintedRows) : Math.min(count, first + seen);
 
     const [top, bottom] = this.#spacers();
     const focused = this.#focusedCell();

@@ -1,0 +1,52 @@
+// The site's runner of the conformance corpus: every case's bytes opened as the
+// page opens a file (the site's module, AnalysisTable.open, under the answer's
+// usual decimal separator), and what the page then shows compared with the
+// answer: the refusal, or the separator, units, notes, rows as typed, the bad
+// cells' messages in row order, the points fitted and left out, and the
+// relative fit to the bit or its failure.
+//   node site.test.mjs <site folder> <cases folder>
+import assert from 'node:assert/strict';
+import { readdirSync, readFileSync } from 'node:fs';
+import path from 'node:path';
+import { test } from 'node:test';
+import { loadSiteCore } from '../web/siteCore.mjs';
+
+const [site, cases] = process.argv.slice(2);
+const core = await loadSiteCore(site);
+const Cells = ['t', 'k', 'uk', 'ut'];
+
+function shown(bytes, usual) {
+  const table = new core.AnalysisTable(usual);
+  const opened = table.open(bytes);
+  if (opened.failure) return { error: opened.failure };
+  const rows = [...Array(table.rowCount() - 1).keys()].map((at) => table.row(at));  // the last is the row to type into
+  const units = table.units();
+  table.analyse({ method: 'relative', constants: 'ardelvik', gibbsCelsius: '' });
+  const fitted = table.compare();
+  const excluded = [...fitted.points.excluded];
+  return {
+    decimalSeparator: table.separator(),
+    units: { T: units.temperature, k: units.rate, ...(units.relative ? { 'u(k)': '%' } : {}) },
+    notes: opened.note,
+    rows: rows.map((row) => [row.t, row.k, row.uk, row.ut, !row.excluded]),
+    bad: rows.flatMap((row) => Cells.map((key) => row.bad[key]).filter(Boolean)),
+    fitted: excluded.filter((out) => !out).length,
+    leftOut: excluded.filter(Boolean).length,
+    fit: fitted.fitFailure === undefined
+      ? { method: 'relative', dH: fitted.parameters[0].value, dS: fitted.parameters[1].value }
+      : { method: 'relative', failure: fitted.fitFailure },
+  };
+}
+
+for (const name of readdirSync(cases).filter((file) => !file.endsWith('.json')).sort()) {
+  test(name, () => {
+    const answer = JSON.parse(readFileSync(path.join(cases, `${name}.json`), 'utf8'));
+    const expected = answer.error !== undefined ? { error: answer.error } : {
+      ...answer,
+      notes: answer.notes.join(' '),  // the status line says them one after the other
+      bad: answer.bad.map((cell) => cell.message),
+    };
+    delete expected.usual;
+    assert.deepEqual(shown(new Uint8Array(readFileSync(path.join(cases, name))), answer.usual), expected);
+  });
+}
