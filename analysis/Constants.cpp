@@ -1,5 +1,9 @@
 #include <analysis/Constants.h>
 
+#include <analysis/InputError.h>
+
+#include <string>
+
 #include <calc/RateFormulas.h>
 
 #include <type_traits>
@@ -34,6 +38,13 @@ const Constants* ConstantsByName(std::string_view name) noexcept {
     for (const Constants* constants : AllConstants)
         if (constants->name == name) return constants;
     return nullptr;
+}
+
+const Constants& ConstantsNamed(std::string_view name) {
+    if (const Constants* constants = ConstantsByName(name)) return *constants;
+    std::string names;
+    for (const Constants* known : AllConstants) names += (names.empty() ? "" : ", ") + std::string(known->name);
+    throw InputError(0, 0, "'" + std::string(name) + "' gibt es nicht; möglich: " + names);
 }
 
 }  // namespace analysis

@@ -1,5 +1,9 @@
 #include <analysis/Methods.h>
 
+#include <analysis/InputError.h>
+
+#include <string>
+
 namespace analysis {
 namespace {
 
@@ -39,6 +43,13 @@ std::optional<Method> MethodByName(std::string_view name) noexcept {
     for (const MethodInfo& info : methodTable)
         if (info.id == name) return info.method;
     return std::nullopt;
+}
+
+Method MethodNamed(std::string_view name) {
+    if (const std::optional<Method> method = MethodByName(name)) return *method;
+    std::string names;
+    for (const MethodInfo& info : methodTable) names += (names.empty() ? "" : ", ") + std::string(info.id);
+    throw InputError(0, 0, "'" + std::string(name) + "' gibt es nicht; möglich: " + names);
 }
 
 }  // namespace analysis

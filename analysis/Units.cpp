@@ -1,11 +1,13 @@
 #include <analysis/Units.h>
 
 #include <analysis/Constants.h>
+#include <analysis/InputError.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <utility>
 
 namespace analysis {
@@ -214,6 +216,10 @@ double ToCelsius(double value, TemperatureUnit unit) noexcept {
     return unit == TemperatureUnit::Kelvin ? value - CelsiusOffset : value;
 }
 
+double FromCelsius(double celsius, TemperatureUnit unit) noexcept {
+    return unit == TemperatureUnit::Kelvin ? celsius + CelsiusOffset : celsius;
+}
+
 RateUnit DefaultRateUnit() { return {2, 1, "L/(mol·s)"}; }
 
 std::string_view FittedRateUnitName(int order) noexcept {
@@ -236,6 +242,18 @@ std::optional<RateUnit> RateUnitByText(std::string_view text) {
 std::string_view KnownRateUnits() noexcept {
     return "1/s, 1/min, 1/h, L/(mol·s) (M^-1 s^-1, 1/(M·s)), L²/(mol²·s), cm³/(molecule·s), "
            "jeweils auch mit min oder h";
+}
+
+TemperatureUnit TemperatureUnitNamed(std::string_view text) {
+    if (const std::optional<TemperatureUnit> unit = TemperatureUnitByText(text)) return *unit;
+    throw InputError(0, 0, "'" + std::string(text) + "' kennt das Programm nicht; möglich: " +
+                               std::string(KnownTemperatureUnits()));
+}
+
+RateUnit RateUnitNamed(std::string_view text) {
+    if (std::optional<RateUnit> unit = RateUnitByText(text)) return *std::move(unit);
+    throw InputError(0, 0, "'" + std::string(text) + "' kennt das Programm nicht; möglich: " +
+                               std::string(KnownRateUnits()));
 }
 
 }  // namespace analysis

@@ -3,6 +3,10 @@
 #include "FitRun.h"
 #include "UsageError.h"
 
+#include <analysis/InputError.h>
+
+#include <string_view>
+
 namespace cli {
 namespace {
 
@@ -19,29 +23,34 @@ std::string ConstantsNames() {
     return names;
 }
 
+// The core's lookup, its failure a usage error under the option's name.
+template <typename Lookup>
+decltype(auto) Named(std::string_view option, Lookup lookup) {
+    try {
+        return lookup();
+    } catch (const analysis::InputError& error) {
+        throw UsageError(std::string(option) + ": " + error.Message());
+    }
+}
+
 // The method asked for; empty for all.
 std::optional<analysis::Method> ChosenMethod(const std::string& name) {
     if (name == "all") return std::nullopt;
-    if (const auto method = analysis::MethodByName(name)) return method;
-    throw UsageError("--method: '" + name + "' gibt es nicht; möglich: " + MethodNames());
+    return Named("--method", [&] { return analysis::MethodNamed(name); });
 }
 
 const analysis::Constants* ChosenConstants(const std::string& name) {
-    if (const analysis::Constants* constants = analysis::ConstantsByName(name)) return constants;
-    throw UsageError("--constants: '" + name + "' gibt es nicht; möglich: " + ConstantsNames());
+    return &Named("--constants", [&]() -> const analysis::Constants& { return analysis::ConstantsNamed(name); });
 }
 
 std::optional<analysis::TemperatureUnit> ChosenTemperatureUnit(const std::string& text) {
     if (text.empty()) return std::nullopt;
-    if (const auto unit = analysis::TemperatureUnitByText(text)) return unit;
-    throw UsageError("--T-unit: '" + text + "' kennt das Programm nicht; möglich: C oder K");
+    return Named("--T-unit", [&] { return analysis::TemperatureUnitNamed(text); });
 }
 
 std::optional<analysis::RateUnit> ChosenRateUnit(const std::string& text) {
     if (text.empty()) return std::nullopt;
-    if (auto unit = analysis::RateUnitByText(text)) return unit;
-    throw UsageError("--k-unit: '" + text + "' kennt das Programm nicht; möglich: " +
-                     std::string(analysis::KnownRateUnits()));
+    return Named("--k-unit", [&] { return analysis::RateUnitNamed(text); });
 }
 
 FitFormat ChosenFormat(const std::string& name, bool csv) {
@@ -98,6 +107,7 @@ int FitCommand::Run() {
     if (monteCarloSamples_ < 0) throw UsageError("--monte-carlo: die Zahl der Ziehungen muss 0 oder mehr sein");
     const FitRequest request{
         .path = path_,
+        .decimalSeparatorChosen = parser_->get_parent()->count("--decimal-separator") > 0,
         .method = ChosenMethod(method_),
         .at = parser_->count("--at") ? std::optional(at_) : std::nullopt,
         .referenceCelsius = parser_->count("--T0") ? std::optional(referenceCelsius_) : std::nullopt,

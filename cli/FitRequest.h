@@ -17,6 +17,7 @@ enum class FitFormat { Text, Columns, Json };
 
 struct FitRequest {
     std::string path;                       // "-": standard input
+    bool decimalSeparatorChosen = false;    // --decimal-separator given: the numbers are read with it, not as they say
     std::optional<analysis::Method> method;  // empty: all
     std::optional<std::string> at;           // the --at text, read as a field
     std::optional<std::string> referenceCelsius;  // the --T0 text, likewise

@@ -22,19 +22,27 @@ std::string SeparatorHint(const std::string& text, char decimalSeparator) {
     if (!used || *used == decimalSeparator) return "";
     const std::string mark(1, *used);
     return "; die Zahlen der Datei haben '" + mark + "' als Dezimaltrennzeichen: dafür --decimal-separator " + mark +
-           " angeben";
+           " angeben oder weglassen";
 }
 
+// The reading's notes (a separator the numbers switched, the units a file
+// without a header is taken in) go to standard error, beside every format.
 analysis::Measurements ReadMeasurementsOf(const FitRequest& request, char decimalSeparator) {
     const std::string text = ReadText(request.path);
     const std::string source = request.path == "-" ? "Standardeingabe" : request.path;
+    analysis::ReadingChoices choices{.usualDecimalSeparator = decimalSeparator,
+                                     .temperatureUnit = request.temperatureUnit,
+                                     .rateUnit = request.rateUnit};
+    if (request.decimalSeparatorChosen) choices.decimalSeparator = decimalSeparator;
     try {
-        return analysis::ReadMeasurements(
-            text, analysis::ReadOptions(decimalSeparator, request.temperatureUnit, request.rateUnit));
+        analysis::Measurements measured = analysis::ReadMeasurementsAsWritten(text, choices);
+        for (const std::string& note : measured.notes)
+            std::cerr << source << ": " << numtext::MessageWithPeriod(note) << '\n';
+        return measured;
     } catch (const analysis::InputError& error) {
         std::string hint;
         try {
-            hint = SeparatorHint(text, decimalSeparator);
+            if (request.decimalSeparatorChosen) hint = SeparatorHint(text, decimalSeparator);
         } catch (const analysis::InputError&) {  // not even its encoding is readable
         }
         throw numtext::Exception(source + ": " + error.Message() + hint);

@@ -38,7 +38,7 @@ def _optional_rows(result):
     """What only some fits have: heat-capacity's T0 and F test, χ² with uncertainties, Monte Carlo intervals."""
     table = []
     if result.T0 is not None:
-        table.append(("T0 (°C)", f"{result.T0:g}", ""))
+        table.append((f"T0 ({result.units['T']})", f"{result.T0:g}", ""))
     if result.f_test is not None:
         table.append(("F-Test der Krümmung", f"{result.f_test.F:.3f}, p = {result.f_test.p:.4f}", ""))
     if result.chi2_reduced is not None:
@@ -56,7 +56,7 @@ def rows(result):
         table.append((_title(name, result), *_estimate_cells(*getattr(result, name))))
     table += _optional_rows(result)
     dG = result.dG
-    table.append((f"ΔG‡ bei {dG.T:g} °C (kJ/mol)", *_estimate_cells(dG.value, dG.se, dG.ci95)))
+    table.append((f"ΔG‡ bei {dG.T:g} {result.units['T']} (kJ/mol)", *_estimate_cells(dG.value, dG.se, dG.ci95)))
     correlation = "–" if result.correlation is None else f"{result.correlation:.4f}"
     table.append(("Korrelation", correlation, ""))
     table.append(("R²", f"{result.r2:.6f}", ""))

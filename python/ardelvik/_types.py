@@ -15,7 +15,7 @@ class Estimate(NamedTuple):
 
 
 class GibbsEnergy(NamedTuple):
-    """ΔG‡ in kJ/mol at T (°C), with its standard error and 95 % interval."""
+    """ΔG‡ in kJ/mol at T (in the fit's T_unit), with its standard error and 95 % interval."""
 
     T: float
     value: float
@@ -45,7 +45,9 @@ class Points:
     T in °C, k in seconds and mol/L, whatever units the file's header names
     (`units` says which it named: {"T": "K", "k": "1/min"}); u_k in k's unit
     here, u_T in K, each None where the file has no such column; `left_out`
-    counts the rows whose "Im Fit" says "nein", which are not read.
+    counts the rows whose "Im Fit" says "nein", which are not read; `notes`
+    says what the reading assumed or switched, in the program's German words
+    ("Ohne Kopfzeile gelesen als T in °C und k in L/(mol·s)").
 
     It unpacks as (T, k):
 
@@ -54,16 +56,18 @@ class Points:
     >>> ardelvik.fit(points.T, points.k, u_k=points.u_k, u_T=points.u_T)
     """
 
-    __slots__ = ("T", "k", "u_k", "u_T", "units", "left_out")
+    __slots__ = ("T", "k", "u_k", "u_T", "units", "left_out", "notes")
     T: "np.ndarray"
     k: "np.ndarray"
     u_k: "Optional[np.ndarray]"
     u_T: "Optional[np.ndarray]"
     units: Dict[str, str]
     left_out: int
+    notes: Tuple[str, ...]
 
-    def __init__(self, T, k, u_k, u_T, units, left_out):
+    def __init__(self, T, k, u_k, u_T, units, left_out, notes=()):
         self.T, self.k, self.u_k, self.u_T, self.units, self.left_out = T, k, u_k, u_T, units, left_out
+        self.notes = notes
 
     def __iter__(self) -> "Iterator[np.ndarray]":
         return iter((self.T, self.k))

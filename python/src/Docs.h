@@ -99,7 +99,7 @@ J/(mol K)); Ea and lnA for arrhenius; dH, dS (both at T0) and dCp (J/(mol K))
 for heat-capacity. parameter_names says which a fit has; another raises
 AttributeError. se and ci95 are None for as many points as parameters, fitted
 without uncertainties. dG is GibbsEnergy(T, value, se, ci95) at the temperature
-asked for (the middle of the data's range by default).
+asked for (the middle of the data's range by default), T in T_unit.
 
 Also: correlation (of the first two parameters), covariance (numpy, None where
 se is), r2, residuals (numpy, in residual_unit), t95, n, units, constants, the
@@ -108,7 +108,7 @@ points as fitted (T in °C, k in seconds and mol/L, u_k and u_T or None), and:
     weighted      True when the fit was weighted by u_k
     chi2, chi2_reduced, chi2_p   χ², χ²/(n - p) and P(χ² ≥ observed): weighted
                   fits with more points than parameters; None otherwise
-    T0            heat-capacity's reference temperature in °C; None otherwise
+    T0            heat-capacity's reference temperature in T_unit; None otherwise
     f_test        heat-capacity's FTest(F, p) of its curvature against the
                   straight fit with the same weights; aicc and aicc_straight
                   the two fits' AICc (None for n ≤ 4 and n ≤ 3)
@@ -121,7 +121,7 @@ Eyring plot (matplotlib).
 
 inline constexpr const char* GibbsEnergyAt = R"doc(dG_at(T)
 
-ΔG‡ at T (degrees Celsius) from this fit, with its standard error.
+ΔG‡ at T (in the fit's T_unit, as `at`) from this fit, with its standard error.
 )doc";
 
 inline constexpr const char* Line = R"doc(line(inverse_kelvin)
@@ -168,8 +168,9 @@ normal distribution, and χ². u_T: T's uncertainties in K (0 for none), one a
 point or one for all; they need u_k.
 
 constants: "ardelvik" (the window's) or "codata2018". at: the temperature of
-dG in °C (a number, or a text as a field holds it). T0: heat-capacity's
-reference temperature in T_unit, default the middle of the data's range.
+dG in T_unit (a number, or a text as a field holds it), and the result's dG.T
+in T_unit too. T0: heat-capacity's reference temperature in T_unit, default
+the middle of the data's range.
 monte_carlo: N refits with every k (and T where u_T is given) drawn within
 its uncertainty, for percentile intervals (needs u_k); the same seed (0 to
 2**64 - 1) gives the same intervals on every machine.
@@ -213,7 +214,9 @@ k_unit are the units of a file whose header names none (as --T-unit and
 
 Returns ardelvik.Points: T in °C, k in seconds and mol/L, u_k in k's unit
 there (None without the column), u_T in K (likewise), `units` as the file
-named them, `left_out` the rows whose "Im Fit" says "nein". It unpacks as
+named them, `left_out` the rows whose "Im Fit" says "nein", `notes` what the
+reading assumed or switched. Without decimal_separator the numbers are read
+with the separator they plainly use (said in a note), else the locale's. It unpacks as
 (T, k), as read_points returned before it read uncertainties:
 
 >>> T, k = ardelvik.read_points("dithionat.csv")

@@ -5,6 +5,7 @@
 
 #include <analysis/DoubleText.h>
 #include <analysis/FitInput.h>
+#include <analysis/InputError.h>
 
 #include <pybind11/numpy.h>
 
@@ -16,13 +17,6 @@ namespace py = pybind11;
 
 namespace pyardelvik {
 namespace {
-
-std::string MethodNames() {
-    std::string names;
-    for (analysis::Method method : analysis::AllMethods)
-        names += (names.empty() ? "" : ", ") + std::string(analysis::MethodName(method));
-    return names;
-}
 
 std::string ShapeText(const py::array& array) { return py::str(array.attr("shape")).cast<std::string>(); }
 
@@ -106,31 +100,32 @@ std::uint64_t SeedArgument(const py::object& seed) {
 
 }  // namespace
 
+// The core's lookup; its failure the program's InputError under the keyword's name.
+template <typename Lookup>
+decltype(auto) Named(const std::string& keyword, Lookup lookup) {
+    try {
+        return lookup();
+    } catch (const analysis::InputError& error) {
+        RaiseInputError(keyword + ": " + error.Message(), 0, 0);
+    }
+}
+
 analysis::Method MethodArgument(const std::string& name) {
-    if (const auto method = analysis::MethodByName(name)) return *method;
-    throw py::value_error("method: '" + name + "' gibt es nicht; möglich: " + MethodNames());
+    return Named("method", [&] { return analysis::MethodNamed(name); });
 }
 
 const analysis::Constants& ConstantsArgument(const std::string& name) {
-    if (const analysis::Constants* constants = analysis::ConstantsByName(name)) return *constants;
-    std::string names;
-    for (const analysis::Constants* known : analysis::AllConstants)
-        names += (names.empty() ? "" : ", ") + std::string(known->name);
-    throw py::value_error("constants: '" + name + "' gibt es nicht; möglich: " + names);
+    return Named("constants", [&]() -> const analysis::Constants& { return analysis::ConstantsNamed(name); });
 }
 
 analysis::TemperatureUnit TemperatureUnitArgument(const std::string& text) {
-    if (const auto unit = analysis::TemperatureUnitByText(text)) return *unit;
-    throw py::value_error("T_unit: '" + text + "' kennt das Programm nicht; möglich: " +
-                          std::string(analysis::KnownTemperatureUnits()));
+    return Named("T_unit", [&] { return analysis::TemperatureUnitNamed(text); });
 }
 
 analysis::RateUnit RateUnitArgument(const py::object& text) {
     if (text.is_none()) return analysis::DefaultRateUnit();
     if (!py::isinstance<py::str>(text)) throw py::type_error("k_unit: ein Text wie \"1/min\" oder None");
-    if (auto unit = analysis::RateUnitByText(text.cast<std::string>())) return *unit;
-    throw py::value_error("k_unit: '" + text.cast<std::string>() + "' kennt das Programm nicht; möglich: " +
-                          std::string(analysis::KnownRateUnits()));
+    return Named("k_unit", [&] { return analysis::RateUnitNamed(text.cast<std::string>()); });
 }
 
 double TemperatureArgument(const py::handle value, const std::string& name, char separator,
@@ -138,7 +133,7 @@ double TemperatureArgument(const py::handle value, const std::string& name, char
     const std::string text = py::isinstance<py::str>(value) ? value.cast<std::string>()
                                                             : FieldText(NumbersArgument(value, name).cast<double>(), separator);
     const analysis::CellValue read = analysis::ReadTemperature(text, separator, unit);
-    if (!read.value) throw py::value_error(name + ": " + read.error);
+    if (!read.value) RaiseInputError(name + ": " + read.error, 0, 0);
     return *read.value;
 }
 
@@ -152,7 +147,8 @@ FitRequest RequestOf(const FitKeywords& keywords) {
     analysis::FitOptions& options = request.options;
     options.constants = ConstantsArgument(keywords.constants);
     options.decimalSeparator = separator;
-    if (!keywords.at.is_none()) options.gibbsCelsius = TemperatureArgument(keywords.at, "at", separator);
+    if (!keywords.at.is_none())
+        options.gibbsCelsius = TemperatureArgument(keywords.at, "at", separator, request.temperatureUnit);
     if (!keywords.T0.is_none())
         options.referenceCelsius = TemperatureArgument(keywords.T0, "T0", separator, request.temperatureUnit);
     options.monteCarloSamples = keywords.monteCarlo;

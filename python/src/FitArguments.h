@@ -45,7 +45,7 @@ struct FitKeywords {
     std::string TUnit;
     pybind11::object kUnit;
     std::string constants;
-    pybind11::object at;        // °C
+    pybind11::object at;        // in TUnit, as T0
     pybind11::object T0;        // in TUnit; None for the middle of the data's range
     int monteCarlo;
     pybind11::object seed;

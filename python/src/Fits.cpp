@@ -75,9 +75,11 @@ py::object EstimateOf(const analysis::Estimate& estimate) {
     return type(estimate.value, Optional(estimate.se), IntervalOf(estimate.ci95));
 }
 
-py::object GibbsEnergyOf(const analysis::GibbsEnergy& dG) {
+// dG.T in T_unit, as `at` is given.
+py::object GibbsEnergyOf(const FitOfPoints& self, const analysis::GibbsEnergy& dG) {
     static const py::handle type = TypeNamed("GibbsEnergy");
-    return type(dG.celsius, dG.estimate.value, Optional(dG.estimate.se), IntervalOf(dG.estimate.ci95));
+    return type(analysis::FromCelsius(dG.celsius, self.temperatureUnit), dG.estimate.value, Optional(dG.estimate.se),
+                IntervalOf(dG.estimate.ci95));
 }
 
 // The parameter of that name, or AttributeError naming the ones the method has.
@@ -240,7 +242,10 @@ void BindFits(py::module_& module) {
         .def_property_readonly("dCp", [](const FitOfPoints& self) { return Parameter(self, "dCp"); })
         .def_property_readonly("Ea", [](const FitOfPoints& self) { return Parameter(self, "Ea"); })
         .def_property_readonly("lnA", [](const FitOfPoints& self) { return Parameter(self, "lnA"); })
-        .def_property_readonly("T0", [](const FitOfPoints& self) { return Optional(self.fit.referenceCelsius); })
+        .def_property_readonly("T0", [](const FitOfPoints& self) {
+            if (!self.fit.referenceCelsius) return py::object(py::none());
+            return py::object(py::float_(analysis::FromCelsius(*self.fit.referenceCelsius, self.temperatureUnit)));
+        })
         .def_property_readonly("correlation", [](const FitOfPoints& self) { return Optional(self.fit.correlation); })
         .def_property_readonly("covariance", [](const FitOfPoints& self) -> py::object {
             if (!self.fit.covariance) return py::none();
@@ -251,7 +256,7 @@ void BindFits(py::module_& module) {
                 for (int j = 0; j < c.size(); ++j) m(i, j) = c(i, j);
             return matrix;
         })
-        .def_property_readonly("dG", [](const FitOfPoints& self) { return GibbsEnergyOf(self.fit.dG); })
+        .def_property_readonly("dG", [](const FitOfPoints& self) { return GibbsEnergyOf(self, self.fit.dG); })
         .def_property_readonly("r2", [](const FitOfPoints& self) { return self.fit.r2; })
         .def_property_readonly("residuals", [](const FitOfPoints& self) { return ArrayOf(self.fit.residuals); })
         .def_property_readonly("residual_unit", [](const FitOfPoints& self) { return std::string(analysis::InfoOf(self.fit.method).residualUnit); })
@@ -295,7 +300,7 @@ void BindFits(py::module_& module) {
         .def("dG_at", [](const FitOfPoints& self, py::handle T) {
             const char separator = SeparatorArgument(py::none());
             const SeparatorScope scope(separator);
-            return GibbsEnergyOf(self.fit.GibbsEnergyAt(TemperatureArgument(T, "T", separator)));
+            return GibbsEnergyOf(self, self.fit.GibbsEnergyAt(TemperatureArgument(T, "T", separator, self.temperatureUnit)));
         }, py::arg("T"), docs::GibbsEnergyAt)
         .def("line", [](const FitOfPoints& self, py::handle x) {
             return AtEach(x, [&](double inverseKelvin) { return self.fit.EyringLine(inverseKelvin); });

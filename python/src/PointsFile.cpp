@@ -24,16 +24,18 @@ namespace {
 py::object ReadPointsOf(const py::object& path, const py::object& separator, const std::optional<std::string>& TUnit,
                         const py::object& kUnit) {
     const char decimalSeparator = SeparatorArgument(separator);
-    analysis::ReadOptions options(decimalSeparator);
-    if (TUnit) options.temperatureUnit = TemperatureUnitArgument(*TUnit);
-    if (!kUnit.is_none()) options.rateUnit = RateUnitArgument(kUnit);
+    // As the numbers say unless the caller chose; the locale's where they say nothing.
+    analysis::ReadingChoices choices{.usualDecimalSeparator = decimalSeparator};
+    if (!separator.is_none()) choices.decimalSeparator = decimalSeparator;
+    if (TUnit) choices.temperatureUnit = TemperatureUnitArgument(*TUnit);
+    if (!kUnit.is_none()) choices.rateUnit = RateUnitArgument(kUnit);
     const py::object file = py::module_::import("io").attr("open")(path, "rb");
     const py::bytes content = file.attr("read")();
     file.attr("close")();
     const SeparatorScope scope(decimalSeparator);
     analysis::Measurements read;
     try {
-        read = analysis::ReadMeasurements(std::string(content), options);
+        read = analysis::ReadMeasurementsAsWritten(std::string(content), choices);
     } catch (const analysis::InputError& error) {
         RaiseInputError(py::str(py::module_::import("os").attr("fspath")(path)).cast<std::string>() + ": " +
                             error.Message(),
@@ -50,7 +52,7 @@ py::object ReadPointsOf(const py::object& path, const py::object& separator, con
                                        : py::none(),
                 read.temperatureUncertainties ? py::object(Column(points, [](const analysis::Point& p) { return p.uT; }))
                                               : py::none(),
-                units, read.leftOut);
+                units, read.leftOut, py::tuple(py::cast(read.notes)));
 }
 
 }  // namespace

@@ -277,21 +277,25 @@ const struct {
     const char* why;
 } unitFailures[] = {
     {{"fit", "--T-unit", "F"}, "50;1\n60;2\n", 2,
-     "ardelvik-cli fit: --T-unit: 'F' kennt das Programm nicht; möglich: C oder K\nMehr dazu: ardelvik-cli fit --help\n",
+     "ardelvik-cli fit: --T-unit: 'F' kennt das Programm nicht; möglich: °C (C) oder K\nMehr dazu: ardelvik-cli fit --help\n",
      "unknown option unit"},
     {{"fit", "--T-unit", "C"}, "T in K;k\n300;1\n310;2\n", 1,
      "Standardeingabe: Zeile 1, Spalte 1: die Kopfzeile nennt K, angegeben ist aber °C.\n", "option against header"},
     {{"fit"}, "T in °F;k\n50;1\n", 1,
      "Standardeingabe: Zeile 1, Spalte 1: 'T in °F': die Einheit '°F' kennt das Programm nicht; bekannt: °C (C) oder K.\n",
      "unknown header unit"},
-    {{"fit"}, "T;k\n50;9.54e-7\n55;1.91e-6\n", 1,
+    {{"fit", "--decimal-separator", ","}, "T;k\n50;9.54e-7\n55;1.91e-6\n", 1,
      "Standardeingabe: Zeile 2, Spalte 2: '9.54e-7' ist kein gültiger Gleitkommawert; die Zahlen der Datei haben '.' "
-     "als Dezimaltrennzeichen: dafür --decimal-separator . angeben.\n",
-     "'.' under a ',' locale names the option"},
+     "als Dezimaltrennzeichen: dafür --decimal-separator . angeben oder weglassen.\n",
+     "'.' against the separator chosen names the option"},
+    {{"fit", "--format", "json"}, "T;k\n50;9.54e-7\n55;1.91e-6\n", 0,
+     "Standardeingabe: Die Zahlen verwenden '.' als Dezimaltrennzeichen; so gelesen.\n",
+     "'.' under a ',' locale read as the numbers say, and said"},
     {{"fit"}, std::string("\xFF\xFE" "5\0" "0\0;\0" "1\0\n\0" "6\0" "0\0;\0" "0\0", 20), 1,
      "Standardeingabe: Zeile 2, Spalte 2: '0' ist kein gültiges k: k muss größer als 0 sein.\n",
      "UTF-16 read as text, not as ' 5 0 '"},
     {{"fit", "--monte-carlo", "100"}, "50;1\n60;2\n", 1,
+     "Standardeingabe: Ohne Kopfzeile gelesen als T in °C und k in L/(mol·s)\n"
      "--monte-carlo: Monte Carlo braucht Unsicherheiten: eine Spalte u(k) mit einem Wert für jeden Punkt.\n",
      "said once, not as every method's failure"},
 };
@@ -328,7 +332,7 @@ const struct {
      {"{\"method\": \"nonlinear\", \"error\": \"Die Anpassung 'nonlinear' überschreitet den Zahlenbereich\"}",
       "{\"method\": \"arrhenius\", \"Ea\": "},
      "JSON: the error in place of the entry"},
-    {{"fit", "--method", "heat-capacity", "--csv"}, "50;1e-3\n60;2e-3\n70;4e-3\n",
+    {{"fit", "--method", "heat-capacity", "--csv"}, "T;k\n50;1e-3\n60;2e-3\n70;4e-3\n",
      {"\nheat-capacity;ardelvik;3;\"Keine Anpassung mit heat-capacity: Zu wenige Messpunkte: 3; "},
      "one method asked for: its row; a message with the column separator quoted"},
 };

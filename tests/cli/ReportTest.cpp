@@ -90,7 +90,7 @@ TEST(ReportTest, WhatCannotBeWrittenFailsNamingThePath) {
     EXPECT_EQ(run.err.rfind("„" + unwritable + "“ kann nicht geschrieben werden: ", 0), 0u) << run.err;
 
     const std::string path = TemporaryPath("ohne-fit.pdf");
-    const CliRun unfitted = RunCli({"fit", "--method", "heat-capacity", "--report", path}, "50;1e-3\n60;2e-3\n70;4e-3\n");
+    const CliRun unfitted = RunCli({"fit", "--method", "heat-capacity", "--report", path}, "T;k\n50;1e-3\n60;2e-3\n70;4e-3\n");
     EXPECT_EQ(unfitted.exitCode, 1);
     EXPECT_EQ(unfitted.err.rfind("Kein Bericht: Keine Anpassung mit heat-capacity: Zu wenige Messpunkte: 3", 0), 0u)
         << unfitted.err;

@@ -177,7 +177,7 @@ def test_heat_capacity_has_dCp_T0_and_its_curvature_tests():
 def test_heat_capacity_at_T0_takes_T0_in_the_unit_of_T():
     celsius = ardelvik.fit(DITHIONATE_T, DITHIONATE_K, "heat-capacity", T0=60)
     kelvin = ardelvik.fit(np.array(DITHIONATE_T) + 273.15, DITHIONATE_K, "heat-capacity", T_unit="K", T0=333.15)
-    assert kelvin.T0 == pytest.approx(60, abs=1e-9)
+    assert kelvin.T0 == pytest.approx(333.15, abs=1e-9)  # given and shown in T_unit
     assert kelvin.dH.value == pytest.approx(celsius.dH.value, rel=1e-9)
     # The enthalpy at T0 moves with T0 by ΔCp‡ (T - T0); ΔCp‡ itself does not.
     middle = ardelvik.fit(DITHIONATE_T, DITHIONATE_K, "heat-capacity")
@@ -294,3 +294,13 @@ def test_repr_shows_what_only_some_fits_have():
     for expected in ["ΔCp‡ (J/(mol·K))", "T0 (°C)", "F-Test der Krümmung", "χ²/(n − p)", "ΔCp‡ Monte Carlo"]:
         assert expected in text
     assert "T0" not in repr(ardelvik.fit(DITHIONATE_T, DITHIONATE_K, "eyring"))
+
+
+def test_at_and_dG_are_in_T_unit_as_T0_is():
+    kelvin_T = np.array(DITHIONATE_T) + 273.15
+    kelvin = ardelvik.fit(kelvin_T, DITHIONATE_K, "eyring", T_unit="K", at=320)
+    celsius = ardelvik.fit(kelvin_T - 273.15, DITHIONATE_K, "eyring", at=320 - 273.15)
+    assert kelvin.dG.T == pytest.approx(320, abs=1e-9)
+    assert kelvin.dG.value == pytest.approx(celsius.dG.value, rel=1e-12)
+    assert kelvin.dG_at(298.15).value == pytest.approx(celsius.dG_at(25).value, rel=1e-12)
+    assert "ΔG‡ bei 320 K" in repr(kelvin)

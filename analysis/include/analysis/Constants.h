@@ -36,4 +36,7 @@ inline constexpr std::array<const Constants*, 2> AllConstants{&ArdelvikConstants
 // The set of that exact name, or nullptr.
 const Constants* ConstantsByName(std::string_view name) noexcept;
 
+// The same, or InputError(0, 0, "'CODATA' gibt es nicht; möglich: ardelvik, codata2018").
+const Constants& ConstantsNamed(std::string_view name);
+
 }  // namespace analysis

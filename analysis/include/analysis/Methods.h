@@ -60,6 +60,11 @@ std::string_view MethodName(Method method) noexcept;
 // The method of that exact id; empty for any other text ("all" included).
 std::optional<Method> MethodByName(std::string_view name) noexcept;
 
+// The same, or InputError(0, 0, …) naming the text and every method, to which a
+// front end adds only its option's name ("--method: ", "method: "):
+//   MethodNamed("eyrin") → "'eyrin' gibt es nicht; möglich: eyring, gibbs, nonlinear, relative, arrhenius, heat-capacity"
+Method MethodNamed(std::string_view name);
+
 // The headings of the comparison's parameter columns, by the first compared
 // method's parameters: "ΔH‡ in kJ/mol", "ΔS‡ in J/(mol·K)". A method whose
 // parameters are others (arrhenius) names them in its cells.

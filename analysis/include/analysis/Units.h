@@ -39,6 +39,8 @@ std::string_view KnownTemperatureUnits() noexcept;
 // T in °C of a value in `unit`; a temperature difference (an uncertainty) is the
 // same number in °C and K.
 double ToCelsius(double value, TemperatureUnit unit) noexcept;
+// The same temperature in `unit`: FromCelsius(ToCelsius(v, unit), unit) == v up to rounding.
+double FromCelsius(double celsius, TemperatureUnit unit) noexcept;
 
 inline constexpr double AvogadroConstant = 6.02214076e23;  // 1/mol, exact since 2019
 
@@ -58,6 +60,12 @@ RateUnit DefaultRateUnit();
 std::string_view FittedRateUnitName(int order) noexcept;
 
 std::optional<RateUnit> RateUnitByText(std::string_view text);
+
+// The same two, or InputError(0, 0, …) naming the text and the known units:
+//   TemperatureUnitNamed("F") → "'F' kennt das Programm nicht; möglich: °C (C) oder K"
+//   RateUnitNamed("kg/s")     → "'kg/s' kennt das Programm nicht; möglich: 1/s, 1/min, …"
+TemperatureUnit TemperatureUnitNamed(std::string_view text);
+RateUnit RateUnitNamed(std::string_view text);
 
 // Examples of accepted texts, for a message.
 std::string_view KnownRateUnits() noexcept;

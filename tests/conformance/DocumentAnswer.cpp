@@ -1,0 +1,90 @@
+#include "DocumentAnswer.h"
+
+#include <analysis/DoubleText.h>
+#include <analysis/InputError.h>
+#include <analysis/MeasurementDocument.h>
+
+#include <cstdio>
+#include <vector>
+
+namespace conformance {
+namespace {
+
+std::string Json(std::string_view text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+std::string Strings(const std::vector<std::string>& texts) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < texts.size(); ++i) out += (i ? ", " : "") + Json(texts[i]);
+    return out + "]";
+}
+
+constexpr analysis::Column CellColumns[] = {analysis::Column::Temperature, analysis::Column::Rate,
+                                            analysis::Column::RateUncertainty,
+                                            analysis::Column::TemperatureUncertainty};
+
+}  // namespace
+
+std::string DocumentAnswer(std::string_view bytes) {
+    const std::string usual = "\"usual\": " + Json(std::string(1, UsualDecimalSeparator));
+    analysis::MeasurementReading reading;
+    try {
+        reading = analysis::ReadMeasurementText(bytes, {.usualDecimalSeparator = UsualDecimalSeparator});
+    } catch (const analysis::InputError& error) {
+        return "{" + usual + ",\n \"error\": " + Json(error.Message()) + "}\n";
+    }
+    analysis::MeasurementDocument document(UsualDecimalSeparator);
+    document.Replace(reading);
+    document.Refit();
+
+    std::string out = "{" + usual + ",\n \"decimalSeparator\": " + Json(std::string(1, document.DecimalSeparator()));
+    out += ",\n \"units\": {\"T\": " + Json(analysis::TemperatureUnitName(document.Units().temperature)) +
+           ", \"k\": " + Json(document.Units().rate.name) +
+           (document.Units().relativeRateUncertainty ? ", \"u(k)\": \"%\"" : "") + "}";
+    out += ",\n \"notes\": " + Strings(reading.notes);
+    out += ",\n \"rows\": [";
+    for (std::size_t row = 0; row < document.RowCount(); ++row) {
+        const analysis::MeasurementRow& r = document.Row(row);
+        out += std::string(row ? ",\n   " : "\n   ") + Strings({r.temperature, r.rate, r.rateUncertainty, r.temperatureUncertainty});
+        out.insert(out.size() - 1, r.inFit ? ", true" : ", false");
+    }
+    out += "]";
+    out += ",\n \"bad\": [";
+    bool first = true;
+    for (std::size_t row = 0; row < document.RowCount(); ++row) {
+        for (const analysis::Column column : CellColumns) {
+            if (!document.IsBad(row, column)) continue;
+            out += std::string(first ? "\n   " : ",\n   ") + "{\"line\": " + std::to_string(reading.lines[row]) +
+                   ", \"column\": " + std::to_string(reading.layout.PositionOf(column)) +
+                   ", \"message\": " + Json(document.Verdict(row, column).error) + "}";
+            first = false;
+        }
+    }
+    out += "]";
+    const analysis::DocumentPoints& points = document.Points();
+    out += ",\n \"fitted\": " + std::to_string(points.fitted.size()) + ", \"leftOut\": " + std::to_string(points.leftOut);
+    const analysis::MethodFit& fit = document.ChosenFit();
+    out += ",\n \"fit\": {\"method\": " + Json(analysis::MethodName(fit.method));
+    if (fit.result)
+        out += ", \"dH\": " + analysis::ShortestText(fit.result->parameters[0].value) +
+               ", \"dS\": " + analysis::ShortestText(fit.result->parameters[1].value);
+    else
+        out += ", \"failure\": " + Json(fit.failure);
+    return out + "}}\n";
+}
+
+}  // namespace conformance
