@@ -10,6 +10,7 @@
 #include "ResultTable.h"
 #include "ReportFile.h"
 #include "ResultText.h"
+#include "TableEditing.h"
 #include "TableText.h"
 #include "TableUnits.h"
 #include "UnitChoices.h"
@@ -77,30 +78,6 @@ QPlainTextEdit* NewResultView(const QString& name) {
     return view;
 }
 
-// The bounding rows and columns of the selected T and k cells of data rows; the
-// current cell when nothing is selected.
-QRect SelectedCells(const QTableView& view, int dataRows) {
-    QRect cells;
-    for (const QModelIndex& index : view.selectionModel()->selectedIndexes())
-        if (index.column() != MeasurementTable::FitColumn) cells |= QRect(index.column(), index.row(), 1, 1);
-    const QModelIndex current = view.currentIndex();
-    if (cells.isEmpty() && current.isValid() && current.column() != MeasurementTable::FitColumn)
-        cells = QRect(current.column(), current.row(), 1, 1);
-    return cells & QRect(0, 0, MeasurementTable::FitColumn, dataRows);
-}
-
-// The T and k cells of the rows, as the clipboard carries them.
-QString CellsOf(const std::vector<MeasurementRow>& rows) {
-    QList<QStringList> block;
-    for (const MeasurementRow& row : rows) block << QStringList{row.temperature, row.rate};
-    return CellsText(block);
-}
-
-// "Die Datei verwendet '.' als Dezimaltrennzeichen; umgestellt."
-QString SeparatorSwitched(const QString& whatUses, char separator) {
-    return whatUses + QStringLiteral(" '%1' als Dezimaltrennzeichen; umgestellt.").arg(QChar(separator));
-}
-
 }  // namespace
 
 AnalyseForm::AnalyseForm(QWidget* parent) : TWindow(parent), table_(Failures(), numtext::DecimalSeparator(), this) {
@@ -142,6 +119,8 @@ AnalyseForm::AnalyseForm(QWidget* parent) : TWindow(parent), table_(Failures(), 
         if (tab == ComparisonTab) RunCatching(Failures(), resultTabs_, [&] { ShowComparison(); });
     });
     statusBar_ = new CatchingWidget<QStatusBar>;
+    editing_ = std::make_unique<TableEditing>(*tableView_, table_,
+                                              [this](const QString& message) { statusBar_->showMessage(message); });
     summary_ = new CatchingWidget<QLabel>;
     summary_->setTextFormat(Qt::PlainText);
     statusBar_->addPermanentWidget(summary_);
@@ -192,6 +171,8 @@ AnalyseForm::AnalyseForm(QWidget* parent) : TWindow(parent), table_(Failures(), 
     // has been asked to show: it appears without waiting for them.
     QMetaObject::invokeMethod(this, Catching(&AnalyseForm::BuildPlot), Qt::QueuedConnection);
 }
+
+AnalyseForm::~AnalyseForm() = default;
 
 void AnalyseForm::BuildPlot() {
     plot_ = new chart::EyringPlotView;
@@ -261,18 +242,18 @@ void AnalyseForm::BuildMenus() {
     edit->addSeparator();
     // Only while the table has the focus: elsewhere these keys are the fields' own.
     for (QAction* action :
-         {AddAction(edit, QStringLiteral("&Kopieren"), QKeySequence::Copy, &AnalyseForm::Copy),
-          AddAction(edit, QStringLiteral("&Einfügen"), QKeySequence::Paste, &AnalyseForm::Paste),
-          AddAction(edit, QStringLiteral("Zellen &leeren"), QKeySequence::Delete, &AnalyseForm::ClearCells)}) {
+         {AddAction(edit, QStringLiteral("&Kopieren"), QKeySequence::Copy, [this] { editing_->Copy(); }),
+          AddAction(edit, QStringLiteral("&Einfügen"), QKeySequence::Paste, [this] { editing_->Paste(); }),
+          AddAction(edit, QStringLiteral("Zellen &leeren"), QKeySequence::Delete, [this] { editing_->ClearCells(); })}) {
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         removeAction(action);
         tableView_->addAction(action);
     }
     edit->addSeparator();
-    AddAction(edit, QStringLiteral("&Neue Zeile einfügen"), QKeySequence(Qt::CTRL | Qt::Key_Plus), &AnalyseForm::InsertRow);
-    AddAction(edit, QStringLiteral("Zeilen lö&schen"), QKeySequence(Qt::CTRL | Qt::Key_Minus), &AnalyseForm::RemoveRows);
+    AddAction(edit, QStringLiteral("&Neue Zeile einfügen"), QKeySequence(Qt::CTRL | Qt::Key_Plus), [this] { editing_->InsertRow(); });
+    AddAction(edit, QStringLiteral("Zeilen lö&schen"), QKeySequence(Qt::CTRL | Qt::Key_Minus), [this] { editing_->RemoveRows(); });
     AddAction(edit, QStringLiteral("Punkt &auslassen oder aufnehmen"), QKeySequence(Qt::CTRL | Qt::Key_L),
-              &AnalyseForm::ToggleExcluded);
+              [this] { editing_->ToggleExcluded(); });
     edit->addSeparator();
     AddAction(edit, QStringLiteral("Er&gebnisse kopieren"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
               &AnalyseForm::CopyResults);
@@ -286,10 +267,15 @@ void AnalyseForm::BuildMenus() {
 
 QAction* AnalyseForm::AddAction(QMenu* menu, const QString& text, const QKeySequence& key,
                                 void (AnalyseForm::*handler)()) {
+    return AddAction(menu, text, key, [this, handler] { (this->*handler)(); });
+}
+
+QAction* AnalyseForm::AddAction(QMenu* menu, const QString& text, const QKeySequence& key, std::function<void()> command) {
     QAction* action = menu->addAction(text);
     action->setShortcut(key);
     addAction(action);  // its key works wherever the focus is in the window
-    connect(action, &QAction::triggered, this, Catching(handler));
+    connect(action, &QAction::triggered, this,
+            [this, command = std::move(command)] { RunCatching(Failures(), this, [&] { command(); }); });
     return action;
 }
 
@@ -450,97 +436,6 @@ void AnalyseForm::SavePlotAs() {
 
 void AnalyseForm::SavePlot(const QString& path) {
     chart::SaveEyringPlot(plotData_, path, QSize(1200, 1000), KeepingTableFile(file_));
-}
-
-void AnalyseForm::Copy() {
-    const QRect cells = SelectedCells(*tableView_, static_cast<int>(table_.Rows().size()));
-    QList<QStringList> block;
-    for (int row = cells.top(); row <= cells.bottom(); ++row) {
-        QStringList line;
-        for (int column = cells.left(); column <= cells.right(); ++column)
-            line << table_.index(row, column).data(Qt::EditRole).toString();
-        block << line;
-    }
-    if (!block.isEmpty()) QGuiApplication::clipboard()->setText(CellsText(WithoutBlankLastColumns(block)));
-}
-
-void AnalyseForm::Paste() {
-    const QString text = QGuiApplication::clipboard()->text();
-    // The cells already in the table count too: pasting points into a table of
-    // commas switches nothing, the pasted cells are marked instead.
-    const char separator = analysis::DecimalSeparatorOf((CellsOf(table_.Rows()) + text).toStdString()).value_or(Separator());
-    const PastedBlock block = ReadPastedBlock(text, separator, table_.Units());
-    const QModelIndex current = tableView_->currentIndex();
-    if (block.cells.isEmpty()) return;
-    const int row = current.isValid() ? current.row() : static_cast<int>(table_.Rows().size());
-    // A block with a header fills whole rows, in the units it names.
-    const auto column = block.headed || !current.isValid() || current.column() == MeasurementTable::FitColumn
-                            ? MeasurementTable::TemperatureColumn
-                            : static_cast<MeasurementTable::Column>(current.column());
-    QStringList said;
-    if (separator != Separator())
-        said << SeparatorSwitched(QStringLiteral("Die eingefügten Zellen verwenden"), separator);
-    const QString what = QStringLiteral("Einfügen");
-    table_.UndoStack().beginMacro(what);
-    table_.SetDecimalSeparator(separator);
-    table_.SetUnits(block.units, what);
-    const int notTaken = table_.SetCells(row, column, block.cells, what);
-    table_.UndoStack().endMacro();
-    if (notTaken > 0)
-        said << QStringLiteral("%1 Zellen rechts der Spalte u(T) nicht eingefügt: die Tabelle hat vier Spalten").arg(notTaken);
-    if (!said.isEmpty()) statusBar_->showMessage(said.join(u' '));
-}
-
-void AnalyseForm::ClearCells() {
-    const QRect cells = SelectedCells(*tableView_, static_cast<int>(table_.Rows().size()));
-    if (cells.isEmpty()) return;
-    QList<QStringList> block;
-    for (int row = cells.top(); row <= cells.bottom(); ++row) {
-        QStringList line;
-        for (int column = cells.left(); column <= cells.right(); ++column) {
-            const QModelIndex index = table_.index(row, column);
-            line << (tableView_->selectionModel()->isSelected(index) || index == tableView_->currentIndex()
-                         ? QString()
-                         : index.data(Qt::EditRole).toString());
-        }
-        block << line;
-    }
-    table_.SetCells(cells.top(), static_cast<MeasurementTable::Column>(cells.left()), block, QStringLiteral("Zellen leeren"));
-}
-
-std::vector<int> AnalyseForm::SelectedRows() const {
-    std::vector<int> rows;
-    for (const QModelIndex& index : tableView_->selectionModel()->selectedIndexes()) rows.push_back(index.row());
-    if (rows.empty() && tableView_->currentIndex().isValid()) rows.push_back(tableView_->currentIndex().row());
-    std::sort(rows.begin(), rows.end());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    rows.erase(std::remove_if(rows.begin(), rows.end(), [this](int row) { return row >= static_cast<int>(table_.Rows().size()); }),
-               rows.end());
-    return rows;
-}
-
-void AnalyseForm::InsertRow() {
-    const QModelIndex current = tableView_->currentIndex();
-    const int row = current.isValid() ? current.row() : static_cast<int>(table_.Rows().size());
-    table_.InsertRows(row, 1);
-    tableView_->setCurrentIndex(table_.index(row, MeasurementTable::TemperatureColumn));
-}
-
-void AnalyseForm::RemoveRows() {
-    const std::vector<int> rows = SelectedRows();
-    if (rows.empty()) return;
-    table_.UndoStack().beginMacro(QStringLiteral("Zeilen löschen"));
-    for (auto row = rows.rbegin(); row != rows.rend(); ++row) table_.RemoveRows(*row, 1);
-    table_.UndoStack().endMacro();
-}
-
-void AnalyseForm::ToggleExcluded() {
-    const std::vector<int> rows = SelectedRows();
-    if (rows.empty()) return;
-    const bool exclude = std::any_of(rows.begin(), rows.end(), [this](int row) { return !table_.Rows()[row].excluded; });
-    table_.UndoStack().beginMacro(exclude ? QStringLiteral("Punkte auslassen") : QStringLiteral("Punkte aufnehmen"));
-    for (int row : rows) table_.SetExcluded(row, exclude);
-    table_.UndoStack().endMacro();
 }
 
 QString AnalyseForm::ResultsText() const {

@@ -13,7 +13,9 @@
 // When more than half of the rows are bad the window shows no fit, and says in
 // the results and the status line how many are bad and what to check.
 // "Ergebnisse kopieren" puts the chosen method's results and the points on the
-// clipboard tab-separated, for a spreadsheet (ResultTable.h).
+// clipboard tab-separated, for a spreadsheet (ResultTable.h). The edit menu's
+// commands on the table (clipboard, cells, rows, points left out) are
+// TableEditing.h's.
 //
 // Keyboard: Tab goes table → units → Monte Carlo → decimal separator → method → constants → ΔG‡
 // temperature → plot → results; arrow keys move in the table, typing or F2
@@ -35,6 +37,7 @@
 #include <ui/Window.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -54,12 +57,14 @@ class EyringPlotView;
 namespace analyse {
 
 class MonteCarloChoice;
+class TableEditing;
 class UnitChoices;
 
 class AnalyseForm : public ui::TWindow {
     Q_OBJECT
 public:
     explicit AnalyseForm(QWidget* parent = nullptr);
+    ~AnalyseForm() override;
 
     static const QString Title;  // "Ardelvik Eyring-Analyse"
 
@@ -95,7 +100,10 @@ protected:
 private:
     QWidget* BuildControls();
     void BuildMenus();
+    // An action of `menu` whose key works wherever the focus is in the window;
+    // its command runs through the catching wrapper.
     QAction* AddAction(QMenu* menu, const QString& text, const QKeySequence& key, void (AnalyseForm::*handler)());
+    QAction* AddAction(QMenu* menu, const QString& text, const QKeySequence& key, std::function<void()> command);
     // A slot running `handler` through the catching wrapper.
     std::function<void()> Catching(void (AnalyseForm::*handler)());
 
@@ -112,12 +120,6 @@ private:
     void Save();
     void SaveAs();
     void SavePlotAs();
-    void Copy();
-    void Paste();
-    void ClearCells();
-    void InsertRow();
-    void RemoveRows();
-    void ToggleExcluded();
     void CopyResults();
     void CloseWindow();
     void ShowTitle();
@@ -134,8 +136,6 @@ private:
     // The temperature typed for ΔG‡; empty (the middle of the range) when the
     // field is blank or bad, and then gibbsCelsiusMessage_ says why.
     std::optional<double> GibbsCelsius();
-    // The rows of the selection, or the current row; those of the data only.
-    std::vector<int> SelectedRows() const;
 
     // A unit chosen is an edit of the table.
     void ChooseUnits(const analysis::WrittenUnits& units);
@@ -151,6 +151,7 @@ private:
     std::optional<QString> noFit_;  // why no fit is shown, when most rows are bad
 
     QTableView* tableView_;
+    std::unique_ptr<TableEditing> editing_;  // the edit menu's commands on the table
     UnitChoices* unitChoices_;
     MonteCarloChoice* monteCarlo_;
     QString monteCarloNote_;

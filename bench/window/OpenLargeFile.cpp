@@ -2,14 +2,16 @@
 // the window has painted its results, leaving the first row out until painted
 // again, one cell typed anew the same way; then the process's peak memory.
 // On Qt's offscreen platform the paint is done as on a screen, into an image.
-// Prints "open_ms leave_out_ms edit_ms peak_KiB" for large_files.sh.
-//   analyse_open_bench FILE
+// Prints "open_ms leave_out_ms edit_ms peak_KiB" for large_files.sh, and
+// saves a picture of the window at the end when asked, to look at by hand.
+//   analyse_open_bench FILE [PICTURE.png]
 #include <AnalyseForm.h>
 #include <MeasurementTable.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPixmap>
 
 #include <cstdio>
 #include <string>
@@ -36,8 +38,8 @@ long PeakKib() {
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: analyse_open_bench FILE\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: analyse_open_bench FILE [PICTURE.png]\n");
         return 2;
     }
     analyse::AnalyseForm form;
@@ -60,6 +62,7 @@ int main(int argc, char* argv[]) {
     Painted(form);
     const qint64 edit = timer.elapsed();
 
+    if (argc == 3 && !form.grab().save(QString::fromLocal8Bit(argv[2]))) std::fprintf(stderr, "picture not saved\n");
     std::printf("%lld %lld %lld %ld\n", static_cast<long long>(open), static_cast<long long>(leaveOut),
                 static_cast<long long>(edit), PeakKib());
     return 0;
