@@ -98,7 +98,8 @@ TEST(BatchTest, AnyNumberOfThreadsWritesTheSameRowsInTheirOrder) {
         {"-1687;0;25", "-1687\t0\t25\tGleitkommaüberlauf."},
         {"120,5;-10,25;99,9", "120,5\t-10,25\t99,9\t3,041E-05"},  // mpmath: 3.04052e-05
         {std::string(70'000, '7') + ";0;25",  // longer than a block
-         std::string(70'000, '7') + "\t0\t25\t'" + std::string(70'000, '7') + "' ist kein gültiger Gleitkommawert."},
+         std::string(70'000, '7') + "\t0\t25\t'" + std::string(40, '7') + "…" + std::string(40, '7') +
+             "' ist kein gültiger Gleitkommawert."},  // the message quotes its ends
     };
     std::mt19937 random(26);
     std::string input = "\xEF\xBB\xBF", expected;
