@@ -251,6 +251,16 @@ std::string ColumnCell(const std::string& cell, char columnSeparator) {
     return quoted + "\"";
 }
 
+std::string ColumnsText(const std::vector<std::vector<std::string>>& rows, char columnSeparator) {
+    std::string text;
+    for (const auto& row : rows) {
+        for (std::size_t i = 0; i < row.size(); ++i)
+            text += (i ? std::string(1, columnSeparator) : "") + ColumnCell(row[i], columnSeparator);
+        text += '\n';
+    }
+    return text;
+}
+
 namespace {
 
 void AppendFitJson(std::string& json, const FitResult& fit) {
@@ -413,13 +423,7 @@ std::string FitAsColumns(const analysis::Measurements& measured, std::span<const
         row.insert(row.end(), units.begin(), units.end());
         rows.push_back(std::move(row));
     }
-    std::string text;
-    for (const auto& row : rows) {
-        for (std::size_t i = 0; i < row.size(); ++i)
-            text += (i ? std::string(1, columnSeparator) : "") + ColumnCell(row[i], columnSeparator);
-        text += '\n';
-    }
-    return text;
+    return ColumnsText(rows, columnSeparator);
 }
 
 std::string FitAsJson(const analysis::Measurements& measured, std::span<const MethodFit> methodFits,

@@ -68,6 +68,8 @@ std::string RoundTripText(double value, char separator);
 std::string Aligned(const std::vector<std::vector<std::string>>& rows);
 // A cell that holds the separator or a quote, quoted as spreadsheets read it.
 std::string ColumnCell(const std::string& cell, char columnSeparator);
+// Rows of cells as lines of ColumnCells separated by `columnSeparator`.
+std::string ColumnsText(const std::vector<std::vector<std::string>>& rows, char columnSeparator);
 
 // JSON's pieces, for the commands that write fit's shapes: a number (null when
 // empty or not finite), {"value", "se", "ci95"} under `name`, and a string.

@@ -249,13 +249,7 @@ std::string TracesAsColumns(const TraceAnalysis& analysis, char decimalSeparator
         }
         rows.push_back(std::move(row));
     }
-    std::string text;
-    for (const auto& row : rows) {
-        for (std::size_t i = 0; i < row.size(); ++i)
-            text += (i ? std::string(1, columnSeparator) : "") + ColumnCell(row[i], columnSeparator);
-        text += '\n';
-    }
-    return text;
+    return ColumnsText(rows, columnSeparator);
 }
 
 std::string TracesAsJson(const traces::TraceTable& table, const TraceAnalysis& analysis,

@@ -8,6 +8,19 @@ import numpy as np
 _CELSIUS_OFFSET = 273.15
 
 
+def axes_with_residuals(ax=None):
+    """`ax` (or a new figure's axes) and an axes for the residuals appended below it."""
+    try:
+        import matplotlib.pyplot as plt
+        from mpl_toolkits.axes_grid1 import make_axes_locatable
+    except ImportError as missing:
+        raise ImportError("plot() braucht matplotlib (Debian: python3-matplotlib)") from missing
+
+    if ax is None:
+        _, ax = plt.subplots(figsize=(6.4, 5.6))
+    return ax, make_axes_locatable(ax).append_axes("bottom", size="30%", pad=0.15, sharex=ax)
+
+
 def plot(result, ax=None):
     """Draws the Eyring plot of this fit and returns (ax, residual_ax).
 
@@ -17,15 +30,7 @@ def plot(result, ax=None):
     >>> ax, residual_ax = ardelvik.fit(T, k, "eyring").plot()
     >>> ax.figure.savefig("eyring.png")
     """
-    try:
-        import matplotlib.pyplot as plt
-        from mpl_toolkits.axes_grid1 import make_axes_locatable
-    except ImportError as missing:
-        raise ImportError("plot() braucht matplotlib (Debian: python3-matplotlib)") from missing
-
-    if ax is None:
-        _, ax = plt.subplots(figsize=(6.4, 5.6))
-    residual_ax = make_axes_locatable(ax).append_axes("bottom", size="30%", pad=0.15, sharex=ax)
+    ax, residual_ax = axes_with_residuals(ax)
 
     kelvin = result.T + _CELSIUS_OFFSET
     x = 1 / kelvin

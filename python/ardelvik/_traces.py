@@ -4,6 +4,8 @@ records for pandas."""
 
 import numpy as np
 
+from ._plot import axes_with_residuals
+
 
 def plot_trace(result, ax=None):
     """Draws the trace, its fitted curve and the residuals below; returns (ax, residual_ax).
@@ -13,14 +15,7 @@ def plot_trace(result, ax=None):
 
     >>> ax, residual_ax = ardelvik.fit_trace(t, y).plot()
     """
-    try:
-        import matplotlib.pyplot as plt
-        from mpl_toolkits.axes_grid1 import make_axes_locatable
-    except ImportError as missing:
-        raise ImportError("plot() braucht matplotlib (Debian: python3-matplotlib)") from missing
-    if ax is None:
-        _, ax = plt.subplots(figsize=(6.4, 5.6))
-    residual_ax = make_axes_locatable(ax).append_axes("bottom", size="30%", pad=0.15, sharex=ax)
+    ax, residual_ax = axes_with_residuals(ax)
     t, y, fitted = result.t, result.y, result.fitted
     used = result.in_fit
     ax.plot(t[used], y[used], "o", markersize=3, label="Messwerte")

@@ -33,7 +33,7 @@
 //   "Zeit;Signal"            → (1, 0) "Die Kopfzeile nennt keine Temperatur: …"
 //   "t in Tage;A;T"          → (1, 1) "'t in Tage': die Zeiteinheit 'Tage' kennt das Programm nicht; bekannt: s, ms, µs, min, h"
 //   "t;A;T\n0;x;25"          → (2, 2) "'x' ist kein gültiger Gleitkommawert"
-//   "t;A;T;Notiz"            → (1, 4) "'Notiz' ist keine bekannte Spalte; bekannt: t, Signal, T, Kurve, [S]"
+//   "t;A;T;Notiz"            → (1, 4) "'Notiz' ist keine bekannte Spalte; bekannt: t, Signal, T, Kurve, [S], oder je Kurve '25 °C'"
 #pragma once
 
 #include <traces/TraceFit.h>
