@@ -187,16 +187,17 @@ bool RunInOrder(unsigned threads, Output& out, Read read, Compute compute) {
     }
 
     detail::BlockRing<Block> ring(threads);
-    std::vector<std::jthread> running;
+    std::vector<std::thread> running;  // not jthread, which emscripten's C++ library lacks
     // Stops and joins every thread however the writer leaves, before the ring goes.
     struct Ending {
         detail::BlockRing<Block>& ring;
-        std::vector<std::jthread>& running;
+        std::vector<std::thread>& running;
         ~Ending() {
             ring.Stop();
-            running.clear();
+            for (std::thread& thread : running) thread.join();
         }
     } ending{ring, running};
+    running.reserve(threads + 1);  // no reallocation, which could drop a running thread
     running.emplace_back([&] {
         for (bool last = false; !last;) {
             auto* slot = ring.SlotToRead();
