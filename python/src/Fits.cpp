@@ -34,29 +34,11 @@ struct FitOfPoints {
     analysis::RateUnit rateUnit;
 };
 
-// ln A in the unit k was given in, as the command-line program states it; the
-// fit itself runs in seconds and mol/L. Every other parameter as fitted.
-double ShownShift(const FitOfPoints& self, std::size_t index) {
-    if (self.fit.method != analysis::Method::Arrhenius || index != 1) return 0;
-    return std::log(self.rateUnit.factor);
-}
+// Every parameter as fitted: ln A for A in seconds and mol/L, as the
+// command-line program, the window and the report state it.
+analysis::Estimate ShownParameter(const FitOfPoints& self, std::size_t index) { return self.fit.parameters[index]; }
 
-analysis::Interval Shifted(analysis::Interval interval, double shift) {
-    return {interval.low - shift, interval.high - shift};
-}
-
-analysis::Estimate ShownParameter(const FitOfPoints& self, std::size_t index) {
-    analysis::Estimate estimate = self.fit.parameters[index];
-    const double shift = ShownShift(self, index);
-    if (shift == 0) return estimate;
-    estimate.value -= shift;
-    if (estimate.ci95) estimate.ci95 = Shifted(*estimate.ci95, shift);
-    return estimate;
-}
-
-analysis::Interval ShownMonteCarlo(const FitOfPoints& self, std::size_t index) {
-    return Shifted(self.fit.monteCarlo[index], ShownShift(self, index));
-}
+analysis::Interval ShownMonteCarlo(const FitOfPoints& self, std::size_t index) { return self.fit.monteCarlo[index]; }
 
 std::span<const analysis::ParameterInfo> ParametersOf(const FitOfPoints& self) {
     return analysis::InfoOf(self.fit.method).parameters;
