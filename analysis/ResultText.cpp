@@ -176,4 +176,20 @@ std::string ComparisonText(const std::vector<MethodFit>& fits, char separator) {
     return Joined(lines, "\n");
 }
 
+std::string PointText(const MeasurementDocument& document, std::size_t row) {
+    const MeasurementRow& cells = document.Row(row);
+    const auto trimmed = [](std::string_view text) {
+        const std::size_t first = text.find_first_not_of(' ');
+        return first == std::string_view::npos ? std::string() : std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+    };
+    const MeasurementUnits& units = document.Units();
+    return "Zeile " + std::to_string(row + 1) + ": T = " + trimmed(cells.temperature) + " " +
+           std::string(TemperatureUnitName(units.temperature)) + ", k = " + trimmed(cells.rate) + " " + units.rate.name +
+           " – " + (cells.inFit ? "im Fit (Klick lässt ihn aus)" : "ausgelassen (Klick nimmt ihn auf)");
+}
+
+std::string EyringOrdinateTitle(const RateUnit& typed) {
+    return "ln(k/T), k in " + std::string(FittedRateUnitName(typed.order));
+}
+
 }  // namespace analysis

@@ -61,4 +61,14 @@ TEST(ResultText, PointsSummaryCountsWhatTheFitLeftOut) {
     EXPECT_EQ(ConstantsText(Codata2018, '.'), "codata2018: R = 8.314462618 J/(mol·K), ln(kB/h) = 23.75997781");
 }
 
+TEST(ResultText, APointSaysItsCellsInTheUnitsReadAndWhatAClickDoes) {
+    MeasurementDocument document(',', {TemperatureUnit::Kelvin, *RateUnitByText("1/min"), false});
+    document.Paste(0, Column::Temperature, "313,0\t 4,300E-04 \n323,0\t1,2E-03\n");
+    EXPECT_EQ(PointText(document, 0), "Zeile 1: T = 313,0 K, k = 4,300E-04 1/min – im Fit (Klick lässt ihn aus)");
+    document.SetInFit(0, false);
+    EXPECT_EQ(PointText(document, 0), "Zeile 1: T = 313,0 K, k = 4,300E-04 1/min – ausgelassen (Klick nimmt ihn auf)");
+    EXPECT_EQ(EyringOrdinateTitle(document.Units().rate), "ln(k/T), k in 1/s");
+    EXPECT_EQ(EyringOrdinateTitle(*RateUnitByText("cm³/(molecule·s)")), "ln(k/T), k in L/(mol·s)");
+}
+
 }  // namespace

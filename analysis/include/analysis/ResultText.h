@@ -30,7 +30,9 @@
 #include <analysis/MeasurementDocument.h>
 #include <analysis/Methods.h>
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace analysis {
@@ -40,5 +42,17 @@ std::string ConstantsText(const Constants& constants, char separator);
 std::string PointsSummary(const DocumentPoints& points);
 std::string MethodResultText(const std::vector<MethodFit>& fits, Method method, char separator);
 std::string ComparisonText(const std::vector<MethodFit>& fits, char separator);
+
+// A plotted row's hover text: its T and k as typed, in the document's units, and
+// whether it is in the fit now, which a click changes:
+//   "Zeile 3: T = 313,0 K, k = 4,300E-04 1/s – im Fit (Klick lässt ihn aus)"
+//   "Zeile 3: T = 313,0 K, k = 4,300E-04 1/s – ausgelassen (Klick nimmt ihn auf)"
+std::string PointText(const MeasurementDocument& document, std::size_t row);
+
+// The Eyring plot's axes: "1/T in 1/K"; "ln(k/T), k in 1/s" (the unit the fits
+// take k in, whatever it was typed in); the residuals' "Residuum".
+inline constexpr std::string_view InverseTemperatureTitle = "1/T in 1/K";
+std::string EyringOrdinateTitle(const RateUnit& typed);
+inline constexpr std::string_view ResidualAxisTitle = "Residuum";
 
 }  // namespace analysis
