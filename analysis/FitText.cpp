@@ -1,6 +1,7 @@
 #include <analysis/FitText.h>
 
 #include <analysis/DoubleText.h>
+#include <analysis/Units.h>
 
 #include <algorithm>
 #include <cmath>
@@ -80,6 +81,19 @@ std::string ParameterText(const FitResult& fit, int index, char separator) {
     const ParameterInfo& parameter = InfoOf(fit.method).parameters[static_cast<std::size_t>(index)];
     return std::string(parameter.symbol) + " = " + EstimateText(fit.parameters[static_cast<std::size_t>(index)], separator) +
            UnitSuffix(parameter.displayUnit);
+}
+
+std::string ParameterTitle(Method method, int index, int order) {
+    const ParameterInfo& parameter = InfoOf(method).parameters[static_cast<std::size_t>(index)];
+    if (parameter.displayUnit.empty())
+        return std::string(parameter.symbol) + " (A in " + std::string(FittedRateUnitName(order)) + ")";
+    return std::string(parameter.symbol) + " (" + std::string(parameter.displayUnit) + ")";
+}
+
+std::string ResidualTitle(Method method, int order) {
+    const std::string name(MethodName(method));
+    if (method == Method::Nonlinear) return name + " k - k_fit in " + std::string(FittedRateUnitName(order));
+    return name + " " + std::string(InfoOf(method).residualUnit);
 }
 
 std::string FitLegend(const FitResult& fit, char separator) {

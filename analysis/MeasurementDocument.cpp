@@ -22,14 +22,6 @@ std::string MeasurementRow::*TextOf(Column column) {
     return texts[static_cast<std::size_t>(column)];
 }
 
-std::optional<bool> InFitCell(std::string_view cell) {
-    while (cell.starts_with(' ')) cell.remove_prefix(1);
-    while (cell.ends_with(' ')) cell.remove_suffix(1);
-    if (cell == "ja") return true;
-    if (cell == "nein") return false;
-    return std::nullopt;
-}
-
 }  // namespace
 
 MeasurementDocument::MeasurementDocument(char decimalSeparator, MeasurementUnits units)
@@ -177,7 +169,7 @@ DocumentChange MeasurementDocument::SetCell(std::size_t row, Column column, std:
     row = std::min(row, rows_.size());
     MeasurementRow changed = row < rows_.size() ? rows_[row] : MeasurementRow{};
     if (column == Column::InFit) {
-        const std::optional<bool> inFit = InFitCell(text);
+        const std::optional<bool> inFit = InFitValue(text);
         if (!inFit) return {};
         changed.inFit = *inFit;
     } else {
@@ -211,7 +203,7 @@ EditOutcome MeasurementDocument::Paste(std::size_t row, Column column, std::stri
                 const std::size_t target = static_cast<std::size_t>(column) + cell;
                 if (target < static_cast<std::size_t>(Column::InFit)) {
                     changed.*TextOf(static_cast<Column>(target)) = cells[cell];
-                } else if (const std::optional<bool> inFit = InFitCell(cells[cell]);
+                } else if (const std::optional<bool> inFit = InFitValue(cells[cell]);
                            target == static_cast<std::size_t>(Column::InFit) && inFit) {
                     changed.inFit = *inFit;
                 } else if (!cells[cell].empty()) {

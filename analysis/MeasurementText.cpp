@@ -230,14 +230,6 @@ ColumnLayout HeaderLayout(const std::vector<std::string>& cells, int line) {
     return layout;
 }
 
-// "ja" → true, "nein" → false, spaces around allowed.
-std::optional<bool> InFitValue(std::string_view cell) {
-    cell = Trimmed(cell);
-    if (cell == InFitYes) return true;
-    if (cell == InFitNo) return false;
-    return std::nullopt;
-}
-
 std::string ExtraColumn(std::string_view cell) {
     return Quoted(cell) +
            " ist eine Spalte zu viel: erwartet werden zwei Spalten, T in °C und k, dazu höchstens 'ja' oder "
@@ -286,6 +278,13 @@ bool HoldsSeparator(std::string_view cell, char decimalSeparator) {
 }
 
 }  // namespace
+
+std::optional<bool> InFitValue(std::string_view cell) {
+    cell = Trimmed(cell);
+    if (cell == InFitYes) return true;
+    if (cell == InFitNo) return false;
+    return std::nullopt;
+}
 
 std::string_view WithoutByteOrderMark(std::string_view text) noexcept {
     if (text.starts_with(Utf8Mark)) text.remove_prefix(Utf8Mark.size());

@@ -31,15 +31,6 @@ const analysis::ParameterInfo& ParameterOf(Method kind, int index) {
     return analysis::InfoOf(kind).parameters[static_cast<std::size_t>(index)];
 }
 
-// ln A names its A's unit where that is not the program's own.
-std::string QuantityTitle(Method kind, int index, const analysis::RateUnit& rateUnit) {
-    const analysis::ParameterInfo& parameter = ParameterOf(kind, index);
-    if (kind == Method::Arrhenius && index == 1 && rateUnit != analysis::DefaultRateUnit())
-        return std::string(parameter.symbol) + " (A in " + rateUnit.name + ")";
-    return std::string(parameter.symbol) +
-           (parameter.displayUnit.empty() ? "" : " (" + std::string(parameter.displayUnit) + ")");
-}
-
 }  // namespace
 
 // The shortest text that reads back as the same double, with `separator`.
@@ -77,25 +68,11 @@ std::string Aligned(const std::vector<std::vector<std::string>>& rows) {
 
 namespace {
 
-// ln A for A in the unit read: the fit's is for A in seconds and mol/L.
-FitResult InUnitRead(FitResult fit, const analysis::RateUnit& rateUnit) {
-    const double shift = std::log(rateUnit.factor);
-    if (!IsArrhenius(fit) || shift == 0) return fit;
-    analysis::Estimate& lnA = fit.parameters[1];
-    lnA.value -= shift;
-    const auto shifted = [shift](const analysis::Interval& interval) {
-        return analysis::Interval{interval.low - shift, interval.high - shift};
-    };
-    if (lnA.ci95) lnA.ci95 = shifted(*lnA.ci95);
-    if (fit.monteCarlo.size() > 1) fit.monteCarlo[1] = shifted(fit.monteCarlo[1]);
-    return fit;
-}
-
-// The methods that fitted, in their order, ln A in the unit read.
-std::vector<FitResult> FittedInUnitRead(std::span<const MethodFit> fits, const analysis::RateUnit& rateUnit) {
+// The methods that fitted, in their order.
+std::vector<FitResult> Fitted(std::span<const MethodFit> fits) {
     std::vector<FitResult> shown;
     for (const MethodFit& fit : fits)
-        if (fit.result) shown.push_back(InUnitRead(*fit.result, rateUnit));
+        if (fit.result) shown.push_back(*fit.result);
     return shown;
 }
 
@@ -159,7 +136,7 @@ std::vector<std::vector<std::string>> ParameterRows(std::span<const FitResult> f
         if (std::none_of(fits.begin(), fits.end(), [kind](const FitResult& f) { return HasParametersOf(f, kind); }))
             continue;
         for (int index = 0; index < 2; ++index) {
-            std::vector<std::string> value{QuantityTitle(kind, index, rateUnit)}, interval{"  95-%-Intervall"};
+            std::vector<std::string> value{analysis::ParameterTitle(kind, index, rateUnit.order)}, interval{"  95-%-Intervall"};
             for (const FitResult& fit : fits) {
                 const analysis::Estimate& estimate = fit.parameters[index];
                 const bool has = HasParametersOf(fit, kind);
@@ -193,8 +170,7 @@ std::vector<std::vector<std::string>> ResidualRows(std::span<const analysis::Poi
                                                    char separator) {
     std::vector<std::vector<std::string>> rows{{"T (°C)", "k (" + rateUnit.name + ")"}};
     for (const FitResult& fit : fits)
-        rows[0].push_back(std::string(analysis::MethodName(fit.method)) + " " +
-                          std::string(analysis::InfoOf(fit.method).residualUnit));
+        rows[0].push_back(analysis::ResidualTitle(fit.method, rateUnit.order));
     for (std::size_t i = 0; i < points.size(); ++i) {
         std::vector<std::string> row{analysis::ShortText(points[i].celsius, separator),
                                      numtext::FormatExponent(points[i].k / rateUnit.factor, 4, 2, separator)};
@@ -350,7 +326,7 @@ std::string NotesOf(std::span<const FitResult> fits, char decimalSeparator) {
 std::string FitAsText(const analysis::Measurements& measured, std::span<const MethodFit> methodFits,
                       const analysis::Constants& constants, char decimalSeparator) {
     const std::span<const analysis::Point> points = measured.points;
-    const std::vector<FitResult> fits = FittedInUnitRead(methodFits, measured.rateUnit);
+    const std::vector<FitResult> fits = Fitted(methodFits);
     const auto shortText = [decimalSeparator](double value) { return analysis::ShortText(value, decimalSeparator); };
     const auto [coldest, warmest] = std::minmax_element(
         points.begin(), points.end(), [](const auto& a, const auto& b) { return a.celsius < b.celsius; });
@@ -382,7 +358,7 @@ std::string FitAsColumns(const analysis::Measurements& measured, std::span<const
     for (Method kind : ParameterKinds)
         for (int index = 0; index < 2; ++index) {
             const std::string name(ParameterOf(kind, index).symbol);
-            header.insert(header.end(), {QuantityTitle(kind, index, measured.rateUnit), name + " Standardfehler",
+            header.insert(header.end(), {analysis::ParameterTitle(kind, index, measured.rateUnit.order), name + " Standardfehler",
                                          name + " 95 % von",
                                          name + " 95 % bis"});
         }
@@ -406,7 +382,7 @@ std::string FitAsColumns(const analysis::Measurements& measured, std::span<const
             rows.push_back(std::move(row));
             continue;
         }
-        const FitResult fit = InUnitRead(*methodFit.result, measured.rateUnit);
+        const FitResult& fit = *methodFit.result;
         for (Method kind : ParameterKinds)
             for (int index = 0; index < 2; ++index) {
                 const analysis::Estimate& estimate = fit.parameters[index];
@@ -437,7 +413,7 @@ std::string FitAsJson(const analysis::Measurements& measured, std::span<const Me
         const MethodFit& fit = methodFits[f];
         json += f ? ",\n  " : "\n  ";
         json += "{\"method\": \"" + std::string(analysis::MethodName(fit.method)) + "\", ";
-        if (fit.result) AppendFitJson(json, InUnitRead(*fit.result, measured.rateUnit));
+        if (fit.result) AppendFitJson(json, *fit.result);
         else json += "\"error\": " + JsonString(fit.failure);
         json += "}";
     }

@@ -2,7 +2,8 @@
 // use the decimal separator given; JSON's are JSON's, with ".".
 //
 // Every format states the units read and how many rows "Im Fit" left out. The
-// fits run on k in seconds and mol/L; ln A is given for A in the unit read.
+// fits run on k in seconds and mol/L, and every parameter refers to them: ln A
+// is for A in 1/s, L/(mol·s) or L²/(mol²·s), as its title says ("ln A (A in 1/s)").
 //
 // text: the methods side by side, for people, with the texts of fitted values
 // of analysis/FitText.h, then the residuals of every point:

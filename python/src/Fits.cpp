@@ -7,6 +7,7 @@
 #include "PointColumns.h"
 
 #include <analysis/Fit.h>
+#include <analysis/FitText.h>
 #include <analysis/InputError.h>
 #include <analysis/Units.h>
 
@@ -46,29 +47,11 @@ struct FitOfPoints {
     analysis::RateUnit rateUnit;
 };
 
-// ln A in the unit k was given in, as the command-line program states it; the
-// fit itself runs in seconds and mol/L. Every other parameter as fitted.
-double ShownShift(const FitOfPoints& self, std::size_t index) {
-    if (self.fit.method != analysis::Method::Arrhenius || index != 1) return 0;
-    return std::log(self.rateUnit.factor);
-}
+// Every parameter as fitted: ln A for A in seconds and mol/L, as the
+// command-line program, the window and the report state it.
+analysis::Estimate ShownParameter(const FitOfPoints& self, std::size_t index) { return self.fit.parameters[index]; }
 
-analysis::Interval Shifted(analysis::Interval interval, double shift) {
-    return {interval.low - shift, interval.high - shift};
-}
-
-analysis::Estimate ShownParameter(const FitOfPoints& self, std::size_t index) {
-    analysis::Estimate estimate = self.fit.parameters[index];
-    const double shift = ShownShift(self, index);
-    if (shift == 0) return estimate;
-    estimate.value -= shift;
-    if (estimate.ci95) estimate.ci95 = Shifted(*estimate.ci95, shift);
-    return estimate;
-}
-
-analysis::Interval ShownMonteCarlo(const FitOfPoints& self, std::size_t index) {
-    return Shifted(self.fit.monteCarlo[index], ShownShift(self, index));
-}
+analysis::Interval ShownMonteCarlo(const FitOfPoints& self, std::size_t index) { return self.fit.monteCarlo[index]; }
 
 std::span<const analysis::ParameterInfo> ParametersOf(const FitOfPoints& self) {
     return analysis::InfoOf(self.fit.method).parameters;
@@ -120,6 +103,44 @@ py::object MonteCarloOf(const FitOfPoints& self) {
     for (std::size_t index = 0; index < self.fit.monteCarlo.size(); ++index)
         intervals[py::str(std::string(parameters[index].id))] = IntervalOf(ShownMonteCarlo(self, index));
     return intervals;
+}
+
+// The table repr() and HTML show, (quantity, value, 95 % interval) a line, in
+// the core's texts with "." as Python writes numbers; temperatures in T_unit.
+py::list TableRows(const FitOfPoints& self) {
+    constexpr char separator = '.';
+    const analysis::FitResult& fit = self.fit;
+    const std::string unit(analysis::TemperatureUnitName(self.temperatureUnit));
+    py::list rows;
+    const auto row = [&](const std::string& quantity, const std::string& value, const std::string& interval) {
+        rows.append(py::make_tuple(quantity, value, interval));
+    };
+    const auto estimate = [&](const std::string& quantity, const analysis::Estimate& e) {
+        row(quantity, analysis::EstimateText(e, separator),
+            e.ci95 ? analysis::IntervalText(*e.ci95, analysis::EstimateDecimals(e), separator) : "–");
+    };
+    const auto parameters = ParametersOf(self);
+    for (std::size_t i = 0; i < parameters.size(); ++i)
+        estimate(analysis::ParameterTitle(fit.method, static_cast<int>(i), self.rateUnit.order), fit.parameters[i]);
+    if (fit.referenceCelsius)
+        row("T0 (" + unit + ")", analysis::ShortText(analysis::FromCelsius(*fit.referenceCelsius, self.temperatureUnit), separator), "");
+    if (fit.curvature)
+        row("F-Test der Krümmung",
+            analysis::DecimalText(fit.curvature->F, 3, separator) + ", p = " + analysis::PValueText(fit.curvature->p, separator), "");
+    if (fit.chiSquare)
+        row("χ²/(n − p)",
+            analysis::DecimalText(fit.chiSquare->reduced, 3, separator) + ", p = " + analysis::PValueText(fit.chiSquare->p, separator),
+            "");
+    for (std::size_t i = 0; i < fit.monteCarlo.size(); ++i)
+        row(std::string(parameters[i].symbol) + " Monte Carlo", "",
+            analysis::IntervalText(fit.monteCarlo[i], analysis::EstimateDecimals(fit.parameters[i]), separator));
+    estimate("ΔG‡ bei " + analysis::ShortText(analysis::FromCelsius(fit.dG.celsius, self.temperatureUnit), separator) + " " +
+                 unit + " (kJ/mol)",
+             fit.dG.estimate);
+    row("Korrelation", analysis::CorrelationText(fit.correlation, separator), "");
+    row("R²", analysis::DecimalText(fit.r2, 6, separator), "");
+    row("n", std::to_string(fit.n), "");
+    return rows;
 }
 
 py::object FTestOf(const FitOfPoints& self) {
@@ -310,7 +331,8 @@ void BindFits(py::module_& module) {
         .def("band", [](const FitOfPoints& self, py::handle x) {
             return AtEach(x, [&](double inverseKelvin) { return self.fit.EyringBand(inverseKelvin).value_or(NAN); });
         }, py::arg("inverse_kelvin"), docs::Band)
-        .def("to_dict", &AsDict, docs::ToDict);
+        .def("to_dict", &AsDict, docs::ToDict)
+        .def("_table_rows", &TableRows);
 
     module.def("fit", &FitPoints, py::arg("T"), py::arg("k"), py::arg("method") = "relative", py::kw_only(),
                py::arg("u_k") = py::none(), py::arg("u_k_relative") = false, py::arg("u_T") = py::none(),

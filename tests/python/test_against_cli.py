@@ -4,7 +4,6 @@ the bit for every method, weighted by uncertainties or not, and table equals
 `table` row for row."""
 
 import json
-import math
 import os
 import subprocess
 
@@ -59,14 +58,10 @@ def test_kelvin_and_units_are_read_as_the_cli_reads_them(tmp_path):
     T, k = ardelvik.read_points(path, ".")
     results = ardelvik.fit_all(T, k, k_unit="1/s")
     assert document["units"] == {"T": "K", "k": "1/min"}
-    # The CLI fits what the module fits from the converted points; only ln A is
-    # stated in the file's unit, 1/min.
+    # The CLI fits what the module fits from the converted points, ln A for A
+    # in 1/s in both, whatever unit the file's k is in.
     for entry, result in zip(document["fits"], results):
-        expected = result.to_dict()
-        if result.method == "arrhenius":
-            assert entry["lnA"]["value"] == pytest.approx(expected["lnA"]["value"] + math.log(60), rel=1e-12)
-            entry["lnA"], expected["lnA"] = None, None
-        assert entry == expected
+        assert entry == result.to_dict()
 
 
 def test_fit_all_is_the_cli_without_a_method(data_file):

@@ -95,9 +95,8 @@ def test_units_are_converted_before_the_fit(T_unit, k_unit, given, why):
         assert getattr(result, first).value == pytest.approx(getattr(reference, first).value, rel=1e-9)
         assert result.dG.value == pytest.approx(reference.dG.value, rel=1e-9)
     assert result.units["T"] == ("K" if T_unit == "K" else "°C")
-    # ln A is stated in the unit k was given in.
-    factor = {None: 1, "1/min": 1 / 60, "M^-1 s^-1": 1, "L/(mol·h)": 1 / 3600}[k_unit]
-    assert result.lnA.value == pytest.approx(reference.lnA.value - np.log(factor), rel=1e-9)
+    # ln A is for A in seconds and mol/L, as every parameter, whatever unit k was given in.
+    assert result.lnA.value == pytest.approx(reference.lnA.value, rel=1e-9)
 
 
 def test_line_and_band_follow_the_fit():

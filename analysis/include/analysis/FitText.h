@@ -42,6 +42,17 @@ std::string PValueText(double p, char separator);
 
 // "ΔH‡ = 120,27 ± 0,15 kJ/mol": symbol, estimate and unit of parameter `index`.
 std::string ParameterText(const FitResult& fit, int index, char separator);
+// A parameter's column title, its unit named; ln A, which has none, names
+// A's, the unit the fits take k in (ln A is always for A in it, as every other
+// parameter refers to seconds and mol/L):
+//   ParameterTitle(Method::Eyring, 1, 2)    → "ΔS‡ (J/(mol·K))"
+//   ParameterTitle(Method::Arrhenius, 1, 1) → "ln A (A in 1/s)"
+std::string ParameterTitle(Method method, int index, int order);
+
+// The title of a method's residual column: "relative (k - k_fit)/k",
+// "nonlinear k - k_fit in 1/s" (in the unit the fits take k of `order` in).
+std::string ResidualTitle(Method method, int order);
+
 // The method's German name and every parameter.
 std::string FitLegend(const FitResult& fit, char separator);
 

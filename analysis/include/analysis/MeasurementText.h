@@ -103,6 +103,9 @@ std::vector<TextLine> SplitLines(std::string_view text, char decimalSeparator);
 // or more, none of them a number under either decimal separator.
 bool IsHeaderCells(const std::vector<std::string>& cells);
 
+// An "Im Fit" cell: "ja" true, "nein" false, spaces around allowed; empty otherwise.
+std::optional<bool> InFitValue(std::string_view cell);
+
 enum class Column { Temperature, Rate, RateUncertainty, TemperatureUncertainty, InFit };
 inline constexpr std::size_t ColumnCount = 5;
 
