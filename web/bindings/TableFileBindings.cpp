@@ -38,7 +38,7 @@ val SplitCells(const std::string& text, const std::string& separator) {
 }
 
 std::string CellText(const analysis::MeasurementLine& line, analysis::Column column) {
-    return std::string(line.Cell(column).value_or(std::string_view()));
+    return line.Cell(column).value_or(std::string());
 }
 
 // A file's bytes (UTF-8, or UTF-16 with its mark) to
