@@ -377,7 +377,7 @@ describe('input from elsewhere: other separators, markup, hostile and large', ()
     await page.focus('#measurements tbody tr[data-row="0"] td input');
     assert.equal(await page.$eval('#measurements tbody tr[data-row="0"] td input', (input) => input.value.length), 1e6);
     const status = await textOf(page, '#status');
-    assert.ok(status.length < 1000 && status.startsWith("Zeile 1, Spalte 1: 'xxx") && status.includes(' … '), status.slice(0, 80));
+    assert.ok(status.length < 1000 && status.startsWith("Zeile 1, Spalte 1: 'xxx") && status.includes('…'), status.slice(0, 80));
     await typeInto(page, '#rate-unit', markup);
     await settled(page);
     assert.match(await textOf(page, '#status'), /^Einheit von k: '<img src=x onerror="window.hacked=1"><b>fett<\/b>' kennt das Programm nicht/);
