@@ -1,6 +1,7 @@
 // Any bytes as the fit's input, with "," or "." as the decimal separator (first
 // byte). Checks, beyond "no crash": the reader either gives at least two points
-// that a fit accepts, one per non-blank line but a header and the rows left out,
+// that a fit accepts, one per non-blank line but a header and the rows left out
+// (a line of separators alone may count as blank),
 // in seconds and mol/L with uncertainties that are 0 or finite and positive, or
 // throws InputError alone, with a place inside the text; a short input read is
 // fitted by every method, which gives finite values or an InputError, nothing
@@ -23,15 +24,20 @@ namespace {
     std::abort();
 }
 
-// Lines of the text, and how many are not blank; counted apart from the reader.
-void CountLines(std::string_view text, int& lines, int& filled) {
-    lines = filled = 0;
+// Lines of the text: how many hold something beyond separators and quotes, and how
+// many hold those alone (a row of empty cells, which the reader takes as blank);
+// counted apart from the reader.
+void CountLines(std::string_view text, int& lines, int& filled, int& emptyCells) {
+    lines = filled = emptyCells = 0;
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
         const std::string_view line = text.substr(0, end);
         ++lines;
-        filled += line.find_first_not_of(" \t\r") != std::string_view::npos;
+        if (line.find_first_not_of(" \t\r;,\"") != std::string_view::npos)
+            ++filled;
+        else if (line.find_first_not_of(" \t\r") != std::string_view::npos)
+            ++emptyCells;
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     }
 }
@@ -50,8 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     const char separator = (data[0] & 1) ? ',' : '.';
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
-    int lines, filled;
-    CountLines(text, lines, filled);
+    int lines, filled, emptyCells;
+    CountLines(text, lines, filled, emptyCells);
 
     analysis::Measurements measured;
     try {
@@ -66,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int expected = static_cast<int>(points.size()) + measured.leftOut;
     if (points.size() < 2) Fail("fewer than two points", text);
     const bool utf16 = text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF");
-    if (!utf16 && expected != filled && expected != filled - 1) Fail("a line lost or added", text);
+    if (!utf16 && (expected < filled - 1 || expected > filled + emptyCells)) Fail("a line lost or added", text);
     for (const analysis::Point& point : points)
         if (!(point.k > 0) || !std::isfinite(point.k) || !(point.uK >= 0) || !std::isfinite(point.uK) ||
             !(point.uT >= 0) || !std::isfinite(point.uT))
