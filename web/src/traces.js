@@ -29,15 +29,16 @@ export function buildTraces(core, getSeparator) {
   let plot = null;
   let residuals = null;
 
+  // A table refused leaves no trace to draw: the plots empty, not the last table's.
   const draw = () => {
-    const trace = answer?.traces?.[Number(choice.value)];
-    if (!trace) return;
+    const trace = answer?.traces?.[Number(choice.value)] ?? { t: [], y: [] };
     plot ??= tracePlot(byId('traces-plot'), 280);
     residuals ??= tracePlot(byId('traces-residuals'), 140);
     const order = trace.t.map((_, i) => i).sort((a, b) => trace.t[a] - trace.t[b]);
     const t = order.map((i) => trace.t[i]);
     plot.setData([t, order.map((i) => trace.y[i]), order.map((i) => trace.fitted?.[i] ?? null)]);
     residuals.setData([t, order.map((i) => (trace.inFit?.[i] ? trace.residuals[i] : null)), t.map(() => 0)]);
+    byId('traces-plot').dataset.points = String(t.length);
   };
 
   const fit = () => {
