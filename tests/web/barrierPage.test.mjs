@@ -4,25 +4,18 @@
 //   node barrierPage.test.mjs <site folder> <web source folder>
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { launchChromium, openPage } from './chromium.mjs';
-import { serveSite } from './siteServer.mjs';
+import { openSitePage } from './chromium.mjs';
 
 const [site, webSource] = process.argv.slice(2);
 
-let server;
-let chromium;
+let shown;
 let page;
 before(async () => {
-  server = await serveSite(site);
-  chromium = await launchChromium(webSource);
-  page = await openPage(chromium.browser, server.url);
-  await page.click('#to-barrier');
+  shown = await openSitePage(site, webSource, '#to-barrier');
+  page = shown.page;
   await page.waitForSelector('#barrier-compute');
 });
-after(async () => {
-  await chromium?.close();
-  server?.close();
-});
+after(async () => { await shown?.close(); });
 
 async function typeInto(selector, text) {
   await page.click(selector, { clickCount: 3 });

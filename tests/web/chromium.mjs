@@ -5,6 +5,7 @@ import { mkdtempSync, rmSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import os from 'node:os';
 import path from 'node:path';
+import { serveSite } from './siteServer.mjs';
 
 export async function launchChromium(webSource) {
   const puppeteer = createRequire(path.resolve(webSource, 'package.json'))('puppeteer-core');
@@ -34,4 +35,19 @@ export async function openPage(browser, url, { locale = 'de-DE', viewport = { wi
   await page.goto(url);
   await page.waitForSelector('html[data-ready="true"]');
   return page;
+}
+
+// One page of the built site served from `site`, shown by a click on its link
+// in the navigation (`#to-barrier`), for a test of that page alone; `close`
+// ends the browser and the server.
+export async function openSitePage(site, webSource, link) {
+  const server = await serveSite(site);
+  const chromium = await launchChromium(webSource);
+  const page = await openPage(chromium.browser, server.url);
+  await page.click(link);
+  const close = async () => {
+    await chromium.close();
+    server.close();
+  };
+  return { page, close };
 }

@@ -8,26 +8,19 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
-import { launchChromium, openPage } from './chromium.mjs';
-import { serveSite } from './siteServer.mjs';
+import { openSitePage } from './chromium.mjs';
 
 const [site, webSource, data] = process.argv.slice(2);
 const expected = JSON.parse(readFileSync(path.join(data, 'kimetics-methanol.expected.json'), 'utf8'));
 
-let server;
-let chromium;
+let shown;
 let page;
 before(async () => {
-  server = await serveSite(site);
-  chromium = await launchChromium(webSource);
-  page = await openPage(chromium.browser, server.url);
-  await page.click('#to-traces');
+  shown = await openSitePage(site, webSource, '#to-traces');
+  page = shown.page;
   await page.waitForSelector('#traces-open');
 });
-after(async () => {
-  await chromium?.close();
-  server?.close();
-});
+after(async () => { await shown?.close(); });
 
 const report = () => page.$eval('#traces-report', (element) => element.textContent);
 const pointsDrawn = () => page.$eval('#traces-plot', (figure) => figure.dataset.points);
