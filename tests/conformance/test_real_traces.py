@@ -18,6 +18,7 @@ import sys
 
 import numpy as np
 import pytest
+from scipy import optimize
 
 DATA = pathlib.Path(__file__).resolve().parent.parent / "traces" / "data" / "kimetics"
 TABLE = DATA / "kimetics-methanol.csv"
@@ -100,17 +101,26 @@ def test_python_gives_the_cli_values_to_the_bit(expected, monkeypatch):
 
 
 def runs():
-    """The table's traces as (T, t, y), read here by NumPy."""
-    rows = np.genfromtxt(TABLE, delimiter=";", skip_header=1, dtype=None, encoding="utf-8")
-    names = list(dict.fromkeys(row[3] for row in rows))
-    return {name: (rows[rows["f3"] == name]["f2"][0], rows[rows["f3"] == name]["f0"].astype(float),
-                   rows[rows["f3"] == name]["f1"].astype(float)) for name in names}
+    """The table's runs by name, each (T, t, y), read here without the program."""
+    found = {}
+    with TABLE.open(encoding="utf-8") as table:
+        next(table)
+        for line in table:
+            t, y, T, name = line.rstrip("\n").split(";")
+            run = found.setdefault(name, (int(T), [], []))
+            run[1].append(float(t))
+            run[2].append(float(y))
+    return {name: (T, np.array(t), np.array(y)) for name, (T, t, y) in found.items()}
+
+
+def decay(t, amplitude, k, offset):
+    return offset + amplitude * np.exp(-k * t)
 
 
 def test_each_k_and_its_error_as_scipy_fits_them(expected):
-    optimize = pytest.importorskip("scipy.optimize")
-    decay = lambda t, amplitude, k, offset: offset + amplitude * np.exp(-k * t)
-    for trace, (_, t, y) in zip(expected["traces"], runs().values()):
+    table = runs()
+    for trace in expected["traces"]:
+        _, t, y = table[trace["name"]]
         k = trace["k"]
         p, covariance = optimize.curve_fit(decay, t, y, p0=[1, 1.3 * k["value"], 0], xtol=1e-14, ftol=1e-14,
                                            gtol=1e-14, maxfev=100000)
@@ -121,8 +131,6 @@ def test_each_k_and_its_error_as_scipy_fits_them(expected):
 def test_the_sources_own_way_gives_the_same_activation_enthalpy_within_its_error(expected):
     # The source pools a temperature's runs in one exponential fit and draws an
     # unweighted straight line through R·(ln(k/T) − ln(kB/h)) against 1/T.
-    optimize = pytest.importorskip("scipy.optimize")
-    decay = lambda t, amplitude, k, offset: offset + amplitude * np.exp(-k * t)
     by_temperature = {}
     for T, t, y in runs().values():
         pooled = by_temperature.setdefault(T, ([], []))
