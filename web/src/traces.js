@@ -59,7 +59,7 @@ export function buildTraces(core, getSeparator) {
   byId('traces-open').addEventListener('click', async () => {
     const file = await chooseFile(byId('traces-file-input'));
     if (!file) return;
-    const read = await readFileBytes(file);
+    const read = await readFileBytes(file, (progress) => { report.textContent = progress; });
     if (read.failure) {
       report.textContent = read.failure;
       return;
