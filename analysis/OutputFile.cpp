@@ -110,7 +110,8 @@ class TemporaryFile {
 public:
     explicit TemporaryFile(const std::string& target) : target_(target) {
         // A name the folder lists as hidden, short enough for any target's name.
-        const std::string stem = "." + NameOf(target).substr(0, NameMax - 24) + ".";
+        // Appended, not "." + std::string: GCC 12 warns falsely of overlapping copies there (its bug 105329).
+        const std::string stem = std::string(".").append(NameOf(target), 0, NameMax - 24).append(".");
         std::random_device random;
         for (int attempt = 0; attempt < 100; ++attempt) {
             const std::string name = FolderOf(target) + "/" + stem + std::to_string(random() % 1000000000) + ".neu";
