@@ -11,13 +11,13 @@
 namespace cli {
 namespace {
 
-// The option each quantity is typed into; the k of a time is the time's.
+// The option each quantity is typed into.
 std::string_view OptionOf(barrier::Quantity quantity, const barrier::BarrierEntries& entries) {
     using barrier::Quantity;
     const std::string_view time = entries.halfLife ? "--half-life" : "--time";
     switch (quantity) {
         case Quantity::Barrier: return "--dG";
-        case Quantity::Rate: return entries.halfLife || entries.time ? time : "--k";
+        case Quantity::Rate: return "--k";
         case Quantity::Time: return time;
         case Quantity::Conversion: return "--conversion";
         case Quantity::Concentrations: return "--concentrations";

@@ -25,12 +25,11 @@ namespace {
 // What a function is given: ΔG‡, k, or a time (to a conversion; a half-life by default).
 enum class Given { Barrier, Rate, Time };
 
-// The keyword each quantity is passed as; a failure of the one given (ΔG‡ of a
-// k, k of a time) is its keyword's, and both units are dG_unit or energy_unit.
+// The keyword each quantity is passed as; ΔG‡ in barrier_from_rate is its k,
+// and both units are dG_unit or energy_unit.
 std::string KeywordOf(barrier::Quantity quantity, Given given) {
     using barrier::Quantity;
     if (given == Given::Rate && quantity == Quantity::Barrier) return "k";
-    if (given == Given::Time && (quantity == Quantity::Barrier || quantity == Quantity::Rate)) return "time";
     if (quantity == Quantity::EnergyUnit) return "dG_unit/energy_unit";
     return std::string(barrier::QuantityId(quantity));
 }
