@@ -39,7 +39,8 @@ std::string HalfAwayFixed(double magnitude, int decimals) {
     return '1' + digits;
 }
 
-std::string UnitSuffix(std::string_view unit) { return unit.empty() ? std::string() : " " + std::string(unit); }
+// Appended, not " " + std::string: GCC 12 warns falsely of overlapping copies there (its bug 105329).
+std::string UnitSuffix(std::string_view unit) { return unit.empty() ? std::string() : std::string(" ").append(unit); }
 
 }  // namespace
 
@@ -50,8 +51,9 @@ int EstimateDecimals(const Estimate& estimate) {
 
 std::string DecimalText(double value, int decimals, char separator) {
     if (std::abs(value) < 0.5 * std::pow(10.0, -decimals)) value = 0;  // no "-0,00"
-    return WithSeparator((std::signbit(value) && value != 0 ? "-" : "") + HalfAwayFixed(std::abs(value), decimals),
-                         separator);
+    // Appended, not "-" + std::string, for GCC 12's false warning (see UnitSuffix).
+    std::string sign = std::signbit(value) && value != 0 ? "-" : "";
+    return WithSeparator(sign.append(HalfAwayFixed(std::abs(value), decimals)), separator);
 }
 
 std::string ShortText(double value, char separator) {

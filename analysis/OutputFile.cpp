@@ -1,6 +1,7 @@
 #include <analysis/OutputFile.h>
 
-#include <array>
+#include <numtext/QuotedText.h>
+
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -15,7 +16,7 @@ namespace {
 
 constexpr std::size_t NameMax = 255;  // bytes of one file name on every file system we write to
 
-std::string Quoted(const std::string& path) { return "„" + ShownPath(path) + "“"; }
+std::string Quoted(const std::string& path) { return numtext::Quoted(path, numtext::Quoting::Path); }
 
 [[noreturn]] void Fail(const std::string& path, const std::string& reason, int errorNumber) {
     throw OutputError(Quoted(path) + " kann nicht geschrieben werden: " + reason, errorNumber);
@@ -110,7 +111,8 @@ class TemporaryFile {
 public:
     explicit TemporaryFile(const std::string& target) : target_(target) {
         // A name the folder lists as hidden, short enough for any target's name.
-        const std::string stem = "." + NameOf(target).substr(0, NameMax - 24) + ".";
+        // Appended, not "." + std::string: GCC 12 warns falsely of overlapping copies there (its bug 105329).
+        const std::string stem = std::string(".").append(NameOf(target), 0, NameMax - 24).append(".");
         std::random_device random;
         for (int attempt = 0; attempt < 100; ++attempt) {
             const std::string name = FolderOf(target) + "/" + stem + std::to_string(random() % 1000000000) + ".neu";
@@ -219,54 +221,6 @@ std::string SystemErrorText(int errorNumber) {
     case EAGAIN: return "vorübergehend nicht möglich";
     default: return "Systemfehler " + std::to_string(errorNumber);
     }
-}
-
-std::string ShownPath(std::string_view path) {
-    constexpr char hex[] = "0123456789ABCDEF";
-    std::string shown;
-    const auto escape = [&](unsigned char byte) {
-        shown += "\\x";
-        shown += hex[byte >> 4];
-        shown += hex[byte & 0xF];
-    };
-    for (std::size_t i = 0; i < path.size();) {
-        const auto byte = static_cast<unsigned char>(path[i]);
-        if (byte == '\\') {
-            shown += "\\\\";
-            ++i;
-            continue;
-        }
-        if (byte < 0x20 || byte == 0x7F) {
-            escape(byte);
-            ++i;
-            continue;
-        }
-        if (byte < 0x80) {
-            shown += static_cast<char>(byte);
-            ++i;
-            continue;
-        }
-        // A whole UTF-8 sequence, shortest form, no surrogate, no C1 control; else its first byte escaped.
-        const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 0;
-        char32_t code = byte & (0x7F >> length);
-        bool valid = length > 0 && byte <= 0xF4 && i + length <= path.size();
-        for (std::size_t k = 1; valid && k < length; ++k) {
-            const auto next = static_cast<unsigned char>(path[i + k]);
-            valid = (next & 0xC0) == 0x80;
-            code = (code << 6) | (next & 0x3F);
-        }
-        constexpr std::array<char32_t, 5> smallest{0, 0, 0x80, 0x800, 0x10000};
-        valid = valid && code >= smallest[length] && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF) &&
-                !(code >= 0x80 && code <= 0x9F);
-        if (!valid) {
-            escape(byte);
-            ++i;
-            continue;
-        }
-        shown.append(path.substr(i, length));
-        i += length;
-    }
-    return shown;
 }
 
 void TakeFileSizeLimitsAsFailures() { std::signal(SIGXFSZ, SIG_IGN); }

@@ -1,6 +1,6 @@
 #include <analysis/OutputNames.h>
 
-#include <analysis/OutputFile.h>
+#include <numtext/QuotedText.h>
 
 #include <algorithm>
 #include <cctype>
@@ -30,7 +30,7 @@ std::optional<PlotFormat> PlotFormatOf(std::string_view path) {
 }
 
 std::string UnknownPlotFormat(std::string_view path) {
-    return "Unbekanntes Bildformat „" + ShownPath(FileNameOf(path)) + "“: erwartet wird .png oder .svg";
+    return "Unbekanntes Bildformat " + numtext::Quoted(FileNameOf(path), numtext::Quoting::Path) + ": erwartet wird .png oder .svg";
 }
 
 bool HasReportEnding(std::string_view path) { return EndsWithCaseless(path, ".pdf"); }
@@ -38,7 +38,7 @@ bool HasReportEnding(std::string_view path) { return EndsWithCaseless(path, ".pd
 std::string WithReportEnding(std::string path) { return HasReportEnding(path) ? path : path + ".pdf"; }
 
 std::string ReportEndingMissing(std::string_view option, std::string_view path) {
-    return std::string(option) + ": „" + ShownPath(path) + "“ endet nicht auf .pdf; der Bericht ist ein PDF";
+    return std::string(option) + ": " + numtext::Quoted(path, numtext::Quoting::Path) + " endet nicht auf .pdf; der Bericht ist ein PDF";
 }
 
 }  // namespace analysis

@@ -186,7 +186,14 @@ BarrierComputation ComputeEntries(const BarrierEntries& entries, char decimalSep
     BarrierComputation computation{{}, unit};
     for (const double kelvin : kelvins) {
         conditions.kelvin = kelvin;
-        computation.rates.push_back(rate ? BarrierFromRate(*rate, conditions) : RateFromBarrier(barrier, conditions));
+        try {
+            computation.rates.push_back(rate ? BarrierFromRate(*rate, conditions) : RateFromBarrier(barrier, conditions));
+        } catch (const BarrierError& failure) {
+            // The k of a time was typed as the time: its failure is the time's.
+            if (failure.Concerns() == Quantity::Rate && (entries.halfLife || entries.time))
+                throw BarrierError(Quantity::Time, failure.Message());
+            throw;
+        }
     }
     return computation;
 }

@@ -12,12 +12,13 @@ namespace cli {
 namespace {
 
 // The option each quantity is typed into.
-std::string_view OptionOf(barrier::Quantity quantity) {
+std::string_view OptionOf(barrier::Quantity quantity, const barrier::BarrierEntries& entries) {
     using barrier::Quantity;
+    const std::string_view time = entries.halfLife ? "--half-life" : "--time";
     switch (quantity) {
         case Quantity::Barrier: return "--dG";
         case Quantity::Rate: return "--k";
-        case Quantity::Time: return "--half-life/--time";
+        case Quantity::Time: return time;
         case Quantity::Conversion: return "--conversion";
         case Quantity::Concentrations: return "--concentrations";
         case Quantity::Temperature: return "--T";
@@ -124,7 +125,7 @@ int BarrierCommand::Run() {
     try {
         computation = barrier::ComputeEntries(entries, separator);
     } catch (const barrier::BarrierError& error) {
-        throw numtext::Exception(std::string(OptionOf(error.Concerns())) + ": " + error.Message());
+        throw numtext::Exception(std::string(OptionOf(error.Concerns(), entries)) + ": " + error.Message());
     }
     Output out;
     if (format_ == "json")

@@ -184,7 +184,7 @@ std::vector<std::vector<std::string>> ResidualRows(std::span<const analysis::Poi
 // (with uncertainties), the Monte Carlo intervals (when asked). Each ends in ", ".
 void AppendJsonExtras(std::string& json, const FitResult& fit) {
     const auto number = [&json](std::string_view key, std::optional<double> value) {
-        json += "\"" + std::string(key) + "\": ";
+        json.append("\"").append(key).append("\": ");
         AppendJsonNumber(json, value);
         json += ", ";
     };
@@ -230,8 +230,10 @@ std::string ColumnCell(const std::string& cell, char columnSeparator) {
 std::string ColumnsText(const std::vector<std::vector<std::string>>& rows, char columnSeparator) {
     std::string text;
     for (const auto& row : rows) {
-        for (std::size_t i = 0; i < row.size(); ++i)
-            text += (i ? std::string(1, columnSeparator) : "") + ColumnCell(row[i], columnSeparator);
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            if (i) text += columnSeparator;
+            text += ColumnCell(row[i], columnSeparator);
+        }
         text += '\n';
     }
     return text;
@@ -271,7 +273,8 @@ void AppendJsonNumber(std::string& json, std::optional<double> value) {
 }
 
 void AppendJsonEstimate(std::string& json, std::string_view name, const analysis::Estimate& estimate) {
-    json += "\"" + std::string(name) + "\": {\"value\": ";
+    // Appended, not "\"" + std::string: GCC 12 warns falsely of overlapping copies there (its bug 105329).
+    json.append("\"").append(name).append("\": {\"value\": ");
     AppendJsonNumber(json, estimate.value);
     json += ", \"se\": ";
     AppendJsonNumber(json, estimate.se);
@@ -347,7 +350,8 @@ std::string FitAsText(const analysis::Measurements& measured, std::span<const Me
     bool first = true;
     for (const MethodFit& fit : methodFits) {
         if (fit.result) continue;
-        text += (std::exchange(first, false) ? "\n" : "") + FailureLine(fit) + "\n";
+        if (std::exchange(first, false)) text += '\n';
+        text += FailureLine(fit) + "\n";
     }
     return text;
 }

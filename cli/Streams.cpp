@@ -3,6 +3,7 @@
 #include <analysis/MeasurementText.h>
 #include <analysis/OutputFile.h>
 #include <numtext/Faults.h>
+#include <numtext/QuotedText.h>
 
 #include <cerrno>
 #include <cstring>
@@ -15,7 +16,7 @@ namespace {
 constexpr std::size_t OutputBlock = 1 << 16;
 
 [[noreturn]] void FailReading(const std::string& path, int errorNumber) {
-    throw numtext::Exception("„" + analysis::ShownPath(path) + "“ kann nicht gelesen werden: " +
+    throw numtext::Exception(numtext::Quoted(path, numtext::Quoting::Path) + " kann nicht gelesen werden: " +
                              analysis::SystemErrorText(errorNumber));
 }
 

@@ -25,36 +25,38 @@ std::string Escape(const char* format, unsigned value) {
 
 // One character as it is shown, from `at`, which it moves past the character
 // or past the one byte that is no part of valid UTF-8.
-std::string ShownCharacter(std::string_view::const_iterator& at, std::string_view::const_iterator end) {
+std::string ShownCharacter(std::string_view::const_iterator& at, std::string_view::const_iterator end, Quoting quoting) {
     const auto start = at;
     const code_point c = Utf8::decode(at, end);
     if (c == boost::locale::utf::illegal || c == boost::locale::utf::incomplete) {
         at = start + 1;  // what follows the bad byte may still be good text
         return Escape("\\x%02X", static_cast<unsigned char>(*start));
     }
+    if (c == '\\' && quoting == Quoting::Path) return "\\\\";
     if (!ShownAsEscape(c)) return std::string(start, at);
     return c < 0x80 ? Escape("\\x%02X", c) : Escape("\\u{%04X}", c);
 }
 
 }  // namespace
 
-std::string Quoted(std::string_view text) {
+std::string Quoted(std::string_view text, Quoting quoting) {
+    const bool whole = quoting == Quoting::Path;
     // One pass that keeps the last half in a window: a megabyte costs no more memory than a line.
-    std::string head = "'";
+    std::string head = whole ? "„" : "'";
     std::deque<std::string> tail;
     std::size_t count = 0;
     for (auto at = text.begin(); at != text.end(); ++count) {
-        std::string shown = ShownCharacter(at, text.end());
-        if (count < QuotedLength / 2) {
+        std::string shown = ShownCharacter(at, text.end(), quoting);
+        if (whole || count < QuotedLength / 2) {
             head += shown;
             continue;
         }
         tail.push_back(std::move(shown));
         if (tail.size() > QuotedLength - QuotedLength / 2) tail.pop_front();
     }
-    if (count > QuotedLength) head += "…";
+    if (!whole && count > QuotedLength) head += "…";
     for (const std::string& shown : tail) head += shown;
-    return head + "'";
+    return head + (whole ? "“" : "'");
 }
 
 }  // namespace numtext

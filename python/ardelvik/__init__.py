@@ -8,7 +8,7 @@ fitted to k and on to ΔH‡ and ΔS‡ as `ardelvik-cli traces` fits them (fit_
 fit_traces), and rate constants from a computed barrier and back, with the
 standard state, degeneracy, tunnelling and diffusion limit itemised as
 `ardelvik-cli barrier` gives them (rate_from_barrier, barrier_from_rate,
-kappa_eckart, kappa_wigner).
+barrier_from_time, kappa_eckart, kappa_wigner).
 
 >>> import ardelvik
 >>> ardelvik.rate_text(1, ["80", "-50", "25"], ",")
@@ -29,7 +29,7 @@ from ._errors import (
 from ._types import Estimate, FTest, GibbsEnergy, Points, TableRow
 from ._core import FitResult, fit, fit_all, format_result, parse_number, rate, rate_text, read_points, table
 from ._core import TraceFit, TracesResult, fit_trace, fit_traces
-from ._core import barrier_from_rate, kappa_eckart, kappa_wigner, rate_from_barrier
+from ._core import barrier_from_rate, barrier_from_time, kappa_eckart, kappa_wigner, rate_from_barrier
 from . import _display, _plot, _traces
 
 FitResult.__repr__ = lambda self: f"<ardelvik.FitResult\n{_display.as_text(self)}>"
@@ -43,5 +43,5 @@ TracesResult.to_records = _traces.to_records
 __all__ = [
     "ConversionError", "Error", "InputError", "InvalidOperationError", "MathError", "ZeroDivideError", "Estimate", "FTest", "GibbsEnergy", "Points", "TableRow", "FitResult", "fit", "fit_all",
     "format_result", "parse_number", "rate", "rate_text", "read_points", "table", "TraceFit", "TracesResult", "fit_trace",
-    "fit_traces", "barrier_from_rate", "kappa_eckart", "kappa_wigner", "rate_from_barrier",
+    "fit_traces", "barrier_from_rate", "barrier_from_time", "kappa_eckart", "kappa_wigner", "rate_from_barrier",
 ]

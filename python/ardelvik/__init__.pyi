@@ -219,6 +219,13 @@ def barrier_from_rate(k: ArrayLike, T: ArrayLike, *, dG_unit: str = ..., T_unit:
                       energy_unit: Optional[str] = ..., radii: Optional[Sequence[float]] = ...,
                       reaction_distance: Optional[float] = ..., viscosity: Union[None, float, str] = ...,
                       viscosity_unit: str = ..., constants: str = ...) -> BarrierResult: ...
+def barrier_from_time(time: str, T: ArrayLike, *, dG_unit: str = ..., T_unit: str = ..., molecularity: int = ...,
+                      standard_state: str = ..., sigma: float = ..., tunnel: Literal["none", "wigner", "eckart"] = ...,
+                      frequency: Optional[float] = ..., energies: Optional[Sequence[float]] = ...,
+                      energy_unit: Optional[str] = ..., radii: Optional[Sequence[float]] = ...,
+                      reaction_distance: Optional[float] = ..., viscosity: Union[None, float, str] = ...,
+                      viscosity_unit: str = ..., constants: str = ..., conversion: float = ...,
+                      concentrations: Optional[Sequence[float]] = ...) -> BarrierResult: ...
 def kappa_wigner(frequency: float, T: ArrayLike, *, T_unit: str = ...) -> Union[float, np.ndarray]: ...
 def kappa_eckart(frequency: float, energies: Sequence[float], T: ArrayLike, *, energy_unit: str = ...,
                  T_unit: str = ...) -> Union[float, np.ndarray]: ...

@@ -22,11 +22,15 @@ namespace py = pybind11;
 namespace pyardelvik {
 namespace {
 
+// What a function is given: ΔG‡, k, or a time (to a conversion; a half-life by default).
+enum class Given { Barrier, Rate, Time };
+
 // The keyword each quantity is passed as; ΔG‡ in barrier_from_rate is its k,
 // and both units are dG_unit or energy_unit.
-std::string KeywordOf(barrier::Quantity quantity, bool fromRate) {
-    if (quantity == barrier::Quantity::Barrier && fromRate) return "k";
-    if (quantity == barrier::Quantity::EnergyUnit) return "dG_unit/energy_unit";
+std::string KeywordOf(barrier::Quantity quantity, Given given) {
+    using barrier::Quantity;
+    if (given == Given::Rate && quantity == Quantity::Barrier) return "k";
+    if (quantity == Quantity::EnergyUnit) return "dG_unit/energy_unit";
     return std::string(barrier::QuantityId(quantity));
 }
 
@@ -53,6 +57,10 @@ struct Options {
     std::optional<double> reactionDistance;
     py::object viscosity;
     std::string viscosityUnit, constants;
+    // barrier_from_time's: the time as `ardelvik-cli barrier --time` takes it, of A's conversion
+    std::optional<std::string> time{};
+    double conversion = 0.5;
+    std::optional<std::vector<double>> concentrations{};
 };
 
 barrier::BarrierEntries EntriesOf(const Options& o) {
@@ -73,6 +81,11 @@ barrier::BarrierEntries EntriesOf(const Options& o) {
                                                             : Entry(o.viscosity.cast<double>());
     e.viscosityUnit = o.viscosityUnit;
     e.constants = o.constants;
+    if (o.time) {
+        e.time = o.time;
+        e.conversion = Entry(o.conversion);
+        e.concentrations = Entries(o.concentrations);
+    }
     return e;
 }
 
@@ -130,14 +143,16 @@ py::dict Results(const std::vector<barrier::BarrierRate>& rates, const std::vect
     return result;
 }
 
-py::dict Compute(const py::object& given, const py::object& temperature, bool fromRate, const Options& options) {
+// `value` is ΔG‡ or k, numbers that broadcast with T; for a time, options.time
+// holds it and `value` is a placeholder of no shape.
+py::dict Compute(const py::object& value, const py::object& temperature, Given given, const Options& options) {
     const py::module_ numpy = py::module_::import("numpy");
-    const py::tuple broadcast = numpy.attr("broadcast_arrays")(NumbersArgument(given, fromRate ? "k" : "dG"),
-                                                               NumbersArgument(temperature, "T"));
+    const py::tuple broadcast = numpy.attr("broadcast_arrays")(
+        NumbersArgument(value, given == Given::Rate ? "k" : "dG"), NumbersArgument(temperature, "T"));
     const py::array_t<double> values = numpy.attr("ascontiguousarray")(broadcast[0], "float64");
     const py::array_t<double> kelvins = numpy.attr("ascontiguousarray")(broadcast[1], "float64");
     std::vector<py::ssize_t> shape(values.shape(), values.shape() + values.ndim());
-    if (IsScalar(given) && IsScalar(temperature)) shape.clear();
+    if (IsScalar(value) && IsScalar(temperature)) shape.clear();
     if (values.size() == 0) throw py::value_error("T: mindestens ein Wert");
     barrier::BarrierEntries entries = EntriesOf(options);
     const SeparatorScope scope('.');
@@ -146,14 +161,14 @@ py::dict Compute(const py::object& given, const py::object& temperature, bool fr
     barrier::EnergyUnit unit{};
     try {
         for (py::ssize_t i = 0; i < values.size(); ++i) {
-            (fromRate ? entries.rate : entries.barrier) = Entry(values.data()[i]);
+            if (given != Given::Time) (given == Given::Rate ? entries.rate : entries.barrier) = Entry(values.data()[i]);
             entries.temperature = Entry(kelvins.data()[i]);
             barrier::BarrierComputation computation = barrier::ComputeEntries(entries, '.');
             unit = computation.energyUnit;
             rates.push_back(std::move(computation.rates.front()));
         }
     } catch (const barrier::BarrierError& error) {
-        throw py::value_error(KeywordOf(error.Concerns(), fromRate) + ": " + error.Message());
+        throw py::value_error(KeywordOf(error.Concerns(), given) + ": " + error.Message());
     }
     return Results(rates, shape, unit);
 }
@@ -177,7 +192,7 @@ py::object KappaOver(const py::object& temperature, const std::string& unit, Kap
     try {
         for (py::ssize_t i = 0; i < kelvins.size(); ++i) values.push_back(kappa(Kelvin(kelvins.data()[i], unit)));
     } catch (const barrier::BarrierError& error) {
-        throw py::value_error(KeywordOf(error.Concerns(), false) + ": " + error.Message());
+        throw py::value_error(KeywordOf(error.Concerns(), Given::Barrier) + ": " + error.Message());
     }
     if (values.empty()) return py::array_t<double>(shape);
     return Shaped(values, shape);
@@ -205,6 +220,24 @@ The same arguments and result as rate_from_barrier, with k in (L/mol)^(m−1)/s
 94.23
 )";
 
+constexpr const char* TimeDoc = R"(ΔG‡ behind a half-life or the time to a conversion, as `ardelvik-cli barrier
+--half-life` and `--time` give it.
+
+time is a text with its unit, as the command line takes it: "1h", "30 min",
+"2.5 d", "90s" (s, min, h, d). conversion is A's at that time, 0.5 for a
+half-life. The order is the molecularity: first order, k = −ln(1 − X)/t;
+second order (−d[A]/dt = k[A][B]) with concentrations=[A0] for [A]0 = [B]0,
+k = X/(t·[A]0·(1 − X)), or [A0, B0] in mol/L. k is then taken back to ΔG‡ as
+barrier_from_rate takes it, with the same keywords, T broadcast as there, and
+the same result ("k" is the rate constant of the time).
+
+>>> round(ardelvik.barrier_from_time("1h", 25)["dG"], 2)
+94.23
+>>> r = ardelvik.barrier_from_time("10 min", 25, conversion=0.9, molecularity=2, concentrations=[0.1, 0.2])
+>>> round(r["k"], 5)
+0.02841
+)";
+
 }  // namespace
 
 void BindBarrier(py::module_& module) {
@@ -217,29 +250,48 @@ void BindBarrier(py::module_& module) {
                           py::arg("viscosity") = py::none(), py::arg("viscosity_unit") = "mPa·s",
                           py::arg("constants") = "codata2018");
     };
-    const auto bind = [&](const char* name, const char* given, bool fromRate, const char* doc) {
+    const auto bind = [&](const char* name, const char* keyword, Given given, const char* doc) {
         std::apply(
             [&](auto&&... arguments) {
                 module.def(
                     name,
-                    [fromRate](const py::object& value, const py::object& temperature, const std::string& dGUnit,
+                    [given](const py::object& value, const py::object& temperature, const std::string& dGUnit,
                                const std::string& TUnit, int molecularity, const std::string& standardState,
                                double sigma, const std::string& tunnel, std::optional<double> frequency,
                                std::optional<std::vector<double>> energies, std::optional<std::string> energyUnit,
                                std::optional<std::vector<double>> radii, std::optional<double> reactionDistance,
                                const py::object& viscosity, const std::string& viscosityUnit,
                                const std::string& constants) {
-                        return Compute(value, temperature, fromRate,
+                        return Compute(value, temperature, given,
                                        {dGUnit, TUnit, molecularity, standardState, sigma, tunnel, frequency,
                                         energies, energyUnit, radii, reactionDistance, viscosity, viscosityUnit,
                                         constants});
                     },
                     arguments..., doc);
             },
-            common(py::arg(given), py::arg("T")));
+            common(py::arg(keyword), py::arg("T")));
     };
-    bind("rate_from_barrier", "dG", false, RateDoc);
-    bind("barrier_from_rate", "k", true, BarrierDoc);
+    bind("rate_from_barrier", "dG", Given::Barrier, RateDoc);
+    bind("barrier_from_rate", "k", Given::Rate, BarrierDoc);
+    std::apply(
+        [&](auto&&... arguments) {
+            module.def(
+                "barrier_from_time",
+                [](const py::object& time, const py::object& temperature, const std::string& dGUnit,
+                   const std::string& TUnit, int molecularity, const std::string& standardState, double sigma,
+                   const std::string& tunnel, std::optional<double> frequency,
+                   std::optional<std::vector<double>> energies, std::optional<std::string> energyUnit,
+                   std::optional<std::vector<double>> radii, std::optional<double> reactionDistance,
+                   const py::object& viscosity, const std::string& viscosityUnit, const std::string& constants,
+                   double conversion, std::optional<std::vector<double>> concentrations) {
+                    return Compute(py::float_(0.0), temperature, Given::Time,
+                                   {dGUnit, TUnit, molecularity, standardState, sigma, tunnel, frequency, energies,
+                                    energyUnit, radii, reactionDistance, viscosity, viscosityUnit, constants,
+                                    TextArgument(time, "time"), conversion, concentrations});
+                },
+                arguments..., py::arg("conversion") = 0.5, py::arg("concentrations") = py::none(), TimeDoc);
+        },
+        common(py::arg("time"), py::arg("T")));
 
     module.def(
         "kappa_wigner",
@@ -268,7 +320,7 @@ void BindBarrier(py::module_& module) {
                                                energies[2] * perMole,
                                                {Entry(energies[0]), Entry(energies[1]), Entry(energies[2])});
             } catch (const barrier::BarrierError& error) {
-                throw py::value_error(KeywordOf(error.Concerns(), false) + ": " + error.Message());
+                throw py::value_error(KeywordOf(error.Concerns(), Given::Barrier) + ": " + error.Message());
             }
             return KappaOver(temperature, TUnit, [&](double kelvin) {
                 return barrier::Eckart(frequency, shape, kelvin).kappa;

@@ -26,7 +26,8 @@ namespace {
 
 std::string Keywords(const calc::Panel& panel) {
     std::string text;
-    for (const calc::PanelField& input : panel.inputs) text += (text.empty() ? "" : ", ") + std::string(input.key) + "=";
+    // Appended, not ", " + std::string: GCC 12 warns falsely of an overflowing copy there (its bug 105651).
+    for (const calc::PanelField& input : panel.inputs) text.append(text.empty() ? "" : ", ").append(input.key).append("=");
     return text;
 }
 

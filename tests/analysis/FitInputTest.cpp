@@ -114,7 +114,9 @@ TEST(ReadPoints, QuotesHostileCellsAsPlainText) {
         {"50;1\xFF\n60;1", 1, 2, "'1\\xFF' ist kein gültiger Gleitkommawert", "a byte that is no UTF-8"},
         {"T;k\n\x1B[31m50;1\n60;1", 2, 1, "'\\x1B[31m50' ist kein gültiger Gleitkommawert", "a terminal's escape"},
         {"50;1\n60;" + std::string(100'000, '7'), 2, 2,
-         "'" + std::string(40, '7') + "…" + std::string(40, '7') + "' ist kein gültiger Gleitkommawert", "a huge cell"},
+         // Appended, not "'" + std::string: GCC 12 warns falsely of overlapping copies there (its bug 105329).
+         std::string("'").append(40, '7').append("…").append(40, '7') + "' ist kein gültiger Gleitkommawert",
+         "a huge cell"},
         {"T;k in " + deep + "\n50;1\n60;2", 1, 2,
          "'k in " + std::string(35, '(') + "…" + std::string(40, ')') + "': die Einheit '" + std::string(40, '(') +
              "…" + std::string(40, ')') + "' hat mehr als 8 Klammern ineinander",

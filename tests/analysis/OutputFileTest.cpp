@@ -218,27 +218,6 @@ TEST_F(OutputFileTest, StandardOutputIsWrittenDirectlyWhereOffered) {
     EXPECT_EQ(Names(folder), std::set<std::string>{"ausgabe"});
 }
 
-TEST(ShownPath, ControlCharactersAndInvalidUtf8AreEscaped) {
-    const struct {
-        std::string path;
-        std::string shown;
-        const char* why;
-    } cases[] = {
-        {"/tmp/Ölbad 25 °C.csv", "/tmp/Ölbad 25 °C.csv", "UTF-8 as it stands"},
-        {std::string("a\0b.pdf", 7), "a\\x00b.pdf", "a NUL never echoed raw"},
-        {"m\n.csv\r", "m\\x0A.csv\\x0D", "no line of its own in a message"},
-        {"\x1b[31mrot", "\\x1B[31mrot", "no terminal escape"},
-        {"\xFF\xFE.csv", "\\xFF\\xFE.csv", "invalid bytes"},
-        {"\xC3", "\\xC3", "a sequence cut short"},
-        {"\xC0\xAF", "\\xC0\\xAF", "an overlong slash"},
-        {"\xED\xA0\x80", "\\xED\\xA0\\x80", "a surrogate"},
-        {"\xC2\x85", "\\xC2\\x85", "a C1 control (NEL)"},
-        {"a\\b", "a\\\\b", "a backslash, so that an escape is never ambiguous"},
-        {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80", "four bytes"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(ShownPath(c.path), c.shown) << c.why;
-}
-
 TEST(OutputNames, ThePlotsFormatAndTheReportsEnding) {
     EXPECT_EQ(PlotFormatOf("a.b/plot.PNG"), PlotFormat::Png);
     EXPECT_EQ(PlotFormatOf("plot.svg"), PlotFormat::Svg);

@@ -112,6 +112,8 @@ TEST(BarrierEntries, BadEntriesNameTheirQuantity) {
          "Die Molekularität ist 1, 2 oder 3, nicht 1,5"},
         {"a bad range", with([](BarrierEntries& e) { e.temperature = "0:100:0"; }), Quantity::Temperature,
          "Die Schrittweite darf nicht 0 sein"},
+        {"a half-life too short for any barrier: its k was typed as the time", BarrierEntries{.halfLife = "1e-15s"},
+         Quantity::Time, "k = 6,931e+14 ergäbe ΔG‡ ≤ 0: schneller als kB·T/h mit allen Korrekturen"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.why);

@@ -82,10 +82,13 @@ TEST_F(PanelsTest, AFailingComputeKeepsTheEarlierResult) {
     EXPECT_EQ(Compute(1, {"80", "-50", "25"}, fields), "1,466E-04") << "same inputs, same text";
 }
 
+// "x1" … "x9". Appended, not "x" + std::string: GCC 12 warns falsely of overlapping copies there (its bug 105329).
+std::string Marked(int field) { return std::string("x").append(std::to_string(field)); }
+
 TEST_F(PanelsTest, ResetEmptiesItsOwnPanelInReadingOrderThenTheResult) {
     for (const calc::Panel& p : calc::Panels) {
         RecordingFields fields;
-        for (int f = 1; f <= calc::FieldCount; ++f) fields.texts.SetText(Field(f), "x" + std::to_string(f));
+        for (int f = 1; f <= calc::FieldCount; ++f) fields.texts.SetText(Field(f), Marked(f));
         p.reset.run(fields);
         std::vector<Field> expectedWrites = InputsOf(p);
         expectedWrites.push_back(p.result.field);
@@ -93,7 +96,7 @@ TEST_F(PanelsTest, ResetEmptiesItsOwnPanelInReadingOrderThenTheResult) {
         for (int f = 1; f <= calc::FieldCount; ++f) {
             const bool own = std::find(expectedWrites.begin(), expectedWrites.end(), Field(f)) !=
                              expectedWrites.end();
-            EXPECT_EQ(fields.Text(Field(f)), own ? "" : "x" + std::to_string(f)) << "Edit" << f;
+            EXPECT_EQ(fields.Text(Field(f)), own ? "" : Marked(f)) << "Edit" << f;
         }
     }
 }

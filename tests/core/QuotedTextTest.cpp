@@ -48,4 +48,30 @@ TEST(Quoted, ShowsInputAsPlainTextOfOneLine) {
     }
 }
 
+const struct {
+    std::string path;
+    std::string quoted;
+    const char* why;
+} paths[] = {
+    {"/tmp/Ölbad 25 °C.csv", "„/tmp/Ölbad 25 °C.csv“", "UTF-8 as it stands"},
+    {"a\0b.pdf"s, "„a\\x00b.pdf“", "a NUL never echoed raw"},
+    {"m\n.csv\r", "„m\\x0A.csv\\x0D“", "no line of its own in a message"},
+    {"\x1b[31mrot", "„\\x1B[31mrot“", "no terminal escape"},
+    {"\xFF\xFE.csv", "„\\xFF\\xFE.csv“", "invalid bytes"},
+    {"\xC3", "„\\xC3“", "a sequence cut short"},
+    {"\xC0\xAF", "„\\xC0\\xAF“", "an overlong slash"},
+    {"\xED\xA0\x80", "„\\xED\\xA0\\x80“", "a surrogate"},
+    {"\xC2\x85\u202E", "„\\u{0085}\\u{202E}“", "a C1 control (NEL) and a mark that turns the text's direction"},
+    {"a\\b", "„a\\\\b“", "a backslash doubled, so that an escape is never ambiguous"},
+    {"m\\x0A.csv", "„m\\\\x0A.csv“", "a name holding an escape's characters, told from one with a line break"},
+    {"/" + std::string(300, 'd') + "/m.csv", "„/" + std::string(300, 'd') + "/m.csv“", "never shortened"},
+};
+
+TEST(Quoted, ShowsAPathWholeWithItsBackslashesDoubled) {
+    for (const auto& c : paths) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(numtext::Quoted(c.path, numtext::Quoting::Path), c.quoted);
+    }
+}
+
 }  // namespace

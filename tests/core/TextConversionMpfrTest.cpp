@@ -98,7 +98,7 @@ std::string RandomDecimal(std::mt19937_64& random) {
     const int digits = 1 + static_cast<int>(random() % (kind == 0 ? 4932 : kind < 4 ? 800 : 40));
     if (kind == 1) text += "0." + std::string(random() % 4600, '0');
     for (int i = 0; i < digits; ++i) text += static_cast<char>('0' + random() % 10);
-    if (kind != 1 && random() % 3 == 0) text.insert(text.size() - random() % digits, ".");
+    if (kind != 1 && random() % 3 == 0) text.insert(text.size() - random() % digits, 1, '.');
     const long long spans[] = {30, 330, 499};
     const long long span = spans[random() % 3];
     text += 'e' + std::to_string(static_cast<long long>(random() % (2 * span + 1)) - span);
@@ -162,8 +162,11 @@ std::string EighteenDigitText(mpfr_t& x) {
     mpfr_free_str(digits);
     const long power = static_cast<long>(e) - 1;
     std::string exponent = std::to_string(power < 0 ? -power : power);
-    while (exponent.size() < 3) exponent = "0" + exponent;
-    return (mpfr_signbit(x) ? "-" : "") + d.substr(0, 1) + "." + d.substr(1) + "E" + (power < 0 ? "-" : "+") + exponent;
+    if (exponent.size() < 3) exponent.insert(0, 3 - exponent.size(), '0');
+    // Appended, not "-" + std::string: GCC 12 warns falsely of overlapping copies there (its bug 105329).
+    std::string text = mpfr_signbit(x) ? "-" : "";
+    text.append(d, 0, 1).append(".").append(d, 1).append(power < 0 ? "E-" : "E+").append(exponent);
+    return text;
 }
 
 void ExpectEighteenDigitsAsMpfr(std::uint16_t signAndExponent, std::uint64_t significand) {

@@ -1,4 +1,4 @@
-"""rate_from_barrier, barrier_from_rate, kappa_eckart and kappa_wigner: the
+"""rate_from_barrier, barrier_from_rate, barrier_from_time, kappa_eckart and kappa_wigner: the
 core's values (tests/barrier, checked there against mpmath and published
 values), arrays in their shape, and bad input named by its keyword."""
 import numpy as np
@@ -38,7 +38,39 @@ def test_arrays_keep_their_shape():
     assert ardelvik.kappa_eckart(986.79, [0, 3.3, -13.1], 25, energy_unit="kcal/mol") == pytest.approx(KAPPA_298, rel=1e-9)
 
 
+# Each time's k by the integrated rate law, computed here, then ΔG‡ = −RT·ln(k·h/(kB·T)) at 1 mol/L.
+@pytest.mark.parametrize("time, keywords, k, why", [
+    ("1h", {}, np.log(2) / 3600, "a half-life, first order"),
+    ("2.5 d", {}, np.log(2) / (2.5 * 86400), "a half-life in days, with a space"),
+    ("30min", {"conversion": 0.9}, -np.log(0.1) / 1800, "the time to 90 %"),
+    ("10 min", {"conversion": 0.5, "molecularity": 2, "concentrations": [0.1]}, 0.5 / (600 * 0.1 * 0.5),
+     "second order, [A]0 = [B]0"),
+    ("10 min", {"conversion": 0.9, "molecularity": 2, "concentrations": [0.1, 0.2]},
+     np.log(0.1 * 0.11 / (0.2 * 0.01)) / (600 * 0.1), "second order, [B]0 = 2 [A]0: [A] = 0.01, [B] = 0.11"),
+])
+def test_barrier_from_a_time_as_the_command_line_gives_it(time, keywords, k, why):
+    r = ardelvik.barrier_from_time(time, 25, **keywords)
+    assert r["k"] == pytest.approx(k, rel=1e-12), why
+    assert r["dG"] == pytest.approx(ardelvik.barrier_from_rate(k, 25, **{
+        key: value for key, value in keywords.items() if key == "molecularity"})["dG"], rel=1e-12), why
+    kelvin, kB, h, NA = 298.15, 1.380649e-23, 6.62607015e-34, 6.02214076e23  # CODATA 2018, exact
+    assert r["dG"] == pytest.approx(-kB * NA * kelvin * np.log(k * h / (kB * kelvin)) / 1000, rel=1e-12), why
+
+
+def test_barrier_from_a_time_over_temperatures():
+    T = np.array([0.0, 25.0, 50.0])
+    r = ardelvik.barrier_from_time("1h", T)
+    assert r["dG"].shape == T.shape and np.all(np.diff(r["dG"]) > 0)
+    assert r["dG"][1] == pytest.approx(94.232, abs=5e-4)
+
+
 @pytest.mark.parametrize("call, message", [
+    (lambda: ardelvik.barrier_from_time("1,5", 25), "time: '1,5' ist keine Zeit: eine Zahl und eine Einheit"),
+    (lambda: ardelvik.barrier_from_time("-1h", 25), "time: Die Zeit '-1h' muss über 0 liegen"),
+    (lambda: ardelvik.barrier_from_time("1h", 25, conversion=1.5), "conversion: "),
+    (lambda: ardelvik.barrier_from_time("1h", 25, molecularity=2), "concentrations: Anfangskonzentrationen"),
+    (lambda: ardelvik.barrier_from_time("1h", 25, concentrations=[0.1]), "concentrations: Anfangskonzentrationen"),
+    (lambda: ardelvik.barrier_from_time("1h", 25, molecularity=3, concentrations=[0.1]), "molecularity: "),
     (lambda: ardelvik.rate_from_barrier(0, 25), "dG: ΔG‡ = 0 kJ/mol ist keine Barriere"),
     (lambda: ardelvik.rate_from_barrier(10, 25, molecularity=2, radii=[2, 2], viscosity=-0.5),
      "viscosity: Die Viskosität muss über 0 liegen, nicht -0.5 mPa·s"),
@@ -51,3 +83,8 @@ def test_arrays_keep_their_shape():
 def test_bad_input_is_named(call, message):
     with pytest.raises(ValueError, match=message.replace("(", r"\(").replace(")", r"\)").replace("+", r"\+")):
         call()
+
+
+def test_a_time_is_a_text_with_its_unit():
+    with pytest.raises(TypeError, match="time: ein Text, nicht int"):
+        ardelvik.barrier_from_time(3600, 25)

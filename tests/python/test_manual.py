@@ -12,7 +12,8 @@ import pytest
 import ardelvik
 
 # Self-contained examples; read_points' and plot()'s need files and a display.
-EXAMPLES = ["rate", "rate_text", "parse_number", "format_result", "table", "fit", "rate_from_barrier", "barrier_from_rate"]
+EXAMPLES = ["rate", "rate_text", "parse_number", "format_result", "table", "fit", "rate_from_barrier", "barrier_from_rate",
+            "barrier_from_time"]
 
 
 @pytest.mark.parametrize("name", EXAMPLES)

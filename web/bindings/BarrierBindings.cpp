@@ -40,11 +40,15 @@ std::vector<std::string> Texts(const val& entries, const char* key) {
     return texts;
 }
 
-// {dG, dGUnit, T, TUnit, molecularity, standardState, sigma, tunnel, frequency,
-//  energies: [3], radii: [2], viscosity}: the page's fields, empty for not given.
+// {dG, k, halfLife, concentrations: [2], dGUnit, T, TUnit, molecularity,
+//  standardState, sigma, tunnel, frequency, energies: [3], radii: [2], viscosity}:
+// the page's fields, empty for not given; one of dG, k and halfLife is given.
 barrier::BarrierEntries EntriesOf(const val& e) {
     barrier::BarrierEntries entries;
     entries.barrier = Optional(e, "dG");
+    entries.rate = Optional(e, "k");
+    entries.halfLife = Optional(e, "halfLife");
+    entries.concentrations = Texts(e, "concentrations");
     entries.energyUnit = Text(e, "dGUnit", entries.energyUnit);
     entries.temperature = Text(e, "T", "");
     entries.temperatureUnit = Text(e, "TUnit", entries.temperatureUnit);

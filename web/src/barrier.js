@@ -1,7 +1,9 @@
 // The page "Barriere": k from a computed barrier ΔG‡ with the standard state,
-// degeneracy, tunnelling and diffusion limit, computed by the core as
-// `ardelvik-cli barrier` computes it; the core's text shown as it is, and κ(T)
-// of the chosen tunnelling model drawn by uPlot with the crossover temperature.
+// degeneracy, tunnelling and diffusion limit, and ΔG‡ back from a k or a
+// half-life, computed by the core as `ardelvik-cli barrier` computes it (the
+// one of ΔG‡, k and half-life typed is the given); the core's text shown as it
+// is, and κ(T) of the chosen tunnelling model drawn by uPlot with the crossover
+// temperature.
 import uPlot from 'uplot';
 
 const Choices = {
@@ -14,7 +16,10 @@ const Choices = {
 
 // [key, label, kind]: a text field, or a choice of Choices[key].
 const Fields = [
-  ['dG', 'ΔG‡', 'text'], ['dGUnit', 'Einheit von ΔG‡ und der Energien', 'choice'], ['T', 'T', 'text'],
+  ['dG', 'ΔG‡', 'text'], ['k', 'oder k in 1/s, L/(mol·s), …', 'text'],
+  ['halfLife', 'oder Halbwertszeit, etwa 1h', 'text'], ['concentrationA', '[A]0 in mol/L (zweite Ordnung)', 'text'],
+  ['concentrationB', '[B]0 in mol/L (leer: wie [A]0)', 'text'],
+  ['dGUnit', 'Einheit von ΔG‡ und der Energien', 'choice'], ['T', 'T', 'text'],
   ['TUnit', 'Einheit von T', 'choice'], ['molecularity', 'Molekularität', 'choice'],
   ['standardState', 'Standardzustand von ΔG‡', 'choice'], ['sigma', 'Entartung σ', 'text'],
   ['tunnel', 'Tunnelkorrektur', 'choice'], ['frequency', 'Imaginäre Frequenz in cm⁻¹', 'text'],
@@ -24,8 +29,9 @@ const Fields = [
 ];
 const Initial = { dG: '', T: '25', sigma: '1', molecularity: '1', tunnel: 'none' };
 // The field a failure of the core's quantity concerns.
-const FieldOfQuantity = { dG: 'dG', T: 'T', sigma: 'sigma', frequency: 'frequency', energies: 'energyR',
-  radii: 'radiusA', viscosity: 'viscosity', molecularity: 'molecularity', standard_state: 'standardState' };
+const FieldOfQuantity = { dG: 'dG', k: 'k', time: 'halfLife', concentrations: 'concentrationA', T: 'T',
+  sigma: 'sigma', frequency: 'frequency', energies: 'energyR', radii: 'radiusA', viscosity: 'viscosity',
+  molecularity: 'molecularity', standard_state: 'standardState' };
 
 const idOf = (key) => `barrier-${key}`;
 
@@ -44,7 +50,7 @@ function field([key, label, kind]) {
     control.type = 'text';
     control.size = 10;
     control.spellcheck = false;
-    control.inputMode = key === 'viscosity' ? 'text' : 'decimal';
+    control.inputMode = key === 'viscosity' || key === 'halfLife' ? 'text' : 'decimal';
   }
   control.id = idOf(key);
   if (Initial[key] !== undefined) control.value = Initial[key];
@@ -109,7 +115,8 @@ export function buildBarrier(core, getSeparator) {
     event.preventDefault();
     for (const control of form.querySelectorAll('[aria-invalid]')) control.removeAttribute('aria-invalid');
     const answer = core.computeBarrier({
-      dG: value('dG'), dGUnit: value('dGUnit'), T: value('T'), TUnit: value('TUnit'),
+      dG: value('dG'), k: value('k'), halfLife: value('halfLife'),
+      concentrations: ['concentrationA', 'concentrationB'].map(value), dGUnit: value('dGUnit'), T: value('T'), TUnit: value('TUnit'),
       molecularity: value('molecularity'), standardState: value('standardState'), sigma: value('sigma'),
       tunnel: value('tunnel'), frequency: value('frequency'),
       energies: ['energyR', 'energyTS', 'energyP'].map(value), radii: ['radiusA', 'radiusB'].map(value),

@@ -15,8 +15,8 @@
 // Where a command offers it, "-" and "/dev/stdout" mean standard output,
 // written directly.
 //
-// Failures throw OutputError, a German message naming the path (ShownPath) and
-// the cause:
+// Failures throw OutputError, a German message naming the path (quoted by
+// numtext::Quoted as a path) and the cause:
 //   "„/voll/m.csv“ kann nicht geschrieben werden: kein Platz mehr auf dem Datenträger"
 //   "„/nicht/da/m.csv“ kann nicht geschrieben werden: den Ordner „/nicht/da“ gibt es nicht"
 //   "„/dev/full“ kann nicht geschrieben werden: ist keine gewöhnliche Datei, sondern ein Gerät"
@@ -76,13 +76,6 @@ void WriteStandardOutput(std::string_view bytes);
 // library's English: ENOSPC → "kein Platz mehr auf dem Datenträger", ENOENT →
 // "Datei nicht gefunden", an unknown one → "Systemfehler 1234".
 std::string SystemErrorText(int errorNumber);
-
-// A path or name as a message shows it: valid UTF-8 as it stands, every byte of
-// a control character or of invalid UTF-8 as \xHH, a backslash as \\, so that
-// nothing in it can move the message's text or hide a part of the name:
-//   "m", newline, ".csv"  → m\x0A.csv       the byte 0xFF, ".csv" → \xFF.csv
-//   "Ölbad.csv"           → Ölbad.csv       "a\b"                 → a\\b
-std::string ShownPath(std::string_view path);
 
 // Makes a file-size limit a failed write (EFBIG) instead of a signal that ends
 // the process: for the start of a program that writes files.

@@ -21,7 +21,8 @@
 // Failures: BarrierError for the quantity concerned, its message naming what was
 // typed (numbers in it with the program's separator, numtext::DecimalSeparator()): "'abc' ist kein gültiger Gleitkommawert", "'J/mol' kennt das Programm
 // nicht; möglich: kJ/mol, kcal/mol, Hartree", "Genau eine Angabe von ΔG‡, k,
-// Halbwertszeit oder Zeit bis zum Umsatz", and those of Barrier.h.
+// Halbwertszeit oder Zeit bis zum Umsatz", and those of Barrier.h; a failure of
+// the k a half-life or time gives (Rate in Barrier.h) concerns the Time.
 #pragma once
 
 #include <barrier/Barrier.h>

@@ -14,6 +14,8 @@
 //   η/(µPa·s) = Σ aᵢ·(T/300 K)^bᵢ, a = (280.68, 511.45, 61.131, 0.45903),
 //   b = (−1.9, −7.7, −19.6, −40)
 //   WaterViscosity(298.15) → 8.900e-4 Pa·s (the IAPWS 2008 formulation gives 890.0 µPa·s)
+// Within 1.1e-4 of the full IAPWS 2008 formulation (R12-08) from 0 to 97 °C
+// (tests/barrier/WaterViscosityTest.cpp).
 //   WaterViscosity(400)    → BarrierError(Viscosity, "Die Viskosität von Wasser ist nur von
 //                            -20 bis 110 °C bekannt (Huber et al. 2009), nicht bei 126,85 °C")
 //

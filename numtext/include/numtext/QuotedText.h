@@ -18,6 +18,14 @@
 //   Quoted("\xFF" "5")     → "'\xFF5'"         Quoted("5\u202E") → "'5\u{202E}'"
 //   Quoted("Fähre µs")     → "'Fähre µs'"
 //   Quoted(200 × "7")      → "'7777…7777'" (40, "…", 40)
+//
+// A path (a file or folder a message names) is quoted by the same rules but
+// three: between „ and “, its backslashes doubled, so that a name holding the
+// four characters \x0A is told from one holding a line break, and never
+// shortened, so that the file can be found by what the message shows:
+//
+//   Quoted("/tmp/m\n.csv", Quoting::Path) → "„/tmp/m\x0A.csv“"  (a line break in it)
+//   Quoted("a\\b", Quoting::Path)        → "„a\\b“"      (one backslash in the name)
 #pragma once
 
 #include <cstddef>
@@ -29,7 +37,9 @@ namespace numtext {
 // Characters (escapes count as one) a quote shows whole.
 inline constexpr std::size_t QuotedLength = 80;
 
-// The text between single quotes, as above.
-std::string Quoted(std::string_view text);
+enum class Quoting { Entry, Path };
+
+// The text between its quotes, as above.
+std::string Quoted(std::string_view text, Quoting quoting = Quoting::Entry);
 
 }  // namespace numtext
