@@ -1,8 +1,8 @@
 // The software extended arithmetic against the x87 itself (built on x86-64
 // only): the same bits and the same flags on random and edge operands, for
 // + - * /, the rounding to a Number, the rounding to an integer and scaling;
-// and Extended's operators, which are the x87's instructions here, against both,
-// their flags as FloatFlags reports them.
+// and Extended's operators and negation, which are the x87's instructions here,
+// against both, their flags as FloatFlags reports them.
 #include "ExtendedOracle.h"
 
 #include <numtext/FloatEnvironment.h>
@@ -152,6 +152,19 @@ TEST(X87Differential, ArithmeticOnRandomAndSpecialOperands) {
             check(a, operands.Near(a));
         }
     }
+}
+
+// Negation is the x87's fchs here: only the sign bit turns, NaNs and the
+// refused encodings included, with no flag, as in the software.
+TEST(X87Differential, NegationTurnsOnlyTheSign) {
+    oracle::Operands operands(2612);
+    const auto check = [](Extended a) {
+        const oracle::Result negated = Software([&] { return -a; });
+        const oracle::Result expected{Extended::FromBits(a.SignAndExponent() ^ 0x8000, a.Significand()), 0};
+        EXPECT_TRUE(negated == expected) << oracle::Hex(a) << ": " << oracle::Describe(negated);
+    };
+    for (const Extended a : specialOperands) check(a);
+    for (int i = 0; i < 1000; ++i) check(operands.Next());
 }
 
 TEST(X87Differential, RoundingToANumberAndToAnIntegerAndScaling) {
