@@ -167,6 +167,31 @@ TEST(X87Differential, NegationTurnsOnlyTheSign) {
     for (int i = 0; i < 1000; ++i) check(operands.Next());
 }
 
+// A Number becomes an extended value by the x87's load here (a NaN by the
+// software's bits): exact, so the rounding back gives the same bits, with no
+// flag; a NaN keeps its sign and payload, quieted.
+TEST(X87Differential, ANumberLoadsExactlyWithNoFlag) {
+    oracle::Operands operands(1812);
+    int failures = 0;
+    for (int i = 0; i < 100'000; ++i) {
+        std::uint64_t bits = operands.Bits();
+        if (i % 4 == 1) bits &= 0x800FFFFFFFFFFFFF;   // zeros and subnormals
+        if (i % 4 == 2) bits |= 0x7FF0000000000000;   // infinities and NaNs
+        volatile numtext::Number stored = numtext::detail::BitCast<numtext::Number>(bits);
+        const numtext::Number number = stored;
+        numtext::ClearFloatFlags();
+        const Extended loaded(number);
+        const numtext::Number back = numtext::RoundToNumber(loaded);
+        const std::uint16_t flags = numtext::FloatFlags() & ComparedFlags;
+        const bool nan = (bits & 0x7FFFFFFFFFFFFFFF) > 0x7FF0000000000000;
+        const std::uint64_t expected = nan ? bits | 0x0008000000000000 : bits;
+        if ((numtext::detail::BitCast<std::uint64_t>(back) == expected && flags == 0) || ++failures > 10) continue;
+        ADD_FAILURE() << std::hex << bits << " loads as " << oracle::Hex(loaded) << ", flags " << flags;
+    }
+    const numtext::Number subnormal = 5e-324;
+    EXPECT_EQ(oracle::Hex(Extended(subnormal)), oracle::Hex(Extended::FromBits(0x3BCD, std::uint64_t{1} << 63)));
+}
+
 TEST(X87Differential, RoundingToANumberAndToAnIntegerAndScaling) {
     constexpr int cases = 250'000;
     oracle::Operands operands(815);

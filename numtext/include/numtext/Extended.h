@@ -115,7 +115,18 @@ public:
 
     // Exact: every Number is an extended value (a NaN keeps its payload and
     // sign, quieted; no flag is set).
-    constexpr Extended(Number value) noexcept { *this = FromNumber(value); }
+    constexpr Extended(Number value) noexcept {
+#ifdef NUMTEXT_X87_ARITHMETIC
+        // The x87's load, straight into its registers, for any value but a NaN,
+        // which it would quiet with the invalid flag raised.
+        constexpr std::uint64_t exponentBits = 0x7FF0000000000000;
+        if (!std::is_constant_evaluated() && (detail::BitCast<std::uint64_t>(value) & ~(std::uint64_t{1} << 63)) <= exponentBits) {
+            asm("fldl %1" : "=t"(value_) : "m"(value));
+            return;
+        }
+#endif
+        *this = FromNumber(value);
+    }
     // Other floating types are other formats (and some differ between targets):
     // no silent conversion by way of a Number.
     template <class T>
