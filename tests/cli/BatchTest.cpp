@@ -16,6 +16,25 @@
 
 namespace {
 
+// Where a run's output departs from `expected`: the line's number and both
+// texts, with the run's exit code and standard error, so that a failure that
+// comes once says what it was.
+std::string FirstDifference(const CliRun& run, const std::string& expected) {
+    std::size_t line = 1, start = 0, at = 0;
+    while (at < run.out.size() && at < expected.size() && run.out[at] == expected[at]) {
+        if (run.out[at++] == '\n') {
+            ++line;
+            start = at;
+        }
+    }
+    const auto lineFrom = [&](const std::string& text) {
+        return text.substr(start, text.find('\n', start) - start).substr(0, 120);
+    };
+    return "line " + std::to_string(line) + " of " + std::to_string(run.out.size()) + " bytes against " +
+           std::to_string(expected.size()) + ": '" + lineFrom(run.out) + "' instead of '" + lineFrom(expected) +
+           "'; exit code " + std::to_string(run.exitCode) + ", standard error '" + run.err.substr(0, 300) + "'";
+}
+
 TEST(BatchTest, EachRowGetsItsResultOrItsMessageAndKeepsItsPlace) {
     const std::string input =
         "\xEF\xBB\xBF"  // a spreadsheet's byte-order mark
@@ -112,7 +131,7 @@ TEST(BatchTest, AnyNumberOfThreadsWritesTheSameRowsInTheirOrder) {
     expected += "80\t-50\t25\t1,466E-04\n";
     for (const char* threads : {"1", "2", "3", "8"}) {
         const CliRun run = RunCli({"batch", "--panel", "1", "--threads", threads}, input);
-        EXPECT_TRUE(run.out == expected) << threads << " threads: the output differs";
+        EXPECT_TRUE(run.out == expected) << threads << " threads: " << FirstDifference(run, expected);
         EXPECT_EQ(run.exitCode, 1) << threads << " threads";
         EXPECT_EQ(run.err, "") << threads << " threads";
     }
@@ -127,7 +146,7 @@ TEST(BatchTest, TableRowsAreTheSameForAnyNumberOfThreads) {
     EXPECT_TRUE(one.out.ends_with("\n100\t1,204E-01\n"));
     for (const char* threads : {"2", "3", "8"}) {
         const CliRun run = RunCli({"table", "--dH", "80", "--dS", "-50", "--T", "-300:100:0,01", "--threads", threads});
-        EXPECT_TRUE(run.out == one.out) << threads << " threads: the output differs";
+        EXPECT_TRUE(run.out == one.out) << threads << " threads: " << FirstDifference(run, one.out);
         EXPECT_EQ(run.exitCode, 1) << threads << " threads";
     }
 }

@@ -1,8 +1,8 @@
 // The software extended arithmetic against the x87 itself (built on x86-64
 // only): the same bits and the same flags on random and edge operands, for
 // + - * /, the rounding to a Number, the rounding to an integer and scaling;
-// and Extended's operators, which are the x87's instructions here, against both,
-// their flags as FloatFlags reports them.
+// and Extended's operators and negation, which are the x87's instructions here,
+// against both, their flags as FloatFlags reports them.
 #include "ExtendedOracle.h"
 
 #include <numtext/FloatEnvironment.h>
@@ -152,6 +152,44 @@ TEST(X87Differential, ArithmeticOnRandomAndSpecialOperands) {
             check(a, operands.Near(a));
         }
     }
+}
+
+// Negation is the x87's fchs here: only the sign bit turns, NaNs and the
+// refused encodings included, with no flag, as in the software.
+TEST(X87Differential, NegationTurnsOnlyTheSign) {
+    oracle::Operands operands(2612);
+    const auto check = [](Extended a) {
+        const oracle::Result negated = Software([&] { return -a; });
+        const oracle::Result expected{Extended::FromBits(a.SignAndExponent() ^ 0x8000, a.Significand()), 0};
+        EXPECT_TRUE(negated == expected) << oracle::Hex(a) << ": " << oracle::Describe(negated);
+    };
+    for (const Extended a : specialOperands) check(a);
+    for (int i = 0; i < 1000; ++i) check(operands.Next());
+}
+
+// A Number becomes an extended value by the x87's load here (a NaN by the
+// software's bits): exact, so the rounding back gives the same bits, with no
+// flag; a NaN keeps its sign and payload, quieted.
+TEST(X87Differential, ANumberLoadsExactlyWithNoFlag) {
+    oracle::Operands operands(1812);
+    int failures = 0;
+    for (int i = 0; i < 100'000; ++i) {
+        std::uint64_t bits = operands.Bits();
+        if (i % 4 == 1) bits &= 0x800FFFFFFFFFFFFF;   // zeros and subnormals
+        if (i % 4 == 2) bits |= 0x7FF0000000000000;   // infinities and NaNs
+        volatile numtext::Number stored = numtext::detail::BitCast<numtext::Number>(bits);
+        const numtext::Number number = stored;
+        numtext::ClearFloatFlags();
+        const Extended loaded(number);
+        const numtext::Number back = numtext::RoundToNumber(loaded);
+        const std::uint16_t flags = numtext::FloatFlags() & ComparedFlags;
+        const bool nan = (bits & 0x7FFFFFFFFFFFFFFF) > 0x7FF0000000000000;
+        const std::uint64_t expected = nan ? bits | 0x0008000000000000 : bits;
+        if ((numtext::detail::BitCast<std::uint64_t>(back) == expected && flags == 0) || ++failures > 10) continue;
+        ADD_FAILURE() << std::hex << bits << " loads as " << oracle::Hex(loaded) << ", flags " << flags;
+    }
+    const numtext::Number subnormal = 5e-324;
+    EXPECT_EQ(oracle::Hex(Extended(subnormal)), oracle::Hex(Extended::FromBits(0x3BCD, std::uint64_t{1} << 63)));
 }
 
 TEST(X87Differential, RoundingToANumberAndToAnIntegerAndScaling) {

@@ -25,8 +25,10 @@
 //   inexact      the result differs from the exact one
 // Comparisons are quiet: they set no flag, and a NaN is unordered (== false).
 //
-// On x86 the four operations are the x87's own instructions under the
-// program's control word (FloatEnvironment.h), which give these bits and flags
+// On x86 the value is the x87's own long double, and the four operations and
+// negation are its instructions under the program's control word
+// (FloatEnvironment.h), on values that stay in its registers along a chain of
+// operations. They give these bits and flags
 // (X87DifferentialTest compares them with the software's on edge and random
 // operands, and SameBitsTest's hashes with those of the other targets); the
 // flags then are the x87's sticky status bits together with the thread's own.
@@ -105,29 +107,48 @@ public:
 
     static constexpr Extended FromBits(std::uint16_t signAndExponent, std::uint64_t significand) noexcept {
         Extended e;
-        e.signAndExponent_ = signAndExponent;
-        e.significand_ = significand;
+        e.value_ = detail::BitCast<Value>(Image{significand, signAndExponent, {}});
         return e;
     }
-    constexpr std::uint16_t SignAndExponent() const noexcept { return signAndExponent_; }
-    constexpr std::uint64_t Significand() const noexcept { return significand_; }
+    constexpr std::uint16_t SignAndExponent() const noexcept { return detail::BitCast<Image>(value_).signAndExponent; }
+    constexpr std::uint64_t Significand() const noexcept { return detail::BitCast<Image>(value_).significand; }
 
     // Exact: every Number is an extended value (a NaN keeps its payload and
     // sign, quieted; no flag is set).
-    constexpr Extended(Number value) noexcept { *this = FromNumber(value); }
+    constexpr Extended(Number value) noexcept {
+#ifdef NUMTEXT_X87_ARITHMETIC
+        // The x87's load, straight into its registers, for any value but a NaN,
+        // which it would quiet with the invalid flag raised.
+        constexpr std::uint64_t exponentBits = 0x7FF0000000000000;
+        if (!std::is_constant_evaluated() && (detail::BitCast<std::uint64_t>(value) & ~(std::uint64_t{1} << 63)) <= exponentBits) {
+            asm("fldl %1" : "=t"(value_) : "m"(value));
+            return;
+        }
+#endif
+        *this = FromNumber(value);
+    }
     // Other floating types are other formats (and some differ between targets):
     // no silent conversion by way of a Number.
     template <class T>
         requires(std::is_floating_point_v<T> && !std::is_same_v<T, Number>)
     Extended(T) = delete;
 
-    constexpr bool IsNegative() const noexcept { return (signAndExponent_ & 0x8000) != 0; }
+    constexpr bool IsNegative() const noexcept { return (SignAndExponent() & 0x8000) != 0; }
     constexpr bool IsNaN() const noexcept {
-        return (signAndExponent_ & 0x7FFF) == 0x7FFF && (significand_ << 1) != 0;
+        return (SignAndExponent() & 0x7FFF) == 0x7FFF && (Significand() << 1) != 0;
     }
 
+    // Exact, with no flag, NaNs and invalid encodings included; on x86 the x87's
+    // fchs, which only turns the sign bit, keeps a chain in its registers.
     constexpr Extended operator-() const noexcept {
-        return FromBits(signAndExponent_ ^ 0x8000, significand_);
+#ifdef NUMTEXT_X87_ARITHMETIC
+        if (!std::is_constant_evaluated()) {
+            Extended r = *this;
+            asm volatile("fchs" : "+t"(r.value_));
+            return r;
+        }
+#endif
+        return FromBits(SignAndExponent() ^ 0x8000, Significand());
     }
 
     Extended& operator+=(Extended b) noexcept;
@@ -159,9 +180,38 @@ private:
                         fraction << shift);
     }
 
-    // In the order of the x87's 80-bit memory image, which its loads and stores take.
-    std::uint64_t significand_ = 0;
-    std::uint16_t signAndExponent_ = 0;
+    // The x87's 80-bit memory image, which its loads and stores take.
+    struct Image {
+        std::uint64_t significand;
+        std::uint16_t signAndExponent;
+        unsigned char padding[6];
+    };
+#ifdef NUMTEXT_X87_ARITHMETIC
+    // The x87's own extended type: a chain of + − × ÷ stays in its registers,
+    // with no store and load of the image between two operations.
+    using Value = long double;
+    static_assert(sizeof(Value) == sizeof(Image));
+
+    // st(0) = a, st(1) = b; st(0) = st(0) op st(1), rounded once under the
+    // control word. The instruction is a volatile statement, not the compiler's
+    // own long double arithmetic, so that it is neither folded nor dropped nor
+    // moved past a reading of the flags: its conditions stay in the x87's status
+    // bits even where its result goes unused.
+#define NUMTEXT_X87_OPERATOR(op, instruction)                                                 \
+    friend Extended operator op(Extended a, Extended b) noexcept {                            \
+        Extended r;                                                                           \
+        asm volatile(instruction " %2, %0" : "=t"(r.value_) : "0"(a.value_), "u"(b.value_)); \
+        return r;                                                                             \
+    }
+    NUMTEXT_X87_OPERATOR(+, "fadd")
+    NUMTEXT_X87_OPERATOR(-, "fsub")
+    NUMTEXT_X87_OPERATOR(*, "fmul")
+    NUMTEXT_X87_OPERATOR(/, "fdiv")
+#undef NUMTEXT_X87_OPERATOR
+#else
+    using Value = Image;
+#endif
+    Value value_{};
 };
 
 // The software's + − × ÷, correctly rounded with the flags above on every
@@ -173,23 +223,7 @@ Extended Multiply(Extended a, Extended b) noexcept;
 Extended Divide(Extended a, Extended b) noexcept;
 }  // namespace software
 
-#ifdef NUMTEXT_X87_ARITHMETIC
-// st(0) = a, st(1) = b; st(0) = st(0) op st(1), rounded once under the control
-// word, stored; both popped. The conditions stay in the x87's status bits.
-#define NUMTEXT_X87_OPERATOR(op, instruction)                                                        \
-    inline Extended operator op(Extended a, Extended b) noexcept {                                   \
-        Extended r;                                                                                  \
-        asm volatile("fldt %2\n\tfldt %1\n\t" instruction " %%st(1), %%st\n\tfstpt %0\n\tfstp %%st(0)" \
-                     : "=m"(r)                                                                       \
-                     : "m"(a), "m"(b));                                                              \
-        return r;                                                                                    \
-    }
-NUMTEXT_X87_OPERATOR(+, "fadd")
-NUMTEXT_X87_OPERATOR(-, "fsub")
-NUMTEXT_X87_OPERATOR(*, "fmul")
-NUMTEXT_X87_OPERATOR(/, "fdiv")
-#undef NUMTEXT_X87_OPERATOR
-#else
+#ifndef NUMTEXT_X87_ARITHMETIC
 inline Extended operator+(Extended a, Extended b) noexcept { return software::Add(a, b); }
 inline Extended operator-(Extended a, Extended b) noexcept { return software::Subtract(a, b); }
 inline Extended operator*(Extended a, Extended b) noexcept { return software::Multiply(a, b); }

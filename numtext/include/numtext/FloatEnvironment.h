@@ -6,10 +6,12 @@
 // inexact results are silent.
 //
 // The arithmetic is the extended format (Extended.h), which records its
-// conditions in sticky flags and never traps. The code that computes looks at
-// the flags after each step (CheckedStep): the first step that raises a fault
-// flag throws EInvalidOp, EZeroDivide or EOverflow, after the environment has
-// been reset, so the next computation starts as on a fresh start. On x86, whose
+// conditions in sticky flags and never traps. The first step of a computation
+// that raises a fault flag ends it (CheckedStep, the flags' test after a step):
+// it throws EInvalidOp, EZeroDivide or EOverflow, after the environment has
+// been reset, so the next computation starts as on a fresh start. A computation
+// may test the sticky flags once at its end instead, and run again step by step
+// only when they hold a fault (calc's rate formulas do). On x86, whose
 // x87 computes + − × ÷, the unit is loaded with the program's control word at
 // start-up, after every fault and in every thread that computes: its precision
 // and rounding decide those results.
@@ -39,6 +41,14 @@ void ResetFloatUnit() noexcept;
 // The control word the x87 runs with (see above), reserved bits cleared.
 std::uint16_t CurrentControlWord() noexcept;
 #endif
+
+// Clears the thread's flags when a fault flag is among them, for a computation
+// whose verdict looks at the fault flags only: after one without a fault (nearly
+// every one) only inexact and underflow are set, and on x86 reading the x87's
+// flags costs a fraction of clearing them.
+inline void ClearFaultFlags() noexcept {
+    if (FloatFlags() & FaultFlags) ClearFloatFlags();
+}
 
 // Resets the environment and throws the fault class of the first fault flag in
 // `flags` (invalid operation before division by zero before overflow).
