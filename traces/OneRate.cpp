@@ -38,8 +38,9 @@ OneRateFit ProjectOneRate(const OneRateCurve& curve, const Points& points, doubl
     // slope's share in the basis (the Jacobian's projection).
     const bool fitY0 = !curve.y0, fitYinf = !curve.yinf;
     const int m = curve.Linear();
-    Eigen::Matrix2d G;
-    Eigen::Vector2d right, slopeRight;
+    // (The unused corner of G is the identity, so every case is one 2×2 solve.)
+    Eigen::Matrix2d G = Eigen::Matrix2d::Identity();
+    Eigen::Vector2d right = Eigen::Vector2d::Zero(), slopeRight = Eigen::Vector2d::Zero();
     if (fitY0 && fitYinf) {
         G << ff, fg, fg, gg;
         right << fy, gy;
@@ -52,10 +53,10 @@ OneRateFit ProjectOneRate(const OneRateCurve& curve, const Points& points, doubl
     OneRateFit fit{Eigen::VectorXd::Zero(m)};
     Eigen::Vector2d d = Eigen::Vector2d::Zero();
     if (m > 0) {
-        const Eigen::LDLT<Eigen::MatrixXd> normal(G.topLeftCorner(m, m));
+        const Eigen::LDLT<Eigen::Matrix2d> normal(G);
         if (normal.info() == Eigen::Success && normal.isPositive() && normal.rcond() > 1e-10) {
-            fit.linear = normal.solve(right.head(m));
-            d.head(m) = normal.solve(slopeRight.head(m));
+            fit.linear = normal.solve(right).head(m);
+            d = normal.solve(slopeRight);
         } else {
             // A basis near singular (k far off the trace's time scale, as the
             // search of starting values visits): QR still gives a least-squares solution.

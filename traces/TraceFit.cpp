@@ -127,15 +127,17 @@ std::optional<Eigen::VectorXd> Minimise(const Layout& layout, const Points& poin
     return MinimiseProjected(residuals, static_cast<int>(points.t.size()), start);
 }
 
-// The best point of the grid of ln k (pairs with k₁ > k₂ for exp2), on at most
-// some 250 of the points, polished there: a start needs the curve's shape, not
-// every point, and the full fit then takes few steps.
+// The best point of a grid of ln k (pairs with k₁ > k₂ for exp2) over the time
+// scales of some 250 of the points, judged on some 100 and polished on the 250:
+// a start needs the curve's shape, not every point, and the full fit then takes
+// few steps.
 Eigen::VectorXd Start(const Layout& layout, const Points& all) {
-    const Points points = all.Every(std::max<Eigen::Index>(1, all.t.size() / 250));
+    const auto every = [&](Eigen::Index count) { return all.Every(std::max<Eigen::Index>(1, all.t.size() / count)); };
+    const Points points = every(250), coarse = every(100);
     Eigen::VectorXd best(layout.Rates()), candidate(layout.Rates());
     double least = std::numeric_limits<double>::infinity();
     auto consider = [&] {
-        const double s = SumOfSquaresAt(layout, points, candidate);
+        const double s = SumOfSquaresAt(layout, coarse, candidate);
         if (s < least) least = s, best = candidate;
     };
     if (layout.Rates() == 1) {
