@@ -254,10 +254,15 @@ std::optional<analysis::Interval> ProfileInterval(const Layout& layout, const Po
     for (int side = 0; side < 2; ++side) {
         const double direction = side == 0 ? -1 : 1, start = std::max(halfWidth, 1e-6);
         std::uintmax_t iterations = 100;
-        // Within 2⁴⁰ times the symmetric half-width; beyond, S stays below the threshold.
-        const double root = boost::math::tools::newton_raphson_iterate(
-            signedRoot, direction * start, std::min(0.0, direction * start * 0x1p40),
-            std::max(0.0, direction * start * 0x1p40), 20, iterations);
+        double root = 0;
+        try {
+            // Within 2⁴⁰ times the symmetric half-width; beyond, S stays below the threshold.
+            root = boost::math::tools::newton_raphson_iterate(signedRoot, direction * start,
+                                                             std::min(0.0, direction * start * 0x1p40),
+                                                             std::max(0.0, direction * start * 0x1p40), 20, iterations);
+        } catch (const boost::math::evaluation_error&) {
+            return std::nullopt;  // h has no root: S flattens out below the threshold
+        }
         // Newton's last evaluation was one tiny step from the root it returns:
         // h there is nearly 0 where S reaches the threshold, else S never does.
         if (!(std::abs(lastH) <= 1e-3 * rise)) return std::nullopt;
