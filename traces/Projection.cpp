@@ -44,10 +44,10 @@ Eigen::VectorXd SolveLinearPart(const Eigen::MatrixXd& basis, const Eigen::Vecto
         residual = target;
         return Eigen::VectorXd();
     }
-    // One or two columns (exp1, second-order, the global fit's traces), solved
-    // many times over: their normal equations are well conditioned and a tenth
-    // of QR's work. Three (exp2's two exponentials, which may nearly coincide)
-    // take the QR decomposition.
+    // Two columns (initial-rate's line, the global fit's traces at the end),
+    // well conditioned: their normal equations are a tenth of QR's work. Three
+    // (exp2's two exponentials, which may nearly coincide) take the QR
+    // decomposition.
     if (basis.cols() <= 2) {
         // Fixed-size normal equations from dot products: a general matrix
         // product would cost more in setting up than in the sums.
@@ -77,6 +77,9 @@ std::optional<Eigen::VectorXd> MinimiseProjected(const ProjectedResiduals& resid
     Eigen::LevenbergMarquardt<ProjectedFunctor> solver(functor);
     solver.setXtol(1e-12);
     solver.setFtol(1e-14);
+    // Also done where the residuals are orthogonal to the Jacobian to a cosine of
+    // 1e-8: θ is then within some 1e-8·√n standard errors of the minimum, and the
+    // steps the other tests would still take change nothing a fit reports.
     solver.setGtol(1e-8);
     solver.setMaxfev(2000);
     Eigen::VectorXd theta = start;
