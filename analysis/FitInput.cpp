@@ -27,19 +27,6 @@ bool NamesNonZero(std::string_view text) {
     return mantissa.find_first_of("123456789") != std::string_view::npos;
 }
 
-CellValue ReadNumber(std::string_view text, char decimalSeparator) {
-    try {
-        const double value = numtext::ParseAndRound(text, decimalSeparator);
-        if (value == 0 && NamesNonZero(text))
-            return {std::nullopt, Quoted(text) + " liegt unterhalb des Zahlenbereichs: so nahe an 0 lässt sich nicht rechnen"};
-        return {value, {}};
-    } catch (const numtext::EConvertError& error) {
-        return {std::nullopt, error.Message()};
-    } catch (const numtext::EOverflow&) {
-        return {std::nullopt, OutOfRangeMessage(text)};
-    }
-}
-
 // The value when `valid`, otherwise "'<text>' <what>: <rule>".
 CellValue Require(CellValue cell, std::string_view text, bool valid, std::string_view what, const std::string& rule) {
     if (cell.value && !valid) return {std::nullopt, Quoted(text) + " " + std::string(what) + ": " + rule};
@@ -60,6 +47,19 @@ std::string MissingColumn(Column column, TemperatureUnit unit) {
 }
 
 }  // namespace
+
+CellValue ReadNumber(std::string_view text, char decimalSeparator) {
+    try {
+        const double value = numtext::ParseAndRound(text, decimalSeparator);
+        if (value == 0 && NamesNonZero(text))
+            return {std::nullopt, Quoted(text) + " liegt unterhalb des Zahlenbereichs: so nahe an 0 lässt sich nicht rechnen"};
+        return {value, {}};
+    } catch (const numtext::EConvertError& error) {
+        return {std::nullopt, error.Message()};
+    } catch (const numtext::EOverflow&) {
+        return {std::nullopt, OutOfRangeMessage(text)};
+    }
+}
 
 CellValue ReadTemperatureUncertainty(std::string_view text, char decimalSeparator) {
     const CellValue cell = ReadNumber(text, decimalSeparator);

@@ -1,7 +1,8 @@
 #include "LeastSquares.h"
 
+#include <analysis/LevenbergMarquardt.h>
+
 #include <Eigen/QR>
-#include <unsupported/Eigen/LevenbergMarquardt>
 
 #include <algorithm>
 #include <cmath>
@@ -89,18 +90,8 @@ std::optional<ParameterVector<P>> SolveNonlinear(const Model& model, const Weigh
     solver.setXtol(1e-12);
     solver.setFtol(1e-12);
     Eigen::VectorXd p = start;
-    using namespace Eigen::LevenbergMarquardtSpace;
-    switch (solver.minimize(p)) {
-    case RelativeReductionTooSmall:
-    case RelativeErrorTooSmall:
-    case RelativeErrorAndReductionTooSmall:
-    case CosinusTooSmall:
-    // The tolerances are below what the arithmetic can resolve: as close as it gets.
-    case FtolTooSmall:
-    case XtolTooSmall:
-    case GtolTooSmall: return ParameterVector<P>(p);
-    default: return std::nullopt;
-    }
+    if (!ReachedMinimum(solver.minimize(p))) return std::nullopt;
+    return ParameterVector<P>(p);
 }
 
 template <int P>

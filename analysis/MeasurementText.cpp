@@ -105,17 +105,6 @@ constexpr ColumnName ColumnNames[] = {
 
 constexpr std::string_view KnownColumns = "T, k, u(k), u(T), Im Fit";
 
-// Names of three or more letters in any case ("Sigma", "ERR"); T, t, k and the
-// two-letter ones exactly, as they differ by case.
-bool NameMatches(std::string_view cell, std::string_view name) {
-    if (cell.size() < name.size()) return false;
-    const std::string_view start = cell.substr(0, name.size());
-    if (name.size() < 3) return start == name;
-    return std::equal(start.begin(), start.end(), name.begin(), [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-    });
-}
-
 struct NamedColumn {
     Column column;
     std::string unit;  // empty: none named
@@ -144,21 +133,9 @@ std::string UnderscoreUnit(std::string_view text) {
 // The column a header cell names and its unit text; empty when it names none.
 std::optional<NamedColumn> NamedColumnOf(std::string_view cell) {
     cell = Trimmed(cell);
-    const ColumnName* best = nullptr;
-    for (const ColumnName& name : ColumnNames) {
-        if (!NameMatches(cell, name.text)) continue;
-        const std::string_view rest = cell.substr(name.text.size());
-        if (!rest.empty() && std::string_view(" /([_").find(rest.front()) == std::string_view::npos) continue;
-        if (!best || name.text.size() > best->text.size()) best = &name;
-    }
+    const ColumnName* best = LongestHeaderName(cell, ColumnNames);
     if (!best) return std::nullopt;
-    std::string_view unit = Trimmed(cell.substr(best->text.size()));
-    if (unit.starts_with('_')) return NamedColumn{best->column, UnderscoreUnit(unit.substr(1))};
-    if (unit.starts_with("in ")) unit = Trimmed(unit.substr(3));
-    else if (unit.starts_with('/')) unit = Trimmed(unit.substr(1));
-    else if ((unit.starts_with('(') && unit.ends_with(')')) || (unit.starts_with('[') && unit.ends_with(']')))
-        unit = Trimmed(unit.substr(1, unit.size() - 2));
-    return NamedColumn{best->column, std::string(unit)};
+    return NamedColumn{best->column, HeaderUnit(cell.substr(best->text.size()))};
 }
 
 [[noreturn]] void UnknownUnit(int line, int column, std::string_view cell, std::string_view unit,
@@ -278,6 +255,28 @@ bool HoldsSeparator(std::string_view cell, char decimalSeparator) {
 }
 
 }  // namespace
+
+bool HeaderNameMatches(std::string_view cell, std::string_view name) {
+    if (cell.size() < name.size()) return false;
+    const std::string_view start = cell.substr(0, name.size());
+    const bool same = name.size() < 3 ? start == name
+                                      : std::equal(start.begin(), start.end(), name.begin(), [](char a, char b) {
+                                            return std::tolower(static_cast<unsigned char>(a)) ==
+                                                   std::tolower(static_cast<unsigned char>(b));
+                                        });
+    const std::string_view rest = cell.substr(name.size());
+    return same && (rest.empty() || std::string_view(" /([_").find(rest.front()) != std::string_view::npos);
+}
+
+std::string HeaderUnit(std::string_view rest) {
+    std::string_view unit = Trimmed(rest);
+    if (unit.starts_with('_')) return UnderscoreUnit(unit.substr(1));
+    if (unit.starts_with("in ")) unit = Trimmed(unit.substr(3));
+    else if (unit.starts_with('/')) unit = Trimmed(unit.substr(1));
+    else if ((unit.starts_with('(') && unit.ends_with(')')) || (unit.starts_with('[') && unit.ends_with(']')))
+        unit = Trimmed(unit.substr(1, unit.size() - 2));
+    return std::string(unit);
+}
 
 std::optional<bool> InFitValue(std::string_view cell) {
     cell = Trimmed(cell);

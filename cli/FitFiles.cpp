@@ -1,6 +1,6 @@
 #include "FitFiles.h"
 
-#include "FitReport.h"
+#include <analysis/FitReport.h>
 
 #include <chart/EyringPlot.h>
 #include <chart/EyringPlotOfFit.h>

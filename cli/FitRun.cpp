@@ -1,6 +1,6 @@
 #include "FitRun.h"
 
-#include "FitReport.h"
+#include <analysis/FitReport.h>
 #include "Streams.h"
 
 #include <analysis/FitInput.h>

@@ -1,5 +1,5 @@
 // What fit runs: read the points, fit each method asked for, write the report
-// (FitReport.h) on standard output and the files asked for (FitFileWriter).
+// (analysis/FitReport.h) on standard output and the files asked for (FitFileWriter).
 //
 // A bad line fails the whole fit, its message naming the file, line and column:
 //   "daten.csv: Zeile 3, Spalte 2: '0' ist kein gültiges k: k muss größer als 0 sein."

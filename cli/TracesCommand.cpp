@@ -1,7 +1,7 @@
 #include "TracesCommand.h"
 
 #include "Streams.h"
-#include "TracesReport.h"
+#include <traces/TraceText.h>
 #include "UsageError.h"
 
 #include <analysis/MeasurementText.h>

@@ -13,7 +13,7 @@
 //   --constants ardelvik|codata2018
 //   --format text|tsv|json, --csv
 //
-// The output is TracesReport.h's. A trace that cannot be fitted keeps its place
+// The output is traces/TraceText.h's. A trace that cannot be fitted keeps its place
 // with its message, which standard error shows too, and the exit code is 1.
 #pragma once
 

@@ -2,6 +2,7 @@
 
 #include <analysis/InputError.h>
 
+#include "OneRate.h"
 #include "Projection.h"
 #include "Statistics.h"
 #include "TracePoints.h"
@@ -102,15 +103,18 @@ GlobalFit FitGlobal(std::span<const Trace> traces, const GlobalOptions& options)
 
     int count = 0;
     for (const GlobalBlock& block : blocks) count += static_cast<int>(block.points.t.size());
-    const ProjectedResiduals residuals = [&](const Eigen::VectorXd& at, Eigen::VectorXd& r) {
+    // Each trace's residuals by exp1's closed form at its k, and their derivative
+    // in the activation parameters through ln k: ∂r/∂θ = ∂r/∂ln k · ∂ln k/∂θ.
+    const OneRateCurve exp1;
+    const ProjectedResiduals residuals = [&](const Eigen::VectorXd& at, Eigen::VectorXd& r, Eigen::MatrixXd* J) {
         r.resize(count);
+        if (J) J->resize(count, at.size());
         Eigen::Index offset = 0;
-        Eigen::VectorXd part;
         for (const GlobalBlock& block : blocks) {
             const Eigen::Index n = block.points.t.size();
-            SolveLinearPart(BasisOf(block.points, std::exp(rate.LnK(at, block.kelvin))),
-                            block.points.w.cwiseProduct(block.points.y), part);
-            r.segment(offset, n) = part;
+            ProjectOneRate(exp1, block.points, rate.LnK(at, block.kelvin), r.segment(offset, n),
+                           J ? &block.points.jacobian : nullptr);
+            if (J) J->middleRows(offset, n).noalias() = block.points.jacobian * rate.Gradient(block.kelvin);
             offset += n;
         }
     };

@@ -1,25 +1,39 @@
 #include "Projection.h"
 
+#include <analysis/LevenbergMarquardt.h>
+
 #include <Eigen/Cholesky>
 #include <Eigen/QR>
-#include <unsupported/Eigen/LevenbergMarquardt>
-#include <unsupported/Eigen/NumericalDiff>
 
 #include <algorithm>
 
 namespace traces {
 namespace {
 
+// The residuals and, from the same evaluation, their Jacobian: the solver asks
+// for the Jacobian at the point it has just evaluated, so each step costs one
+// pass over the points rather than one per parameter and side.
 struct ProjectedFunctor : Eigen::DenseFunctor<double> {
     ProjectedFunctor(const ProjectedResiduals& residuals, int size, int count)
         : DenseFunctor(size, count), residuals(residuals) {}
 
     int operator()(const InputType& theta, ValueType& f) const {
-        residuals(theta, f);
+        residuals(theta, f, &jacobian);
+        at = theta;
+        return 0;
+    }
+    int df(const InputType& theta, JacobianType& J) const {
+        if (at.size() != theta.size() || at != theta) {
+            ValueType f(values());
+            (*this)(theta, f);
+        }
+        J = jacobian;
         return 0;
     }
 
     const ProjectedResiduals& residuals;
+    mutable JacobianType jacobian;
+    mutable InputType at;
 };
 
 }  // namespace
@@ -30,10 +44,10 @@ Eigen::VectorXd SolveLinearPart(const Eigen::MatrixXd& basis, const Eigen::Vecto
         residual = target;
         return Eigen::VectorXd();
     }
-    // One or two columns (exp1, second-order, the global fit's traces), solved
-    // many times over: their normal equations are well conditioned and a tenth
-    // of QR's work. Three (exp2's two exponentials, which may nearly coincide)
-    // take the QR decomposition.
+    // Two columns (initial-rate's line, the global fit's traces at the end),
+    // well conditioned: their normal equations are a tenth of QR's work. Three
+    // (exp2's two exponentials, which may nearly coincide) take the QR
+    // decomposition.
     if (basis.cols() <= 2) {
         // Fixed-size normal equations from dot products: a general matrix
         // product would cost more in setting up than in the sums.
@@ -59,26 +73,17 @@ Eigen::VectorXd SolveLinearPart(const Eigen::MatrixXd& basis, const Eigen::Vecto
 
 std::optional<Eigen::VectorXd> MinimiseProjected(const ProjectedResiduals& residuals, int count,
                                                  const Eigen::VectorXd& start) {
-    using Numerical = Eigen::NumericalDiff<ProjectedFunctor, Eigen::Central>;
-    Numerical functor(ProjectedFunctor(residuals, static_cast<int>(start.size()), count));
-    Eigen::LevenbergMarquardt<Numerical> solver(functor);
+    ProjectedFunctor functor(residuals, static_cast<int>(start.size()), count);
+    Eigen::LevenbergMarquardt<ProjectedFunctor> solver(functor);
     solver.setXtol(1e-12);
     solver.setFtol(1e-14);
+    // Also done where the residuals are orthogonal to the Jacobian to a cosine of
+    // 1e-8: θ is then within some 1e-8·√n standard errors of the minimum, and the
+    // steps the other tests would still take change nothing a fit reports.
+    solver.setGtol(1e-8);
     solver.setMaxfev(2000);
     Eigen::VectorXd theta = start;
-    using namespace Eigen::LevenbergMarquardtSpace;
-    switch (solver.minimize(theta)) {
-    case RelativeReductionTooSmall:
-    case RelativeErrorTooSmall:
-    case RelativeErrorAndReductionTooSmall:
-    case CosinusTooSmall:
-    // The tolerances are below what the arithmetic can resolve: as close as it gets.
-    case FtolTooSmall:
-    case XtolTooSmall:
-    case GtolTooSmall: break;
-    default: return std::nullopt;
-    }
-    if (!theta.allFinite()) return std::nullopt;
+    if (!analysis::ReachedMinimum(solver.minimize(theta)) || !theta.allFinite()) return std::nullopt;
     return theta;
 }
 

@@ -17,11 +17,14 @@ namespace traces {
 Eigen::VectorXd SolveLinearPart(const Eigen::MatrixXd& basis, const Eigen::VectorXd& target,
                                 Eigen::VectorXd& residual);
 
-using ProjectedResiduals = std::function<void(const Eigen::VectorXd& theta, Eigen::VectorXd& residuals)>;
+// r(θ) of `count` entries into residuals and, where jacobian is not null, ∂r/∂θ
+// into it: variable projection's Jacobian in Kaufman's form, −P⊥·(∂ŷ/∂θ) at the
+// solved linear parameters, whose gradient Jᵀr is the exact one.
+using ProjectedResiduals =
+    std::function<void(const Eigen::VectorXd& theta, Eigen::VectorXd& residuals, Eigen::MatrixXd* jacobian)>;
 
-// The θ (of `size` entries) minimising |r(θ)|² for r with `count` entries,
-// reached from start by Eigen's Levenberg-Marquardt on central differences;
-// empty when it does not converge.
+// The θ minimising |r(θ)|² for r with `count` entries, reached from start by
+// Eigen's Levenberg-Marquardt on that Jacobian; empty when it does not converge.
 std::optional<Eigen::VectorXd> MinimiseProjected(const ProjectedResiduals& residuals, int count,
                                                  const Eigen::VectorXd& start);
 

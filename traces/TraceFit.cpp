@@ -2,6 +2,7 @@
 
 #include <analysis/InputError.h>
 
+#include "OneRate.h"
 #include "Projection.h"
 #include "TracePoints.h"
 #include "Statistics.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace traces {
@@ -50,61 +52,58 @@ struct Layout {
         }
     }
     int Fitted() const { return Rates() + Linear(); }
+    OneRateCurve Curve() const { return {model == Model::SecondOrder, y0, yinf}; }
 };
 
-// exp1's e^(−k·t) or second-order's 1/(1 + k'·t), and its slope in k.
-double Decay(Model model, double k, double t) {
-    return model == Model::SecondOrder ? 1 / (1 + k * t) : std::exp(-k * t);
-}
-double DecaySlope(Model model, double k, double t) {
-    if (model == Model::SecondOrder) {
-        const double d = 1 / (1 + k * t);
-        return -t * d * d;
-    }
-    return -t * std::exp(-k * t);
-}
-
-// ŷ = offset + basis·c at the given rate constants, unweighted; the basis's
-// columns in the order of the model's linear parameters.
-void Build(const Layout& layout, const Eigen::VectorXd& rates, const Eigen::VectorXd& t, Eigen::MatrixXd& basis,
-           Eigen::VectorXd& offset) {
+// exp2's and initial-rate's basis at the given rate constants, unweighted, its
+// columns in the order of the model's linear parameters (exp1 and second-order
+// have theirs in OneRate.h).
+void Build(const Layout& layout, const Eigen::VectorXd& rates, const Eigen::VectorXd& t, Eigen::MatrixXd& basis) {
     const Eigen::Index n = t.size();
     basis.resize(n, layout.Linear());
-    offset.setZero(n);
     for (Eigen::Index i = 0; i < n; ++i) {
-        switch (layout.model) {
-        case Model::Exp2:
+        if (layout.model == Model::Exp2) {
             basis(i, 0) = std::exp(-rates[0] * t[i]);
             basis(i, 1) = std::exp(-rates[1] * t[i]);
             basis(i, 2) = 1;
-            break;
-        case Model::InitialRate:
+        } else {
             basis(i, 0) = t[i];
             basis(i, 1) = 1;
-            break;
-        default: {
-            const double f = Decay(layout.model, rates[0], t[i]);
-            int column = 0;
-            if (layout.y0) offset[i] += *layout.y0 * f; else basis(i, column++) = f;
-            if (layout.yinf) offset[i] += *layout.yinf * (1 - f); else basis(i, column++) = 1 - f;
-        }
         }
     }
 }
 
-// The weighted residual left once the linear parameters are solved at `rates`,
-// and those parameters.
-Eigen::VectorXd Project(const Layout& layout, const Points& points, const Eigen::VectorXd& rates,
-                        Eigen::VectorXd& residual) {
-    Build(layout, rates, points.t, points.basis, points.offset);
+// The weighted residual left once the linear parameters are solved at the rate
+// constants e^lnRates, and those parameters; with a Jacobian, the residual's
+// derivative in each ln k (Projection.h). exp1 and second-order in closed form.
+Eigen::VectorXd Project(const Layout& layout, const Points& points, const Eigen::VectorXd& lnRates,
+                        Eigen::VectorXd& residual, Eigen::MatrixXd* jacobian = nullptr) {
+    if (layout.Rates() == 1) {
+        residual.resize(points.t.size());
+        const OneRateFit fit = ProjectOneRate(layout.Curve(), points, lnRates[0], residual,
+                                              jacobian ? &points.jacobian : nullptr);
+        if (jacobian) *jacobian = points.jacobian;
+        return fit.linear;
+    }
+    const Eigen::VectorXd rates = lnRates.array().exp();
+    Build(layout, rates, points.t, points.basis);
     points.basis.array().colwise() *= points.w.array();
-    points.target.resize(points.y.size());
-    points.target.array() = points.w.array() * (points.y.array() - points.offset.array());
-    return SolveLinearPart(points.basis, points.target, residual);
+    points.target = points.w.cwiseProduct(points.y);
+    const Eigen::VectorXd linear = SolveLinearPart(points.basis, points.target, residual);
+    if (jacobian) {
+        // exp2: ∂ŷ/∂ln kⱼ = −aⱼ·kⱼ·t·e^(−kⱼ·t), the basis's column j times −aⱼ·kⱼ·t.
+        jacobian->resize(points.t.size(), layout.Rates());
+        for (int j = 0; j < layout.Rates(); ++j) {
+            points.slope = -linear[j] * rates[j] * points.t.cwiseProduct(points.basis.col(j));
+            SolveLinearPart(points.basis, points.slope, points.jacobian);
+            jacobian->col(j) = -points.jacobian;
+        }
+    }
+    return linear;
 }
 
-double SumOfSquaresAt(const Layout& layout, const Points& points, const Eigen::VectorXd& rates) {
-    Project(layout, points, rates, points.residual);
+double SumOfSquaresAt(const Layout& layout, const Points& points, const Eigen::VectorXd& lnRates) {
+    Project(layout, points, lnRates, points.residual);
     const double s = points.residual.squaredNorm();
     return std::isfinite(s) ? s : std::numeric_limits<double>::infinity();
 }
@@ -119,61 +118,72 @@ std::vector<double> RateGrid(const Points& points, int count) {
     return grid;
 }
 
-// The best point of the grid of ln k (pairs with k₁ > k₂ for exp2), on at most
-// some 250 of the points: a start needs the curve's shape, not every point.
+// The ln k of the least sum of squares reached from start, or empty.
+std::optional<Eigen::VectorXd> Minimise(const Layout& layout, const Points& points, const Eigen::VectorXd& start) {
+    const ProjectedResiduals residuals = [&](const Eigen::VectorXd& lnRates, Eigen::VectorXd& r, Eigen::MatrixXd* J) {
+        Project(layout, points, lnRates, r, J);
+    };
+    return MinimiseProjected(residuals, static_cast<int>(points.t.size()), start);
+}
+
+// The best point of a grid of ln k (pairs with k₁ > k₂ for exp2) over the time
+// scales of some 250 of the points, judged on some 100 and polished on the 250:
+// a start needs the curve's shape, not every point, and the full fit then takes
+// few steps.
 Eigen::VectorXd Start(const Layout& layout, const Points& all) {
-    const Points points = all.Every(std::max<Eigen::Index>(1, all.t.size() / 250));
+    const auto every = [&](Eigen::Index count) { return all.Every(std::max<Eigen::Index>(1, all.t.size() / count)); };
+    const Points points = every(250), coarse = every(100);
     Eigen::VectorXd best(layout.Rates()), candidate(layout.Rates());
     double least = std::numeric_limits<double>::infinity();
     auto consider = [&] {
-        const double s = SumOfSquaresAt(layout, points, candidate.array().exp());
+        const double s = SumOfSquaresAt(layout, coarse, candidate);
         if (s < least) least = s, best = candidate;
     };
     if (layout.Rates() == 1) {
-        for (double lnK : RateGrid(points, 80)) candidate[0] = lnK, consider();
+        for (double lnK : RateGrid(points, 40)) candidate[0] = lnK, consider();
     } else {
         const std::vector<double> grid = RateGrid(points, 24);
         for (std::size_t i = 0; i < grid.size(); ++i)
             for (std::size_t j = 0; j < i; ++j) candidate << grid[i], grid[j], consider();
     }
-    return best;
+    if (points.t.size() == all.t.size()) return best;
+    return Minimise(layout, points, best).value_or(best);
 }
 
-// The rate constants of the least sum of squares.
+// The ln k of the least sum of squares (k₁ > k₂ for exp2).
 Eigen::VectorXd SolveRates(const Layout& layout, const Points& points, const Trace& trace) {
     if (layout.Rates() == 0) return Eigen::VectorXd();
-    const auto count = static_cast<int>(points.t.size());
-    const ProjectedResiduals residuals = [&](const Eigen::VectorXd& lnRates, Eigen::VectorXd& r) {
-        Project(layout, points, lnRates.array().exp(), r);
-    };
-    const std::optional<Eigen::VectorXd> lnRates = MinimiseProjected(residuals, count, Start(layout, points));
+    std::optional<Eigen::VectorXd> lnRates = Minimise(layout, points, Start(layout, points));
     if (!lnRates) Fail(trace, "die Anpassung " + std::string(RowOf(layout.model).id) + " konvergiert nicht");
-    Eigen::VectorXd rates = lnRates->array().exp();
-    if (layout.model == Model::Exp2 && rates[1] > rates[0]) std::swap(rates[0], rates[1]);
-    return rates;
+    if (layout.model == Model::Exp2 && (*lnRates)[1] > (*lnRates)[0]) std::swap((*lnRates)[0], (*lnRates)[1]);
+    return *lnRates;
 }
 
 // √wᵢ ∂ŷᵢ/∂p in every fitted parameter, in the order of the parameters.
+// For exp1 and second-order it reads f and ∂f/∂ln k from the workspace of the
+// projection just made at these rates (Finish's), saving a pass of exponentials.
 Eigen::MatrixXd JacobianAt(const Layout& layout, const Points& points, const Eigen::VectorXd& rates,
                            const Eigen::VectorXd& linear) {
-    Eigen::MatrixXd basis;
-    Eigen::VectorXd offset;
-    Build(layout, rates, points.t, basis, offset);
     Eigen::MatrixXd J(points.t.size(), layout.Fitted());
-    J.rightCols(layout.Linear()) = basis;
-    for (Eigen::Index i = 0; i < J.rows(); ++i) {
-        const double t = points.t[i];
+    if (layout.Rates() == 1) {
+        int column = 0;
+        const double y0 = layout.y0 ? *layout.y0 : linear[column++];
+        const double yinf = layout.yinf ? *layout.yinf : linear[column];
+        const Eigen::VectorXd& f = points.offset;
+        J.col(0) = (y0 - yinf) / rates[0] * points.slope;
+        column = 1;
+        if (!layout.y0) J.col(column++) = f;
+        if (!layout.yinf) J.col(column).array() = 1 - f.array();
+    } else {
+        Build(layout, rates, points.t, points.basis);
+        J.rightCols(layout.Linear()) = points.basis;
         if (layout.model == Model::Exp2) {
-            J(i, 0) = -t * linear[0] * std::exp(-rates[0] * t);
-            J(i, 1) = -t * linear[1] * std::exp(-rates[1] * t);
-        } else if (layout.Rates() == 1) {
-            int column = 0;
-            const double y0 = layout.y0 ? *layout.y0 : linear[column++];
-            const double yinf = layout.yinf ? *layout.yinf : linear[column];
-            J(i, 0) = (y0 - yinf) * DecaySlope(layout.model, rates[0], t);
+            J.col(0) = -linear[0] * points.t.cwiseProduct(points.basis.col(0));
+            J.col(1) = -linear[1] * points.t.cwiseProduct(points.basis.col(1));
         }
     }
-    return points.w.asDiagonal() * J;
+    J.array().colwise() *= points.w.array();
+    return J;
 }
 
 struct NamedValue {
@@ -203,47 +213,90 @@ std::vector<NamedValue> ValuesOf(const Layout& layout, const Eigen::VectorXd& ra
     }
 }
 
-// S(k) with k held and every other parameter at its least sum of squares.
-double ProfileAt(const Layout& layout, const Points& points, const Eigen::VectorXd& rates, double lnK) {
-    if (layout.model != Model::Exp2) return SumOfSquaresAt(layout, points, Eigen::VectorXd::Constant(1, std::exp(lnK)));
-    const double low = std::log(rates[1]) - 5, high = std::min(std::log(rates[1]) + 5, lnK - 1e-9);
-    if (!(high > low)) return std::numeric_limits<double>::infinity();
-    const auto atK2 = [&](double lnK2) {
-        return SumOfSquaresAt(layout, points, (Eigen::VectorXd(2) << std::exp(lnK), std::exp(lnK2)).finished());
-    };
-    return boost::math::tools::brent_find_minima(atK2, low, high, 40).second;
+// S(k) with k held and every other parameter at its least sum of squares, and
+// its derivative in ln k: at that least sum the other parameters' own
+// derivatives vanish, so it is the partial one.
+std::pair<double, double> ProfileAt(const Layout& layout, const Points& points, const Eigen::VectorXd& lnRates,
+                                    double lnK) {
+    if (layout.Rates() == 1) {
+        points.residual.resize(points.t.size());
+        const OneRateFit fit = ProjectOneRate(layout.Curve(), points, lnK, points.residual);
+        return {fit.sumOfSquares, fit.slope};
+    }
+    const double low = lnRates[1] - 5, high = std::min(lnRates[1] + 5, lnK - 1e-9);
+    if (!(high > low)) return {std::numeric_limits<double>::infinity(), 0};
+    const auto atK2 = [&](double lnK2) { return SumOfSquaresAt(layout, points, Eigen::Vector2d(lnK, lnK2)); };
+    const double lnK2 = boost::math::tools::brent_find_minima(atK2, low, high, 40).first;
+    Eigen::MatrixXd jacobian;
+    Project(layout, points, Eigen::Vector2d(lnK, lnK2), points.residual, &jacobian);
+    return {points.residual.squaredNorm(), 2 * jacobian.col(0).dot(points.residual)};
 }
 
 // The profile interval of the first rate constant, empty where S does not reach
-// the threshold within 2⁴⁰ steps either side.
+// the threshold. Each bound is found by Newton's method on the signed root
+// h(δ) = √(S(ln k + δ) − S_min) − √(threshold − S_min), which is nearly linear in
+// δ where S is nearly quadratic, from the symmetric interval's bound, where h is
+// then nearly 0: two or three evaluations a side.
 std::optional<analysis::Interval> ProfileInterval(const Layout& layout, const Points& points,
-                                                  const Eigen::VectorXd& rates, double least, double threshold,
-                                                  double relativeSe) {
-    const double lnK = std::log(rates[0]);
-    const auto excess = [&](double x) { return ProfileAt(layout, points, rates, x) - threshold; };
+                                                  const Eigen::VectorXd& lnRates, double least, double threshold,
+                                                  double halfWidth) {
+    if (!(least < threshold)) return std::nullopt;
+    const double lnK = lnRates[0], rise = std::sqrt(threshold - least);
+    double lastH = 0;
+    const auto signedRoot = [&](double delta) {
+        const auto [S, slope] = ProfileAt(layout, points, lnRates, lnK + delta);
+        const double above = std::sqrt(std::max(S - least, 0.0));
+        lastH = above - rise;
+        return std::pair<double, double>(lastH, above > 0 ? slope / (2 * above) : 0.0);
+    };
     std::array<double, 2> bounds{};
     for (int side = 0; side < 2; ++side) {
-        const double direction = side == 0 ? -1 : 1;
-        double inner = lnK, step = std::max(relativeSe, 1e-6) * 0.5;
-        std::optional<double> outer;
-        for (int j = 0; j < 40 && !outer; ++j, step *= 2) {
-            const double x = lnK + direction * step;
-            if (excess(x) > 0) outer = x; else inner = x;
-        }
-        if (!outer || !(least < threshold)) return std::nullopt;
+        const double direction = side == 0 ? -1 : 1, start = std::max(halfWidth, 1e-6);
         std::uintmax_t iterations = 100;
-        const auto root = boost::math::tools::toms748_solve(excess, std::min(inner, *outer), std::max(inner, *outer),
-                                                            boost::math::tools::eps_tolerance<double>(40), iterations);
-        bounds[static_cast<std::size_t>(side)] = std::exp((root.first + root.second) / 2);
+        double root = 0;
+        try {
+            // Within 2⁴⁰ times the symmetric half-width; beyond, S stays below the threshold.
+            root = boost::math::tools::newton_raphson_iterate(signedRoot, direction * start,
+                                                             std::min(0.0, direction * start * 0x1p40),
+                                                             std::max(0.0, direction * start * 0x1p40), 20, iterations);
+        } catch (const boost::math::evaluation_error&) {
+            return std::nullopt;  // h has no root: S flattens out below the threshold
+        }
+        // Newton's last evaluation was one tiny step from the root it returns:
+        // h there is nearly 0 where S reaches the threshold, else S never does.
+        if (!(std::abs(lastH) <= 1e-3 * rise)) return std::nullopt;
+        bounds[static_cast<std::size_t>(side)] = std::exp(lnK + root);
     }
     return analysis::Interval{bounds[0], bounds[1]};
 }
 
+// ŷ(t) of a fit, its parameters looked up once for every point drawn.
+std::function<double(double)> CurveOf(const TraceFit& fit) {
+    const auto value = [&](std::string_view id) {
+        for (const Parameter& parameter : fit.parameters)
+            if (parameter.id == id) return parameter.estimate.value;
+        return 0.0;
+    };
+    switch (fit.model) {
+    case Model::Exp1:
+        return [k = value("k"), y0 = value("y0"), yinf = value("yinf")](double t) { return yinf + (y0 - yinf) * std::exp(-k * t); };
+    case Model::Exp2:
+        return [k1 = value("k1"), k2 = value("k2"), a1 = value("a1"), a2 = value("a2"), yinf = value("yinf")](double t) {
+            return yinf + a1 * std::exp(-k1 * t) + a2 * std::exp(-k2 * t);
+        };
+    case Model::SecondOrder:
+        return [k = value("k'"), y0 = value("y0"), yinf = value("yinf")](double t) { return yinf + (y0 - yinf) / (1 + k * t); };
+    case Model::InitialRate: return [v = value("v"), y0 = value("y0")](double t) { return y0 + v * t; };
+    }
+    return [](double) { return 0.0; };
+}
+
 // The fit at given rates, with everything a TraceFit reports except the comparison.
-TraceFit Finish(const Layout& layout, const Points& points, const Eigen::VectorXd& rates, const Trace& trace,
+TraceFit Finish(const Layout& layout, const Points& points, const Eigen::VectorXd& lnRates, const Trace& trace,
                 const TraceOptions& options) {
     Eigen::VectorXd residual;
-    const Eigen::VectorXd linear = Project(layout, points, rates, residual);
+    const Eigen::VectorXd linear = Project(layout, points, lnRates, residual);
+    const Eigen::VectorXd rates = lnRates.array().exp();
     TraceFit fit;
     fit.model = layout.model;
     fit.n = static_cast<int>(points.t.size());
@@ -280,7 +333,8 @@ TraceFit Finish(const Layout& layout, const Points& points, const Eigen::VectorX
     fit.kUnit = first.unit;
     if (layout.Rates() > 0) {
         const double threshold = fit.sumOfSquares * (1 + fit.t95 * fit.t95 / fit.degreesOfFreedom);
-        fit.kProfile = ProfileInterval(layout, points, rates, fit.sumOfSquares, threshold, *first.estimate.se / rates[0]);
+        fit.kProfile = ProfileInterval(layout, points, lnRates, fit.sumOfSquares, threshold,
+                                       fit.t95 * *first.estimate.se / rates[0]);
     } else {
         fit.kProfile = first.estimate.ci95;  // S is quadratic in a linear model's v
     }
@@ -297,11 +351,15 @@ TraceFit Finish(const Layout& layout, const Points& points, const Eigen::VectorX
         fit.parameters.push_back({"k", "k", fit.kUnit, fit.k, false});
     }
 
+    const auto curve = CurveOf(fit);
+    fit.fitted.reserve(trace.t.size());
+    fit.residuals.reserve(trace.t.size());
     for (std::size_t i = 0; i < trace.t.size(); ++i) {
-        fit.fitted.push_back(FittedAt(fit, trace.t[i]));
+        fit.fitted.push_back(curve(trace.t[i]));
         fit.residuals.push_back(trace.y[i] - fit.fitted.back());
     }
     std::vector<double> fittedResiduals;
+    fittedResiduals.reserve(points.t.size());
     for (std::size_t i = 0; i < trace.t.size(); ++i)
         if (fit.inFit[i]) fittedResiduals.push_back(fit.residuals[i]);
     fit.runs = RunsOf(fittedResiduals);
@@ -354,20 +412,6 @@ TraceFit FitTrace(const Trace& trace, const TraceOptions& options) {
     return fit;
 }
 
-double FittedAt(const TraceFit& fit, double t) {
-    const auto value = [&](std::string_view id) {
-        for (const Parameter& parameter : fit.parameters)
-            if (parameter.id == id) return parameter.estimate.value;
-        return 0.0;
-    };
-    switch (fit.model) {
-    case Model::Exp1: return value("yinf") + (value("y0") - value("yinf")) * std::exp(-value("k") * t);
-    case Model::Exp2:
-        return value("yinf") + value("a1") * std::exp(-value("k1") * t) + value("a2") * std::exp(-value("k2") * t);
-    case Model::SecondOrder: return value("yinf") + (value("y0") - value("yinf")) / (1 + value("k'") * t);
-    case Model::InitialRate: return value("y0") + value("v") * t;
-    }
-    return 0;
-}
+double FittedAt(const TraceFit& fit, double t) { return CurveOf(fit)(t); }
 
 }  // namespace traces

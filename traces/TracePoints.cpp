@@ -34,7 +34,7 @@ Points Select(const Trace& trace, const TraceOptions& options) {
         for (std::size_t i = 0; i < size; ++i) inFit[i] = inFit[i] && trace.t[i] <= end;
     }
     const auto n = static_cast<Eigen::Index>(std::count(inFit.begin(), inFit.end(), true));
-    Points points{Eigen::VectorXd(n), Eigen::VectorXd(n), Eigen::VectorXd(n), inFit, {}, {}, {}, {}};
+    Points points{Eigen::VectorXd(n), Eigen::VectorXd(n), Eigen::VectorXd(n), inFit, {}, {}, {}, {}, {}, {}};
     Eigen::Index row = 0;
     for (std::size_t i = 0; i < size; ++i) {
         if (!inFit[i]) continue;
@@ -48,7 +48,7 @@ Points Select(const Trace& trace, const TraceOptions& options) {
 
 Points Points::Every(Eigen::Index step) const {
     const Eigen::Index n = (t.size() + step - 1) / step;
-    Points some{Eigen::VectorXd(n), Eigen::VectorXd(n), Eigen::VectorXd(n), {}, {}, {}, {}, {}};
+    Points some{Eigen::VectorXd(n), Eigen::VectorXd(n), Eigen::VectorXd(n), {}, {}, {}, {}, {}, {}, {}};
     for (Eigen::Index i = 0; i < n; ++i) some.t[i] = t[i * step], some.y[i] = y[i * step], some.w[i] = w[i * step];
     return some;
 }

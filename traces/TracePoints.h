@@ -21,7 +21,7 @@ struct Points {
     // hundreds of them, and a fresh allocation of a long trace's columns each
     // time would cost more than the arithmetic.
     mutable Eigen::MatrixXd basis;
-    mutable Eigen::VectorXd offset, target, residual;
+    mutable Eigen::VectorXd offset, target, residual, slope, jacobian;
 
     // Every `step`-th point, for a quick search of starting values.
     Points Every(Eigen::Index step) const;

@@ -1,11 +1,11 @@
 #include <traces/TraceTable.h>
 
+#include <analysis/FitInput.h>
 #include <analysis/InputError.h>
 #include <analysis/MeasurementText.h>
 
-#include "Checks.h"
-
 #include <numtext/NumberText.h>
+#include <numtext/QuotedText.h>
 
 #include <algorithm>
 #include <array>
@@ -19,15 +19,15 @@ namespace {
 
 using analysis::InputError;
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+using numtext::Quoted;
 
 std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '"')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '"')) text.remove_suffix(1);
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
     return text;
 }
 
-bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
+bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t") == std::string_view::npos; }
 
 bool IsNumber(std::string_view text, char separator) {
     try {
@@ -38,16 +38,17 @@ bool IsNumber(std::string_view text, char separator) {
     }
 }
 
+// A cell's number by the measurement reader's rules, or its message at the cell.
 double Number(std::string_view text, char separator, int line, int column) {
-    try {
-        const double value = numtext::ParseAndRound(text, separator);
-        if (!std::isfinite(value)) throw InputError(line, column, analysis::OutOfRangeMessage(text));
-        return value;
-    } catch (const numtext::EConvertError& error) {
-        throw InputError(line, column, error.Message());
-    } catch (const numtext::EOverflow&) {
-        throw InputError(line, column, analysis::OutOfRangeMessage(text));
-    }
+    const analysis::CellValue cell = analysis::ReadNumber(text, separator);
+    if (!cell.value) throw InputError(line, column, cell.error);
+    return *cell.value;
+}
+
+double TemperatureCelsius(std::string_view text, analysis::TemperatureUnit unit, char separator, int line, int column) {
+    const analysis::CellValue cell = analysis::ReadTemperature(text, separator, unit);
+    if (!cell.value) throw InputError(line, column, cell.error);
+    return *cell.value;
 }
 
 enum class Kind { Time, Signal, Temperature, Name, Concentration };
@@ -69,31 +70,10 @@ constexpr KindName KindNames[] = {
 
 constexpr std::string_view KnownColumns = "t, Signal, T, Kurve, [S]";
 
-// Short names exactly (t and T differ by case), longer ones in any case.
-bool NameMatches(std::string_view cell, std::string_view name) {
-    if (cell.size() < name.size()) return false;
-    const std::string_view start = cell.substr(0, name.size());
-    if (name.size() < 3) return start == name;
-    return std::equal(start.begin(), start.end(), name.begin(), [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-    });
-}
-
-// The unit after a column's name: "in ms", "/s", "(min)", "[K]"; empty: none.
-std::optional<std::string_view> UnitAfter(std::string_view rest) {
-    rest = Trimmed(rest);
-    if (rest.empty()) return rest;
-    if (rest.starts_with("in ")) return Trimmed(rest.substr(3));
-    if (rest.starts_with('/') || rest.starts_with('_')) return Trimmed(rest.substr(1));
-    if ((rest.starts_with('(') && rest.ends_with(')')) || (rest.starts_with('[') && rest.ends_with(']')))
-        return Trimmed(rest.substr(1, rest.size() - 2));
-    return std::nullopt;
-}
-
 struct Named {
     Kind kind;
     std::string_view name;
-    std::string_view unit;
+    std::string unit;
 };
 
 std::optional<Named> NamedOf(std::string_view cell) {
@@ -103,19 +83,11 @@ std::optional<Named> NamedOf(std::string_view cell) {
         if (!cell.starts_with(open)) continue;
         const std::size_t end = cell.find(close, open.size());
         if (end == std::string_view::npos) continue;
-        if (const auto unit = UnitAfter(cell.substr(end + 1)))
-            return Named{Kind::Concentration, cell.substr(0, end + 1), *unit};
+        return Named{Kind::Concentration, cell.substr(0, end + 1), analysis::HeaderUnit(cell.substr(end + 1))};
     }
-    const KindName* best = nullptr;
-    for (const KindName& name : KindNames) {
-        if (!NameMatches(cell, name.text)) continue;
-        const std::string_view rest = cell.substr(name.text.size());
-        if (!rest.empty() && std::string_view(" /([_").find(rest.front()) == std::string_view::npos) continue;
-        if (!UnitAfter(rest)) continue;
-        if (!best || name.text.size() > best->text.size()) best = &name;
-    }
+    const KindName* best = analysis::LongestHeaderName(cell, KindNames);
     if (!best) return std::nullopt;
-    return Named{best->kind, cell.substr(0, best->text.size()), *UnitAfter(cell.substr(best->text.size()))};
+    return Named{best->kind, cell.substr(0, best->text.size()), analysis::HeaderUnit(cell.substr(best->text.size()))};
 }
 
 struct ConcentrationUnit {
@@ -145,15 +117,6 @@ std::optional<double> ConcentrationFactor(std::string_view unit) {
                          " kennt das Programm nicht; bekannt: " + std::string(known));
 }
 
-double TemperatureCelsius(double value, analysis::TemperatureUnit unit, std::string_view cell, char separator,
-                          int line, int column) {
-    const double celsius = analysis::ToCelsius(value, unit);
-    if (!(celsius > -analysis::CelsiusOffset))
-        throw InputError(line, column,
-                         Quoted(cell) + " ist keine gültige Temperatur: " + analysis::TemperatureTooLowMessage(separator));
-    return celsius;
-}
-
 // A wide table's column head: "25 °C", "T = 298,15 K", "25 °C, 2 mM".
 struct Head {
     double celsius;
@@ -163,34 +126,20 @@ struct Head {
 std::optional<Head> HeadOf(std::string_view cell, char separator, int line, int column) {
     static const std::regex pattern(
         R"(^\s*(?:T\s*=\s*)?([-+0-9.,eE]+)\s*(°C|ºC|C|K)\s*(?:[,/]\s*(?:c\s*=\s*)?([-+0-9.,eE]+)\s*([a-zA-Zµ/]+))?\s*$)");
+    // A head is short, and the standard library's regex recurses once a
+    // character: a long cell (a pasted block's stray megabyte) is no head.
     const std::string text(Trimmed(cell));
+    if (text.size() > 100) return std::nullopt;
     std::smatch match;
     if (!std::regex_match(text, match, pattern)) return std::nullopt;
-    const double value = Number(match[1].str(), separator, line, column);
     const analysis::TemperatureUnit unit = *analysis::TemperatureUnitByText(match[2].str());
-    Head head{TemperatureCelsius(value, unit, cell, separator, line, column), std::nullopt};
+    Head head{TemperatureCelsius(match[1].str(), unit, separator, line, column), std::nullopt};
     if (match[3].matched) {
         const auto factor = ConcentrationFactor(match[4].str());
         if (!factor) UnknownUnit(line, column, cell, match[4].str(), "Konzentrationseinheit", KnownConcentrationUnits);
         head.concentration = Number(match[3].str(), separator, line, column) * *factor;
     }
     return head;
-}
-
-struct Lines {
-    std::vector<std::pair<int, std::string_view>> lines;  // number, text; blank ones left out
-};
-
-Lines LinesOf(std::string_view text) {
-    Lines result;
-    for (int number = 1; !text.empty(); ++number) {
-        const std::size_t end = std::min(text.find('\n'), text.size());
-        std::string_view line = text.substr(0, end);
-        text.remove_prefix(std::min(end + 1, text.size()));
-        if (line.ends_with('\r')) line.remove_suffix(1);
-        if (!IsBlank(line)) result.lines.emplace_back(number, line);
-    }
-    return result;
 }
 
 std::string DisplayName(std::string_view cell) { return std::string(Trimmed(cell)); }
@@ -200,24 +149,26 @@ public:
     Reader(std::string_view text, const TraceReadOptions& options) : text_(text), options_(options) {}
 
     TraceTable Read() {
-        const Lines all = LinesOf(text_);
-        if (all.lines.empty()) throw InputError(0, 0, "Die Tabelle ist leer");
         table_.decimalSeparator = options_.decimalSeparator;
         if (const auto detected = analysis::DecimalSeparatorOf(text_); detected && *detected != options_.decimalSeparator) {
             table_.decimalSeparator = *detected;
             table_.notes.push_back(std::string("Dezimaltrennzeichen '") + *detected + "' aus den Zahlen erkannt");
         }
         separator_ = table_.decimalSeparator;
-        const auto [headerLine, header] = all.lines.front();
-        std::vector<std::string_view> cells;
-        analysis::SplitCells(header, separator_, cells);
-        if (std::any_of(cells.begin(), cells.end(), [&](std::string_view c) { return IsNumber(c, separator_); }))
-            throw InputError(headerLine, 0,
+        // The measurement reader's lines and cells: each line at its own cell
+        // separator, quoted cells unquoted, empty cells at a line's end dropped.
+        std::vector<analysis::TextLine> lines = analysis::SplitLines(text_, separator_);
+        std::erase_if(lines, [](const analysis::TextLine& line) {
+            return std::all_of(line.cells.begin(), line.cells.end(), [](const std::string& cell) { return IsBlank(cell); });
+        });
+        if (lines.empty()) throw InputError(0, 0, "Die Tabelle ist leer");
+        const analysis::TextLine& header = lines.front();
+        if (std::any_of(header.cells.begin(), header.cells.end(), [&](const std::string& c) { return IsNumber(c, separator_); }))
+            throw InputError(header.line, 0,
                              "Die erste Zeile muss die Spalten benennen, etwa 't in s;Signal;T in °C' oder 't in s;25 °C;35 °C'");
-        Header(cells, headerLine);
-        for (std::size_t i = 1; i < all.lines.size(); ++i) {
-            const auto [number, line] = all.lines[i];
-            analysis::SplitCells(line, separator_, cells);
+        Header(header.cells, header.line);
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            const auto& [number, cells] = lines[i];
             if (cells.size() > columns_)
                 throw InputError(number, static_cast<int>(columns_ + 1),
                                  Quoted(cells[columns_]) + " ist eine Spalte zu viel: die Kopfzeile nennt " +
@@ -230,7 +181,7 @@ public:
     }
 
 private:
-    void Header(const std::vector<std::string_view>& cells, int line) {
+    void Header(const std::vector<std::string>& cells, int line) {
         columns_ = cells.size();
         for (std::size_t i = 0; i < cells.size(); ++i) {
             const int column = static_cast<int>(i + 1);
@@ -305,7 +256,7 @@ private:
         return found == position_.end() ? 0 : found->second;
     }
 
-    std::optional<std::string_view> CellOf(const std::vector<std::string_view>& cells, Kind kind) {
+    std::optional<std::string_view> CellOf(const std::vector<std::string>& cells, Kind kind) {
         const auto found = position_.find(kind);
         if (found == position_.end()) return std::nullopt;
         const auto index = static_cast<std::size_t>(found->second - 1);
@@ -313,19 +264,19 @@ private:
         return cells[index];
     }
 
-    double Required(const std::vector<std::string_view>& cells, Kind kind, int line, std::string_view what) {
+    double Required(const std::vector<std::string>& cells, Kind kind, int line, std::string_view what) {
         const auto cell = CellOf(cells, kind);
         if (!cell) throw InputError(line, At(kind), "Zelle fehlt: " + std::string(what));
         return Number(*cell, separator_, line, At(kind));
     }
 
-    void LongRow(const std::vector<std::string_view>& cells, int line) {
+    void LongRow(const std::vector<std::string>& cells, int line) {
         const double t = Required(cells, Kind::Time, line, "t") * timeFactor_;
         const double y = Required(cells, Kind::Signal, line, "Signal");
-        const double value = Required(cells, Kind::Temperature, line, "T");
-        const std::string_view temperatureCell = *CellOf(cells, Kind::Temperature);
-        const double celsius =
-            TemperatureCelsius(value, temperatureUnit_, temperatureCell, separator_, line, At(Kind::Temperature));
+        const auto temperature = CellOf(cells, Kind::Temperature);
+        if (!temperature) throw InputError(line, At(Kind::Temperature), "Zelle fehlt: T");
+        const std::string_view temperatureCell = *temperature;
+        const double celsius = TemperatureCelsius(temperatureCell, temperatureUnit_, separator_, line, At(Kind::Temperature));
         std::optional<double> concentration;
         const auto concentrationCell = CellOf(cells, Kind::Concentration);
         if (concentrationCell)
@@ -350,7 +301,7 @@ private:
         table_.traces.back().y.push_back(y);
     }
 
-    void WideRow(const std::vector<std::string_view>& cells, int line) {
+    void WideRow(const std::vector<std::string>& cells, int line) {
         const double t = Required(cells, Kind::Time, line, "t") * timeFactor_;
         for (std::size_t i = 1; i < cells.size(); ++i) {
             if (IsBlank(cells[i])) continue;

@@ -71,4 +71,28 @@ TEST(CertifiedFit, NistSetsOfOurModels) {
     }
 }
 
+// The profile interval's bounds against S(k) computed here apart from the
+// library: with y₀ = 0 given, Misra1a's y∞ at a held k is Σyg/Σg² (g = 1 − e^(−kx)),
+// and S at either bound is the threshold S_min·(1 + t²/(n − p)).
+TEST(CertifiedFit, ProfileBoundsLieOnTheThreshold) {
+    const TraceFit fit = FitTrace({.name = "Misra1a", .t = misraX, .y = misraY}, {.yStart = 0});
+    const auto S = [](double k) {
+        double yg = 0, gg = 0;
+        for (std::size_t i = 0; i < misraX.size(); ++i) {
+            const double g = 1 - std::exp(-k * misraX[i]);
+            yg += misraY[i] * g, gg += g * g;
+        }
+        double sum = 0;
+        for (std::size_t i = 0; i < misraX.size(); ++i) {
+            const double r = misraY[i] - yg / gg * (1 - std::exp(-k * misraX[i]));
+            sum += r * r;
+        }
+        return sum;
+    };
+    const double threshold = fit.sumOfSquares * (1 + fit.t95 * fit.t95 / fit.degreesOfFreedom);
+    ASSERT_TRUE(fit.kProfile);
+    EXPECT_NEAR(S(fit.kProfile->low), threshold, 1e-9 * threshold);
+    EXPECT_NEAR(S(fit.kProfile->high), threshold, 1e-9 * threshold);
+}
+
 }  // namespace

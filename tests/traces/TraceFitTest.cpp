@@ -59,6 +59,14 @@ TEST(TraceFit, EveryModelRecoversItsK) {
     }
 }
 
+// Four points and one degree of freedom: t₀.₉₇₅ = 12.7 puts the threshold above
+// anything S(k) reaches, so there is no profile interval (the fuzz target's find).
+TEST(TraceFit, AProfileThatNeverReachesItsThresholdIsEmpty) {
+    const TraceFit fit = FitTrace({.name = "kurz", .t = {0, 0.5, 1, 1.5}, .y = {1, 0.8, 0.65, 0.5}});
+    EXPECT_FALSE(fit.kProfile);
+    EXPECT_TRUE(std::isfinite(fit.k.value));
+}
+
 TEST(TraceFit, DeadTimeAndLeftPointsAreNotFitted) {
     Trace trace = Curve([](double t) { return std::exp(-2 * t); }, 3, 100, 1e-3, 7);
     for (std::size_t i = 0; i < 5; ++i) trace.y[i] = 5;  // the mixing's spike

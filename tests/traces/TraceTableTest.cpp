@@ -29,6 +29,9 @@ const Shape shapes[] = {
     {"wide, one column a trace", "t/s;25 °C;35 °C\n0;0,50;0,50\n1;0,41;0,33\n2;;0,2\n", 2, 25, 1, 0.41, {}, true},
     {"wide, T = in K and a concentration", "t in µs\tT = 298,15 K, 2 mM\n0\t1\n5\t0,5\n", 1, 25, 5e-6, 0.5, 2e-3, true},
     {"UTF-8 byte-order mark and CRLF", "\xEF\xBB\xBF" "t in s;E;T in K\r\n0;1;300\r\n1;2;300\r\n", 1, 26.85, 1, 2, {}, false},
+    {"cells quoted as spreadsheets write them", "\"t in s\";\"A\";\"T in °C\"\n\"0\";\"1,5\";\"25\"\n\"1\";\"0,5\";\"25\"\n", 1, 25, 1, 0.5, {}, false},
+    {"comma-separated, the quoted head holding a comma", "t/s,\"25 °C, 2 mM\"\n0,1\n1,0.5\n", 1, 25, 1, 0.5, 2e-3, true},
+    {"a trailing ';' says nothing", "t;A;T;\n0;1;25;\n1;0,5;25;\n", 1, 25, 1, 0.5, {}, false},
     {"UTF-16 LE with its mark", std::string("\xFF\xFEt\0;\0A\0;\0T\0\n\0" "0\0;\0" "1\0;\0" "5\0\n\0", 26), 1, 5, 0, 1, {}, false},
 };
 
@@ -85,7 +88,10 @@ const Bad bads[] = {
     {"unknown column", "t;A;T;Notiz\n", 1, 4, "'Notiz' ist keine bekannte Spalte; bekannt: t, Signal, T, Kurve, [S], oder je Kurve '25 °C'"},
     {"bad number", "t;A;T\n0;x;25\n", 2, 2, "'x' ist kein gültiger Gleitkommawert"},
     {"beyond the range", "t;A;T\n0;1e400;25\n", 2, 2, "'1e400' liegt außerhalb des Zahlenbereichs"},
-    {"below absolute zero", "t;A;T/K\n0;1;0\n", 2, 3, "'0' ist keine gültige Temperatur: T muss über -273,15 °C liegen"},
+    {"below absolute zero", "t;A;T/K\n0;1;0\n", 2, 3, "'0' ist keine gültige Temperatur: T muss über 0 K liegen"},
+    {"below absolute zero in °C", "t;A;T\n0;1;-300\n", 2, 3, "'-300' ist keine gültige Temperatur: T muss über -273,15 °C liegen"},
+    {"below the range", "t;A;T\n0;1e-400;25\n", 2, 2, "'1e-400' liegt unterhalb des Zahlenbereichs: so nahe an 0 lässt sich nicht rechnen"},
+    {"a quoted cell holding the separator is one cell", "t;A;T\n0;\"x;y\";25\n", 2, 2, "'x;y' ist kein gültiger Gleitkommawert"},
     {"missing T cell", "t;A;T\n0;1\n", 2, 3, "Zelle fehlt: T"},
     {"cell too many", "t;25 °C\n0;1;2\n", 2, 3, "'2' ist eine Spalte zu viel: die Kopfzeile nennt 2"},
     {"no header", "0;1;25\n", 1, 0, "Die erste Zeile muss die Spalten benennen, etwa 't in s;Signal;T in °C' oder 't in s;25 °C;35 °C'"},

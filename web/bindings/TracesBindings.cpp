@@ -1,13 +1,13 @@
 // Kinetic traces for the page "Messkurven": one call takes a table's text and
-// the choices and answers the report ardelvik-cli traces writes, word for word,
-// and every trace's points, fit and residuals for the plot.
+// the choices and answers the traces' report (traces/TraceText.h, the one
+// ardelvik-cli traces writes), and every trace's points, fit and residuals for
+// the plot.
 #include "Separator.h"
-
-#include <TracesReport.h>
 
 #include <numtext/Faults.h>
 #include <numtext/NumberText.h>
 #include <traces/TraceAnalysis.h>
+#include <traces/TraceText.h>
 #include <traces/TraceTable.h>
 
 #include <emscripten/bind.h>
@@ -60,7 +60,7 @@ val AnalyseTraces(const val& request) {
         const traces::TraceTable table =
             traces::ReadTraceTable(request["text"].as<std::string>(), {.decimalSeparator = separator});
         const traces::TraceAnalysis analysis = traces::AnalyseTraces(table.traces, options);
-        answer.set("text", cli::TracesAsText(table, analysis, options.eyring.constants, separator));
+        answer.set("text", traces::TracesAsText(table, analysis, options.eyring.constants, separator));
         val plots = val::array();
         for (std::size_t i = 0; i < analysis.traces.size(); ++i)
             plots.call<void>("push", TracePlot(analysis.traces[i], analysis.results[i]));

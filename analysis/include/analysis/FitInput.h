@@ -51,6 +51,12 @@ struct CellValue {
     std::string error;  // empty when value is set
 };
 
+// Any number in the entry grammar, as every cell is read before its own rule:
+//   "1,5" → 1.5    "1x" → "'1x' ist kein gültiger Gleitkommawert"
+//   "1e400" → "'1e400' liegt außerhalb des Zahlenbereichs"
+//   "1e-400" → "'1e-400' liegt unterhalb des Zahlenbereichs: so nahe an 0 lässt sich nicht rechnen"
+CellValue ReadNumber(std::string_view text, char decimalSeparator);
+
 // A temperature above absolute zero, in °C:
 //   "25" → 25    "-273,15" → "'-273,15' ist keine gültige Temperatur: T muss über
 //   -273,15 °C liegen"    "1e400" → "'1e400' liegt außerhalb des Zahlenbereichs"

@@ -51,6 +51,7 @@
 #include <analysis/Units.h>
 
 #include <array>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -98,6 +99,27 @@ struct TextLine {
     std::vector<std::string> cells;
 };
 std::vector<TextLine> SplitLines(std::string_view text, char decimalSeparator);
+
+// A header cell's name, as the measurement and the traces' readers match theirs:
+// the cell begins with the name (one or two letters exactly, "T" is not "t";
+// longer names in any case, "Sigma") and goes on with nothing or a unit.
+//   ("T in K", "T") → true    ("Temp (°C)", "Temp") → true    ("Tk", "T") → false
+bool HeaderNameMatches(std::string_view cell, std::string_view name);
+
+// The unit after a header cell's name, written "in K", "/K", "(K)", "[K]" or
+// "_K" (after "_", "per" is "/" and "_" a space: "_L_per_mol_s" is "L/(mol s)");
+// empty for none, and any other rest as it stands.
+//   " in °C" → "°C"    "/s" → "s"    " [K]" → "K"    "_per_s" → "1/(s)"    "" → ""
+std::string HeaderUnit(std::string_view rest);
+
+// The longest of `names` (entries with a `text`) that the cell names; null for none.
+template <typename Names>
+auto LongestHeaderName(std::string_view cell, const Names& names) -> decltype(&*std::begin(names)) {
+    decltype(&*std::begin(names)) best = nullptr;
+    for (const auto& name : names)
+        if (HeaderNameMatches(cell, name.text) && (!best || name.text.size() > best->text.size())) best = &name;
+    return best;
+}
 
 // Whether a line of these cells is a header where a line follows it: two cells
 // or more, none of them a number under either decimal separator.

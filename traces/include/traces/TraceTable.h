@@ -1,9 +1,13 @@
 // Tables of traces as spreadsheets and instruments export them, read by the
 // measurement reader's rules (analysis/MeasurementText.h): UTF-8 with or
-// without its byte-order mark or UTF-16 with it, cells separated by a tab or
-// ";", and by "," only where "." is the decimal separator, lines ending in "\n"
-// or "\r\n". The first line that is not blank is the header and must name the
-// columns. Two shapes:
+// without its byte-order mark or UTF-16 with it, lines ending in "\n" or
+// "\r\n", each line split at its own cell separator (a tab or ";", and "," only
+// where "." is the decimal separator), cells quoted as RFC 4180 writes them
+// unquoted ("25 °C, 2 mM" in quotes is one cell), empty cells at a line's end
+// none. Column names match as the measurement reader's do (HeaderNameMatches,
+// HeaderUnit), and every number and temperature is read as it reads them
+// (analysis/FitInput.h). The first line that is not blank is the header and must
+// name the columns. Two shapes:
 //
 // long: one row a point, columns in any order, each named and optionally with
 // its unit ("t in ms", "t/s", "Zeit (min)", "T [K]"):
@@ -33,6 +37,7 @@
 //   "Zeit;Signal"            → (1, 0) "Die Kopfzeile nennt keine Temperatur: …"
 //   "t in Tage;A;T"          → (1, 1) "'t in Tage': die Zeiteinheit 'Tage' kennt das Programm nicht; bekannt: s, ms, µs, min, h"
 //   "t;A;T\n0;x;25"          → (2, 2) "'x' ist kein gültiger Gleitkommawert"
+//   "t;A;T/K\n0;1;0"         → (2, 3) "'0' ist keine gültige Temperatur: T muss über 0 K liegen"
 //   "t;A;T;Notiz"            → (1, 4) "'Notiz' ist keine bekannte Spalte; bekannt: t, Signal, T, Kurve, [S], oder je Kurve '25 °C'"
 #pragma once
 

@@ -1,14 +1,21 @@
-#include "TracesReport.h"
+#include <traces/TraceText.h>
 
-#include "FitReport.h"
+#include <analysis/FitReport.h>
 
 #include <analysis/FitText.h>
 
 #include <algorithm>
 #include <cmath>
 
-namespace cli {
+namespace traces {
 namespace {
+
+using analysis::AppendJsonEstimate;
+using analysis::AppendJsonNumber;
+using analysis::Aligned;
+using analysis::ColumnsText;
+using analysis::JsonString;
+using analysis::RoundTripText;
 
 using traces::TraceAnalysis;
 
@@ -307,4 +314,4 @@ std::string TracesAsJson(const traces::TraceTable& table, const TraceAnalysis& a
     return json + "}\n";
 }
 
-}  // namespace cli
+}  // namespace traces

@@ -1,4 +1,5 @@
-// The results of `fit` in its three formats. Numbers in the text and the columns
+// The results of a fit of every method in three formats, as `ardelvik-cli fit`
+// writes them and the traces' report (traces/TraceText.h) quotes them. Numbers in the text and the columns
 // use the decimal separator given; JSON's are JSON's, with ".".
 //
 // Every format states the units read and how many rows "Im Fit" left out. The
@@ -52,7 +53,7 @@
 #include <string_view>
 #include <vector>
 
-namespace cli {
+namespace analysis {
 
 // "Keine Anpassung mit <method>: <message>" for a method without a fit.
 std::string FailureLine(const analysis::MethodFit& fit);
@@ -81,4 +82,4 @@ std::string JsonString(std::string_view text);
 std::string FitAsJson(const analysis::Measurements& measured, std::span<const analysis::MethodFit> fits,
                       const analysis::Constants& constants);
 
-}  // namespace cli
+}  // namespace analysis

@@ -1,4 +1,4 @@
-#include "FitReport.h"
+#include <analysis/FitReport.h>
 
 #include <analysis/DoubleText.h>
 #include <analysis/FitText.h>
@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-namespace cli {
+namespace analysis {
 namespace {
 
 using analysis::FitResult;
@@ -425,4 +425,4 @@ std::string FitAsJson(const analysis::Measurements& measured, std::span<const Me
     return json;
 }
 
-}  // namespace cli
+}  // namespace analysis

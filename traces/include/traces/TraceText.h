@@ -1,4 +1,5 @@
-// The results of `traces` in its three formats, numbers as fit writes them: in
+// The traces' results in three formats, one text for every front end (the
+// command line's `traces`, the site's page "Messkurven"), numbers as fit writes them: in
 // the text through analysis/FitText.h with the decimal separator given, in the
 // columns in full (the shortest text that reads back), in JSON as JSON's.
 //
@@ -35,7 +36,7 @@
 
 #include <string>
 
-namespace cli {
+namespace traces {
 
 std::string TracesAsText(const traces::TraceTable& table, const traces::TraceAnalysis& analysis,
                          const analysis::Constants& constants, char decimalSeparator);
@@ -43,4 +44,4 @@ std::string TracesAsColumns(const traces::TraceAnalysis& analysis, char decimalS
 std::string TracesAsJson(const traces::TraceTable& table, const traces::TraceAnalysis& analysis,
                          const analysis::Constants& constants);
 
-}  // namespace cli
+}  // namespace traces
