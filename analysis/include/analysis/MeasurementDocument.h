@@ -18,7 +18,8 @@
 //     fit, and why ("6 von 8 Zeilen sind ungültig – Dezimaltrennzeichen (jetzt
 //     Komma) und Zellen prüfen");
 //   - after Refit(): every method's fit (FitEach over AllMethods) and the chosen
-//     one's Monte Carlo intervals.
+//     one's Monte Carlo intervals; after Refit(FitScope::ChosenMethod) the chosen
+//     one's alone, the others "Noch nicht angepasst" until a Refit() of all.
 //
 // Edits are steps: each is one undo step named as the window names it, and
 // Undo() and Redo() go back and forth over them, in every front end alike:
@@ -34,8 +35,10 @@
 //
 // Scale: verdicts are cached per row; an edit reads only the rows it changes
 // (a change of units or separator reads every row). Fits are computed only by
-// Refit(), which a front end calls when it wants the results (the window after a
-// pause in typing); Fits() stays the last refit's until then.
+// Refit(), which a front end calls when it wants the results; Fits() stays the
+// last refit's until then. A front end showing one method refits that one on
+// every edit and the others when they are shown (FitScope::ChosenMethod): on
+// 100,000 rows each fit takes a tenth of a second.
 //
 //   MeasurementDocument document(',');
 //   document.Paste(0, Column::Temperature, "T in K\tk in 1/s\n313\t4,3e-4\n323\t1,2e-3\n");
@@ -93,6 +96,9 @@ struct DocumentPoints {
     std::size_t measuredRows = 0;         // rows that are not blank
 };
 
+// What Refit() fits: every method, or the chosen one alone.
+enum class FitScope { ChosenMethod, AllMethods };
+
 struct MonteCarloChoice {
     int samples = 0;  // 0: none
     std::uint64_t seed = 1;
@@ -149,8 +155,12 @@ public:
     // The fits of the last Refit(): every method of AllMethods in its order, each
     // with its result or failure (the guard's warning for all when most rows are
     // bad); the chosen one with Monte Carlo intervals when asked for and possible.
-    void Refit();
+    // A refit of what is already current fits nothing again; one of every
+    // method after one of the chosen keeps the chosen one's fit.
+    void Refit(FitScope scope = FitScope::AllMethods);
+    // The chosen method's fit, or every method's, is that of the rows and choices now.
     bool IsFitCurrent() const noexcept { return fitted_; }
+    bool AreAllFitsCurrent() const noexcept { return allFitted_; }
     const std::vector<MethodFit>& Fits() const noexcept { return fits_; }
     const MethodFit& ChosenFit() const;
     // "Monte Carlo braucht Unsicherheiten: …" when asked for without them; else empty.
@@ -211,6 +221,8 @@ private:
     DocumentChange Apply(const Step& step, bool forward);
     DocumentChange ReplaceRows(std::size_t first, std::size_t count, const std::vector<MeasurementRow>& rows);
     void Changed() noexcept;
+    // The fits no longer those of the rows and choices.
+    void Stale() noexcept { fitted_ = allFitted_ = false; }
 
     std::vector<MeasurementRow> rows_;
     std::vector<RowVerdict> verdicts_;
@@ -227,6 +239,7 @@ private:
     std::vector<MethodFit> fits_;
     std::string monteCarloNote_;
     bool fitted_ = false;
+    bool allFitted_ = false;
 
     std::vector<Step> steps_;
     std::size_t done_ = 0;
