@@ -240,6 +240,24 @@ EditOutcome MeasurementDocument::Paste(std::size_t row, Column column, std::stri
     return outcome;
 }
 
+DocumentChange MeasurementDocument::ClearCells(const std::vector<CellPlace>& cells) {
+    std::size_t first = rows_.size(), last = 0;
+    for (const CellPlace& cell : cells) {
+        if (cell.row >= rows_.size() || cell.column == Column::InFit) continue;
+        first = std::min(first, cell.row);
+        last = std::max(last, cell.row);
+    }
+    if (first == rows_.size()) return {};
+    Step step{"Zellen leeren", first,
+              {rows_.begin() + static_cast<std::ptrdiff_t>(first), rows_.begin() + static_cast<std::ptrdiff_t>(last + 1)},
+              {}, units_, units_, separator_, separator_};
+    step.inserted = step.removed;
+    for (const CellPlace& cell : cells)
+        if (cell.row < rows_.size() && cell.column != Column::InFit) (step.inserted[cell.row - first].*TextOf(cell.column)).clear();
+    if (step.inserted == step.removed) return {};
+    return Push(std::move(step));
+}
+
 DocumentChange MeasurementDocument::InsertRows(std::size_t row, std::size_t count) {
     if (count == 0) return {};
     return Push({"Zeilen einfügen", std::min(row, rows_.size()), {}, std::vector<MeasurementRow>(count), units_,

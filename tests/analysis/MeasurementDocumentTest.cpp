@@ -166,6 +166,25 @@ TEST(MeasurementDocument, RefitOfTheChosenMethodAloneLeavesTheOthersForLater) {
     EXPECT_FALSE(document.Fits()[static_cast<std::size_t>(Method::Gibbs)].result);
 }
 
+TEST(MeasurementDocument, ClearingCellsIsOneStepOverTheRowsTheyAreIn) {
+    MeasurementDocument document(',');
+    document.Paste(0, Column::Temperature, Published);
+    const DocumentChange change = document.ClearCells(
+        {{1, Column::Rate}, {3, Column::Temperature}, {3, Column::InFit}, {20, Column::Rate}});
+    EXPECT_EQ(change.first, 1u);  // rows 2 to 4 replaced, the others untouched
+    EXPECT_EQ(change.removed, 3u);
+    EXPECT_EQ(change.inserted, 3u);
+    EXPECT_EQ(document.Row(1), (MeasurementRow{"55", ""}));
+    EXPECT_EQ(document.Row(2), (MeasurementRow{"60", "3,76E-06"}));
+    EXPECT_EQ(document.Row(3), (MeasurementRow{"", "7,33E-06"}));  // "Im Fit" stays
+    EXPECT_EQ(document.UndoName(), "Zellen leeren");
+    EXPECT_FALSE(document.ClearCells({{1, Column::Rate}}).any);  // blank already: no step
+    EXPECT_FALSE(document.ClearCells({{20, Column::Rate}}).any);  // beyond the rows
+    document.Undo();
+    EXPECT_EQ(document.Row(1), (MeasurementRow{"55", "1,91E-06"}));
+    EXPECT_EQ(document.Row(3), (MeasurementRow{"65", "7,33E-06"}));
+}
+
 TEST(MeasurementDocument, GibbsTemperatureIsInTsUnit) {
     MeasurementDocument document(',', {TemperatureUnit::Kelvin});
     document.SetGibbsTemperature("298,15");

@@ -26,6 +26,7 @@
 //   "Eingabe"                    SetCell: a typed cell
 //   "Einfügen"                   Paste: cells from the clipboard (with a header: whole rows and its units)
 //   "Öffnen"                     Open: a file's rows, units and decimal separator in place of all
+//   "Zellen leeren"              ClearCells: the texts of some cells blank
 //   "Zeilen einfügen", "Zeilen löschen"
 //   "Punkt auslassen", "Punkt aufnehmen"   SetInFit
 //   "Einheiten ändern"           SetUnits
@@ -105,6 +106,12 @@ struct MonteCarloChoice {
     friend bool operator==(const MonteCarloChoice&, const MonteCarloChoice&) = default;
 };
 
+// A cell of the table, as a selection names it.
+struct CellPlace {
+    std::size_t row;  // from 0
+    Column column;
+};
+
 // What a paste or an open did besides the rows: notes to show (a separator
 // switched, defaults assumed) and cells that found no column.
 struct EditOutcome {
@@ -175,6 +182,8 @@ public:
     // plainly use switches the document's, in the same step, and a note says so.
     // Throws InputError for a header it cannot read, changing nothing.
     EditOutcome Paste(std::size_t row, Column column, std::string_view text);
+    // Cells beyond the rows, and those of "Im Fit", are left as they are.
+    DocumentChange ClearCells(const std::vector<CellPlace>& cells);
     DocumentChange InsertRows(std::size_t row, std::size_t count);
     DocumentChange RemoveRows(std::size_t row, std::size_t count);  // rows beyond the data are ignored
     DocumentChange SetInFit(std::size_t row, bool inFit);
