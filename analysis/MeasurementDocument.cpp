@@ -231,6 +231,9 @@ EditOutcome MeasurementDocument::Paste(std::size_t row, Column column, std::stri
             step.inserted.push_back(std::move(changed));
         }
     }
+    if (outcome.cellsNotTaken > 0)
+        outcome.notes.push_back(std::to_string(outcome.cellsNotTaken) +
+                                " Zellen rechts der Spalte u(T) nicht eingefügt: die Tabelle hat vier Spalten");
     const std::size_t replaced = std::min(rows_.size() - row, step.inserted.size());
     step.removed.assign(rows_.begin() + static_cast<std::ptrdiff_t>(row),
                         rows_.begin() + static_cast<std::ptrdiff_t>(row + replaced));

@@ -113,7 +113,9 @@ struct CellPlace {
 };
 
 // What a paste or an open did besides the rows: notes to show (a separator
-// switched, defaults assumed) and cells that found no column.
+// switched, defaults assumed, cells that found no column: "2 Zellen rechts der
+// Spalte u(T) nicht eingefügt: die Tabelle hat vier Spalten") and how many cells
+// found none.
 struct EditOutcome {
     DocumentChange change;
     std::vector<std::string> notes;
