@@ -20,7 +20,7 @@ namespace analyse {
 namespace {
 
 [[noreturn]] void Fail(const QString& path, const char* what, const std::string& why) {
-    throw numtext::Exception(QStringLiteral("„%1“ lässt sich nicht %2: %3").arg(path, QLatin1String(what), QString::fromStdString(why))
+    throw numtext::Exception(QStringLiteral("„%1“ lässt sich nicht %2: %3").arg(path, QString::fromUtf8(what), QString::fromStdString(why))
                                  .toStdString());
 }
 
