@@ -191,6 +191,7 @@ void AnalyseForm::BuildPlot() {
 
 QWidget* AnalyseForm::BuildControls() {
     decimalSeparator_ = new CatchingWidget<QComboBox>;
+    decimalSeparator_->setAccessibleName(QStringLiteral("Dezimaltrennzeichen"));
     FillDecimalSeparatorChoice(*decimalSeparator_, Separator());
     connect(decimalSeparator_, &QComboBox::currentIndexChanged, this, Catching(&AnalyseForm::ChooseSeparator));
     method_ = new CatchingWidget<QComboBox>;
