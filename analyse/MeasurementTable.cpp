@@ -72,7 +72,7 @@ int MeasurementTable::columnCount(const QModelIndex& parent) const { return pare
 
 QVariant MeasurementTable::data(const QModelIndex& index, int role) const {
     const int row = index.row();
-    if (row >= shownRows_) return {};  // the row to type into
+    if (!IsDataRow(row)) return {};  // the row to type into
     const analysis::MeasurementRow& measurement = document_.Row(static_cast<std::size_t>(row));
     const auto column = static_cast<Column>(index.column());
     if (column == FitColumn) {
@@ -137,12 +137,18 @@ bool MeasurementTable::setData(const QModelIndex& index, const QVariant& value, 
     return taken;
 }
 
+bool MeasurementTable::IsDataRow(int row) const {
+    // While rows are taken away the view asks for those it still shows, which
+    // the document no longer holds: they show nothing for that moment.
+    return row < shownRows_ && static_cast<std::size_t>(row) < document_.RowCount();
+}
+
 bool MeasurementTable::IsBad(int row, Column column) const {
-    return row < shownRows_ && column != FitColumn && document_.IsBad(static_cast<std::size_t>(row), CoreColumn(column));
+    return IsDataRow(row) && column != FitColumn && document_.IsBad(static_cast<std::size_t>(row), CoreColumn(column));
 }
 
 QString MeasurementTable::CellMessage(int row, Column column) const {
-    if (row >= shownRows_ || column == FitColumn) return {};
+    if (!IsDataRow(row) || column == FitColumn) return {};
     return Text(document_.CellMessage(static_cast<std::size_t>(row), CoreColumn(column)));
 }
 

@@ -87,6 +87,7 @@ signals:
 
 private:
     friend class DocumentStep;
+    bool IsDataRow(int row) const;
     // Pushes the step the document just took, when it took one, and shows it.
     void Took(const analysis::DocumentChange& change);
     // Tells the view what `change` changed, rows added or taken away included.

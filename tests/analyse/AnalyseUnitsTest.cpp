@@ -144,7 +144,7 @@ private slots:
         QCOMPARE(Bits(Shown(analysis::Method::Eyring).parameters[1].value), Bits(perMinute.parameters[1].value));
         QVERIFY2(Result().contains(QStringLiteral("gerechnet wird in L/(mol·s)\nStandardzustand: 1 mol/L")), qPrintable(Result()));
         QVERIFY(!form->Table().UndoStack().isClean());
-        QCOMPARE(form->Table().UndoStack().undoText(), QStringLiteral("Einheit ändern"));
+        QCOMPARE(form->Table().UndoStack().undoText(), QStringLiteral("Einheiten ändern"));
 
         Choice("Einheit von T")->setCurrentIndex(0);  // 323,15 °C: a different fit
         QCOMPARE(Header(0), QStringLiteral("T in °C"));
@@ -246,7 +246,7 @@ private slots:
     void monteCarloWithoutUncertaintiesSaysWhatItNeeds() {
         Paste(QStringLiteral("50,0\t9,54E-07\n55,0\t1,91E-06\n60,0\t3,76E-06\n"));
         Choice("Monte Carlo")->setCurrentIndex(2);
-        QVERIFY2(Result().endsWith(QStringLiteral("\nMonte Carlo braucht u(k) in jeder Zeile")), qPrintable(Result()));
+        QVERIFY2(Result().endsWith(u'\n' + QString::fromUtf8(analysis::MonteCarloNeedsUncertainties)), qPrintable(Result()));
         QVERIFY(Shown(analysis::Method::Relative).monteCarlo.empty());  // the fit itself stands
     }
 };

@@ -194,8 +194,8 @@ private slots:
     void cellsWithDecimalPointsAreReadWithAPoint_data() {
         QTest::addColumn<bool>("opened");  // else pasted
         QTest::addColumn<QString>("said");
-        QTest::newRow("opened file") << true << "Die Datei verwendet '.' als Dezimaltrennzeichen; umgestellt.";
-        QTest::newRow("pasted cells") << false << "Die eingefügten Zellen verwenden '.' als Dezimaltrennzeichen; umgestellt.";
+        QTest::newRow("opened file") << true << "Die Zahlen verwenden '.' als Dezimaltrennzeichen; so gelesen.";
+        QTest::newRow("pasted cells") << false << "Die Zahlen verwenden '.' als Dezimaltrennzeichen; so gelesen.";
     }
     void cellsWithDecimalPointsAreReadWithAPoint() {
         QFETCH(bool, opened);
@@ -619,7 +619,8 @@ private slots:
     void fileThatCannotBeReadSaysWhyAndKeepsTheTable_data() {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("reason");  // the box's text after the file's name
-        QTest::newRow("not UTF-8") << QByteArray("T;k\n50;9,54e-7\n\xb0") << "die Datei ist kein UTF-8-Text.";
+        QTest::newRow("a unit nobody knows") << QByteArray("T in °F;k\n50;9,54e-7\n")
+                                             << "Zeile 1, Spalte 1: 'T in °F': die Einheit '°F' kennt das Programm nicht; bekannt: °C (C) oder K.";
         QTest::newRow("numbers beyond k without a header")
             << QByteArray("50;1;2;3\n")
             << "Zeile 1, Spalte 3: '2' in einer dritten Spalte ohne Kopfzeile: Unsicherheiten brauchen eine Kopfzeile "
