@@ -5,7 +5,6 @@
 #include "FileNameCommand.h"
 #include "MeasurementFile.h"
 #include "MonteCarloChoice.h"
-#include "MostlyBadRows.h"
 #include "PlainToolTips.h"
 #include "ResultTable.h"
 #include "ReportFile.h"
