@@ -5,14 +5,11 @@
 #include "FileNameCommand.h"
 #include "MeasurementFile.h"
 #include "MonteCarloChoice.h"
-#include "MostlyBadRows.h"
 #include "PlainToolTips.h"
 #include "ResultTable.h"
 #include "ReportFile.h"
 #include "ResultText.h"
 #include "TableEditing.h"
-#include "TableText.h"
-#include "TableUnits.h"
 #include "UnitChoices.h"
 
 #include <ui/Placement.h>
@@ -23,6 +20,9 @@
 #include <chart/FitText.h>
 #include <numtext/Faults.h>
 #include <numtext/NumberText.h>
+
+#include <analysis/ResultText.h>
+#include <analysis/TableUnits.h>
 
 #include <QChartView>
 #include <QClipboard>
@@ -57,11 +57,7 @@ const QString AnalyseForm::Title = QStringLiteral("Ardelvik Eyring-Analyse");
 
 namespace {
 
-// The fit of `method` among every method's (const or not).
-template <class Fits>
-auto& FitOf(Fits& fits, analysis::Method method) {
-    return *std::find_if(fits.begin(), fits.end(), [method](const analysis::MethodFit& fit) { return fit.method == method; });
-}
+QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QLabel* LabelFor(const QString& text, QWidget* buddy) {
     auto* label = new CatchingWidget<QLabel>(text);
@@ -103,11 +99,10 @@ AnalyseForm::AnalyseForm(QWidget* parent) : TWindow(parent), table_(Failures(), 
     // The units the table is typed in, then the intervals asked for: Tab goes from the table to them.
     unitChoices_ = new CatchingWidget<UnitChoices>;
     monteCarlo_ = new CatchingWidget<MonteCarloChoice>;
-    connect(unitChoices_, &UnitChoices::Chosen, this, [this](const analysis::WrittenUnits& units) {
-        RunCatching(Failures(), unitChoices_, [&] { ChooseUnits(units); });
+    connect(unitChoices_, &UnitChoices::Chosen, this, [this](const analysis::MeasurementUnits& units) {
+        RunCatching(Failures(), unitChoices_, [&] { table_.SetUnits(units); });
     });
     connect(monteCarlo_, &MonteCarloChoice::Changed, this, Catching(&AnalyseForm::Fit));
-    connect(&table_, &MeasurementTable::Changed, unitChoices_, [this] { unitChoices_->Show(table_.Units()); });
     QWidget* controls = BuildControls();
     result_ = NewResultView(QStringLiteral("Ergebnis"));
     resultTabs_ = new CatchingWidget<QTabWidget>;
@@ -161,10 +156,11 @@ AnalyseForm::AnalyseForm(QWidget* parent) : TWindow(parent), table_(Failures(), 
     resize(1200, 760);
 
     connect(&table_, &MeasurementTable::Changed, this, Catching(&AnalyseForm::Fit));
-    connect(&table_, &MeasurementTable::Changed, this, Catching(&AnalyseForm::ShowSeparator));
+    connect(&table_, &MeasurementTable::Changed, this, Catching(&AnalyseForm::ShowReading));
     connect(&table_.UndoStack(), &QUndoStack::cleanChanged, this, Catching(&AnalyseForm::ShowTitle));
     connect(tableView_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             Catching(&AnalyseForm::ShowStatus));
+    ShowReading();
     Fit();
     ShowTitle();
     // The charts are built in the first turn of the event loop, once the window
@@ -179,18 +175,22 @@ void AnalyseForm::BuildPlot() {
     delete plotAndResults_->replaceWidget(0, plot_);
     // Queued by the view: the refit below replaces the charts' data.
     connect(plot_, &chart::EyringPlotView::PointClicked, this,
-            [this](int index) { RunCatching(Failures(), plot_, [&] { ToggleExcludedOfPoint(index); }); });
+            [this](int index) { RunCatching(Failures(), plot_, [&] { ToggleInFitOfPoint(index); }); });
     // In the Tab order after the temperature of ΔG‡, before the results.
     QWidget* previous = gibbsCelsius_;
     for (QChartView* view : plot_->findChildren<QChartView*>()) {
         setTabOrder(previous, view);
         previous = view;
     }
+    plot_->SetPointTexts([this](int index) {
+        return Text(analysis::PointText(table_.Document(), table_.Document().Points().plotted.at(index).row));
+    });
     plot_->SetData(plotData_, Separator());
 }
 
 QWidget* AnalyseForm::BuildControls() {
     decimalSeparator_ = new CatchingWidget<QComboBox>;
+    decimalSeparator_->setAccessibleName(QStringLiteral("Dezimaltrennzeichen"));
     FillDecimalSeparatorChoice(*decimalSeparator_, Separator());
     connect(decimalSeparator_, &QComboBox::currentIndexChanged, this, Catching(&AnalyseForm::ChooseSeparator));
     method_ = new CatchingWidget<QComboBox>;
@@ -215,7 +215,8 @@ QWidget* AnalyseForm::BuildControls() {
     form->addRow(LabelFor(QStringLiteral("De&zimaltrennzeichen:"), decimalSeparator_), decimalSeparator_);
     form->addRow(LabelFor(QStringLiteral("&Verfahren:"), method_), method_);
     form->addRow(LabelFor(QStringLiteral("&Konstanten:"), constants_), constants_);
-    form->addRow(LabelFor(QStringLiteral("ΔG‡ bei &T in °C:"), gibbsCelsius_), gibbsCelsius_);
+    gibbsLabel_ = LabelFor({}, gibbsCelsius_);  // titled by ShowReading, in the table's unit of T
+    form->addRow(gibbsLabel_, gibbsCelsius_);
     return controls;
 }
 
@@ -253,7 +254,7 @@ void AnalyseForm::BuildMenus() {
     AddAction(edit, QStringLiteral("&Neue Zeile einfügen"), QKeySequence(Qt::CTRL | Qt::Key_Plus), [this] { editing_->InsertRow(); });
     AddAction(edit, QStringLiteral("Zeilen lö&schen"), QKeySequence(Qt::CTRL | Qt::Key_Minus), [this] { editing_->RemoveRows(); });
     AddAction(edit, QStringLiteral("Punkt &auslassen oder aufnehmen"), QKeySequence(Qt::CTRL | Qt::Key_L),
-              [this] { editing_->ToggleExcluded(); });
+              [this] { editing_->ToggleInFit(); });
     edit->addSeparator();
     AddAction(edit, QStringLiteral("Er&gebnisse kopieren"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
               &AnalyseForm::CopyResults);
@@ -285,51 +286,45 @@ std::function<void()> AnalyseForm::Catching(void (AnalyseForm::*handler)()) {
 
 analysis::Method AnalyseForm::ChosenMethod() const { return analyse::ChosenMethod(*method_); }
 
-const analysis::MethodFit& AnalyseForm::ChosenFit() const { return chosenFit_; }
+const analysis::MethodFit& AnalyseForm::ChosenFit() const { return table_.Document().ChosenFit(); }
 
 QString AnalyseForm::Summary() const {
-    return noFit_ ? QStringLiteral("Keine Anpassung: ") + *noFit_ : PointsSummary(points_);
+    const std::optional<std::string> warning = table_.Document().MostlyBadWarning();
+    return warning ? QStringLiteral("Keine Anpassung: ") + Text(*warning) : Text(analysis::PointsSummary(table_.Document().Points()));
+}
+
+bool AnalyseForm::ComparisonShown() const {
+    return comparison_ && resultTabs_->currentWidget() == comparison_->parentWidget();
 }
 
 void AnalyseForm::Fit() {
-    points_ = PointsOf(table_);
-    const char separator = Separator();
-    options_ = {ChosenConstants(*constants_), GibbsCelsius()};
-    options_.decimalSeparator = separator;
-    noFit_ = MostlyBadRowsWarning(points_, separator);
-    // The other methods only when asked for ("Alle Verfahren", ResultsText): on
+    analysis::MeasurementDocument& document = table_.Choices();
+    document.ChooseMethod(ChosenMethod());
+    document.ChooseConstants(ChosenConstants(*constants_));
+    document.SetGibbsTemperature(gibbsCelsius_->text().toStdString());
+    document.ChooseMonteCarlo({monteCarlo_->Samples(), monteCarlo_->Seed()});
+    // The other methods only when shown ("Alle Verfahren", ResultsText): on
     // 100,000 points each fit takes a tenth of a second.
-    allFits_.clear();
-    chosenFit_ = FitChosen();
+    document.Refit(ComparisonShown() ? analysis::FitScope::AllMethods : analysis::FitScope::ChosenMethod);
+    const char separator = Separator();
+    const analysis::MethodFit& chosen = ChosenFit();
+    points_ = PointsOf(table_);
     summary_->setText(Summary());
-    result_->setPlainText(MethodResultText({chosenFit_}, ChosenMethod(), separator) + u'\n' + UnitsAndMonteCarloText());
-    if (comparison_ && resultTabs_->currentWidget() == comparison_->parentWidget()) ShowComparison();
-    plotData_ = chart::EyringPlotOf(points_.plotted, chosenFit_.result ? &*chosenFit_.result : nullptr, separator);
-    plotData_.rateUnit = chart::Utf8Text(analysis::FittedRateUnitName(table_.Units().rate.order));
+    result_->setPlainText(analyse::MethodResultText({chosen}, ChosenMethod(), separator) + u'\n' + UnitsAndMonteCarloText());
+    if (ComparisonShown()) ShowComparison();
+    plotData_ = chart::EyringPlotOf(points_.plotted, chosen.result ? &*chosen.result : nullptr, separator);
+    plotData_.rateUnit = Text(analysis::FittedRateUnitName(table_.Units().rate.order));
     if (plot_) plot_->SetData(plotData_, separator);
-    gibbsCelsius_->setPlaceholderText(chosenFit_.result ? QStringLiteral("Mitte: ")
-                                                              + chart::ShortText(chosenFit_.result->dG.celsius, separator)
-                                                        : QString());
+    gibbsCelsius_->setPlaceholderText(
+        chosen.result ? QStringLiteral("Mitte: ") +
+                            chart::ShortText(analysis::FromCelsius(chosen.result->dG.celsius, table_.Units().temperature), separator)
+                      : QString());
     ShowStatus();
 }
 
-analysis::MethodFit AnalyseForm::FitChosen() {
-    const analysis::Method methods[] = {ChosenMethod()};
-    monteCarloNote_.clear();
-    if (noFit_) return NoFits(methods, *noFit_).front();
-    MonteCarloFit drawn = FitWithMonteCarlo(points_.fitted, methods[0], options_, monteCarlo_->Samples(), monteCarlo_->Seed());
-    monteCarloNote_ = drawn.note;
-    if (drawn.fit) return std::move(*drawn.fit);
-    return analysis::FitEach(points_.fitted, methods, options_).front();
-}
-
-const std::vector<analysis::MethodFit>& AnalyseForm::Fits() const {
-    if (allFits_.empty()) {
-        allFits_ = noFit_ ? NoFits(analysis::AllMethods, *noFit_)
-                          : analysis::FitEach(points_.fitted, analysis::AllMethods, options_);
-        FitOf(allFits_, ChosenMethod()) = chosenFit_;
-    }
-    return allFits_;
+const std::vector<analysis::MethodFit>& AnalyseForm::Fits() {
+    table_.Choices().Refit(analysis::FitScope::AllMethods);
+    return table_.Document().Fits();
 }
 
 void AnalyseForm::ShowComparison() {
@@ -339,38 +334,26 @@ void AnalyseForm::ShowComparison() {
         resultTabs_->widget(ComparisonTab)->layout()->addWidget(comparison_);
         comparison_->show();
     }
-    comparison_->setPlainText(ComparisonText(Fits(), Separator()));
-}
-
-std::optional<double> AnalyseForm::GibbsCelsius() {
-    gibbsCelsiusMessage_.clear();
-    if (MeasurementRow::IsBlank(gibbsCelsius_->text())) return std::nullopt;
-    const analysis::CellValue celsius = analysis::ReadTemperature(gibbsCelsius_->text().toStdString(), Separator());
-    if (!celsius.value)
-        gibbsCelsiusMessage_ = QStringLiteral("ΔG‡ bei der Mitte des Bereichs: ") + QString::fromStdString(celsius.error);
-    return celsius.value;
+    comparison_->setPlainText(analyse::ComparisonText(Fits(), Separator()));
 }
 
 void AnalyseForm::ShowStatus() {
     const QModelIndex current = tableView_->currentIndex();
-    QString message = gibbsCelsiusMessage_;
+    QString message = Text(table_.Document().GibbsVerdict().error);
     if (message.isEmpty() && current.isValid())
         message = table_.CellMessage(current.row(), static_cast<MeasurementTable::Column>(current.column()));
     if (message.isEmpty()) statusBar_->clearMessage();
     else statusBar_->showMessage(message);
 }
 
-void AnalyseForm::ToggleExcludedOfPoint(int plotted) {
-    const int row = points_.plottedRows.at(plotted);
-    table_.SetExcluded(row, !table_.Rows()[row].excluded);
-}
-
-void AnalyseForm::ChooseUnits(const analysis::WrittenUnits& units) {
-    table_.SetUnits(units, QStringLiteral("Einheit ändern"));
+void AnalyseForm::ToggleInFitOfPoint(int plotted) {
+    const std::size_t row = table_.Document().Points().plotted.at(plotted).row;
+    table_.SetInFit(static_cast<int>(row), !table_.Rows()[row].inFit);
 }
 
 QString AnalyseForm::UnitsAndMonteCarloText() const {
-    return UnitsText(table_.Units()) + (monteCarloNote_.isEmpty() ? QString() : u'\n' + monteCarloNote_);
+    const std::string& note = table_.Document().MonteCarloNote();
+    return Text(analysis::UnitsText(table_.Units())) + (note.empty() ? QString() : u'\n' + Text(note));
 }
 
 void AnalyseForm::Open() {
@@ -393,17 +376,14 @@ void AnalyseForm::OpenOnStart(const QStringList& arguments) {
 }
 
 void AnalyseForm::OpenFile(const QString& path) {
-    MeasurementFileRows read = ReadMeasurementFile(path, Separator());
-    const bool switched = read.decimalSeparator != Separator();
-    const QString what = QStringLiteral("Datei öffnen");
-    table_.UndoStack().beginMacro(what);
+    // Read whole before anything changes: a file that cannot be read leaves the table as it was.
+    const analysis::MeasurementReading reading = ReadMeasurementFile(path, Separator());
+    table_.UndoStack().beginMacro(QStringLiteral("Öffnen"));
     table_.UndoStack().push(new FileNameCommand(file_, path, [this] { ShowTitle(); }));
-    table_.SetDecimalSeparator(read.decimalSeparator);
-    table_.SetUnits(read.units, what);
-    table_.SetAllRows(std::move(read.rows), what);
+    table_.Replace(reading);
     table_.UndoStack().endMacro();
-    table_.UndoStack().setClean();
-    if (switched) statusBar_->showMessage(SeparatorSwitched(QStringLiteral("Die Datei verwendet"), Separator()));
+    table_.MarkSaved();
+    if (!reading.notes.empty()) statusBar_->showMessage(NotesText(reading.notes));
 }
 
 void AnalyseForm::Save() {
@@ -420,9 +400,9 @@ void AnalyseForm::SaveAs() {
 }
 
 void AnalyseForm::SaveFile(const QString& path) {
-    WriteMeasurementFile(path, table_.Rows(), Separator(), table_.Units());
+    WriteMeasurementFile(path, table_.Document());
     file_ = path;
-    table_.UndoStack().setClean();
+    table_.MarkSaved();
     ShowTitle();
 }
 
@@ -438,15 +418,15 @@ void AnalyseForm::SavePlot(const QString& path) {
     chart::SaveEyringPlot(plotData_, path, QSize(1200, 1000), KeepingTableFile(file_));
 }
 
-QString AnalyseForm::ResultsText() const {
+QString AnalyseForm::ResultsText() {
     const char separator = Separator();
-    return Summary() + QStringLiteral("\n\n") + MethodResultText({chosenFit_}, ChosenMethod(), separator)
+    return Summary() + QStringLiteral("\n\n") + analyse::MethodResultText({ChosenFit()}, ChosenMethod(), separator)
            + u'\n' + UnitsAndMonteCarloText()
-           + QStringLiteral("\n\n") + ComparisonText(Fits(), separator) + u'\n';
+           + QStringLiteral("\n\n") + analyse::ComparisonText(Fits(), separator) + u'\n';
 }
 
 WindowReport AnalyseForm::Report() const {
-    return {table_, chosenFit_, QString(windowTitle()).remove(QStringLiteral("[*]")), file_};
+    return {table_, ChosenFit(), QString(windowTitle()).remove(QStringLiteral("[*]")), file_};
 }
 
 void AnalyseForm::CopyResults() {
@@ -462,9 +442,12 @@ void AnalyseForm::PlaceBeforeFirstShowing() {
 
 void AnalyseForm::ChooseSeparator() { table_.SetDecimalSeparator(ChosenDecimalSeparator(*decimalSeparator_)); }
 
-void AnalyseForm::ShowSeparator() {
-    const QSignalBlocker quiet(decimalSeparator_);  // the choice follows the table; no edit of it
+void AnalyseForm::ShowReading() {
+    const QSignalBlocker quiet(decimalSeparator_);  // the choices follow the table; no edit of them
     ChooseDecimalSeparator(*decimalSeparator_, Separator());
+    unitChoices_->Show(table_.Units());
+    QString gibbs = Text(analysis::GibbsTemperatureTitle(table_.Units()));
+    gibbsLabel_->setText(gibbs.replace(QStringLiteral(" T "), QStringLiteral(" &T ")) + u':');  // Alt+T goes there
 }
 
 void AnalyseForm::ShowTitle() {
@@ -476,7 +459,7 @@ void AnalyseForm::ShowTitle() {
 bool AnalyseForm::MayDropChanges() {
     const bool unsaved = !table_.UndoStack().isClean()
                          && std::any_of(table_.Rows().begin(), table_.Rows().end(),
-                                        [](const MeasurementRow& row) { return !row.IsBlank(); });
+                                        [](const analysis::MeasurementRow& row) { return !row.IsBlank(); });
     if (!unsaved) return true;
     const auto answer = QMessageBox::question(
         this, Title, QStringLiteral("Die Messwerte sind geändert und nicht gespeichert. Speichern?"),

@@ -79,7 +79,7 @@ public:
     void SaveFile(const QString& path);
     void SavePlot(const QString& path);
     // The results as a report: summary, chosen method, all methods.
-    QString ResultsText() const;
+    QString ResultsText();
     // What "Bericht speichern …" writes.
     WindowReport Report() const;
 
@@ -87,7 +87,7 @@ public:
     // The file the table was opened from or last saved to; empty: none.
     const QString& FileName() const { return file_; }
     // Every method's fit, the chosen one's as shown; the others are fitted when first asked for.
-    const std::vector<analysis::MethodFit>& Fits() const;
+    const std::vector<analysis::MethodFit>& Fits();
     analysis::Method ChosenMethod() const;
     const analysis::MethodFit& ChosenFit() const;
     // The separator the table is read with, for every number the window reads or writes.
@@ -109,13 +109,14 @@ private:
 
     // Handlers.
     void BuildPlot();
+    // The choices to the document, the chosen method refitted (every method
+    // while "Alle Verfahren" is shown), and the results shown.
     void Fit();
-    // The chosen method's fit, with Monte Carlo's intervals where asked for.
-    analysis::MethodFit FitChosen();
+    bool ComparisonShown() const;
     void ShowComparison();
     // The status line: a bad ΔG‡ temperature, else the current cell's message.
     void ShowStatus();
-    void ToggleExcludedOfPoint(int plotted);
+    void ToggleInFitOfPoint(int plotted);
     void Open();
     void Save();
     void SaveAs();
@@ -124,7 +125,9 @@ private:
     void CloseWindow();
     void ShowTitle();
     void ChooseSeparator();
-    void ShowSeparator();
+    // The choices that follow the table: its decimal separator, its units and
+    // the ΔG‡ temperature's title in its unit of T.
+    void ShowReading();
 
     // "9 Messpunkte im Fit; …", or why no fit is shown.
     QString Summary() const;
@@ -133,31 +136,20 @@ private:
     // true once they are saved or the user lets them go.
     bool MayDropChanges();
 
-    // The temperature typed for ΔG‡; empty (the middle of the range) when the
-    // field is blank or bad, and then gibbsCelsiusMessage_ says why.
-    std::optional<double> GibbsCelsius();
-
-    // A unit chosen is an edit of the table.
-    void ChooseUnits(const analysis::WrittenUnits& units);
     QString UnitsAndMonteCarloText() const;
 
     MeasurementTable table_;
-    TablePoints points_;
-    analysis::FitOptions options_;
-    analysis::MethodFit chosenFit_{};
-    mutable std::vector<analysis::MethodFit> allFits_;  // empty until asked for
+    TablePoints points_;  // the document's, as the result texts take them
     QString file_;
-    QString gibbsCelsiusMessage_;
-    std::optional<QString> noFit_;  // why no fit is shown, when most rows are bad
 
     QTableView* tableView_;
     std::unique_ptr<TableEditing> editing_;  // the edit menu's commands on the table
     UnitChoices* unitChoices_;
     MonteCarloChoice* monteCarlo_;
-    QString monteCarloNote_;
     QComboBox* decimalSeparator_;
     QComboBox* method_;
     QComboBox* constants_;
+    QLabel* gibbsLabel_;
     QLineEdit* gibbsCelsius_;
     QSplitter* plotAndResults_;
     chart::EyringPlotView* plot_ = nullptr;  // from the first turn of the event loop on

@@ -1,8 +1,6 @@
 #include "MeasurementFile.h"
 
-#include "TableText.h"
-
-#include <analysis/FitInput.h>
+#include <analysis/OutputFile.h>
 #include <chart/WrittenFile.h>
 #include <numtext/Faults.h>
 
@@ -12,35 +10,57 @@
 
 #include <algorithm>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 namespace analyse {
 
 namespace {
 
-[[noreturn]] void Fail(const QString& message) { throw numtext::Exception(message.toStdString()); }
+[[noreturn]] void Fail(const QString& path, const char* what, const std::string& why) {
+    throw numtext::Exception(QStringLiteral("„%1“ lässt sich nicht %2: %3").arg(path, QString::fromUtf8(what), QString::fromStdString(why))
+                                 .toStdString());
+}
 
-}  // namespace
-
-MeasurementFileRows ReadMeasurementFile(const QString& path, char chosen) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) Fail(QStringLiteral("„%1“ lässt sich nicht öffnen: %2").arg(path, file.errorString()));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        Fail(QStringLiteral("„%1“ lässt sich nicht lesen: %2").arg(path, file.errorString()));
-    try {
-        const QString text = TableFileText(bytes);
-        const char separator = analysis::DecimalSeparatorOf(text.toStdString()).value_or(chosen);
-        MeasurementFileRows read{{}, separator, {}};
-        read.rows = ReadTableText(text, separator, &read.units);
-        return read;
-    } catch (const numtext::Exception& failure) {
-        Fail(QStringLiteral("„%1“ lässt sich nicht lesen: %2").arg(path, QString::fromStdString(failure.Message())));
+// The file's bytes; the system's reason, in the words of every front end, when
+// it cannot be opened or read.
+std::string FileBytes(const QString& path) {
+    const int fd = open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) Fail(path, "öffnen", analysis::SystemErrorText(errno));
+    std::string bytes;
+    char block[1 << 16];
+    for (;;) {
+        const ssize_t got = read(fd, block, sizeof block);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            const int failure = got < 0 ? errno : 0;
+            close(fd);
+            if (failure != 0) Fail(path, "lesen", analysis::SystemErrorText(failure));
+            return bytes;
+        }
+        bytes.append(block, static_cast<std::size_t>(got));
     }
 }
 
-void WriteMeasurementFile(const QString& path, const std::vector<MeasurementRow>& rows, char decimalSeparator,
-                          const analysis::WrittenUnits& units) {
-    const QByteArray bytes = WriteTableText(rows, path, decimalSeparator, units).toUtf8();
-    chart::WriteFileBytes(path, bytes);
+bool IsSpreadsheetFile(const QString& path) {
+    return QFileInfo(path).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
+analysis::MeasurementReading ReadMeasurementFile(const QString& path, char usual) {
+    const std::string bytes = FileBytes(path);
+    try {
+        return analysis::ReadMeasurementText(bytes, {.usualDecimalSeparator = usual});
+    } catch (const numtext::Exception& failure) {
+        Fail(path, "lesen", failure.Message());
+    }
+}
+
+void WriteMeasurementFile(const QString& path, const analysis::MeasurementDocument& document) {
+    chart::WriteFileBytes(path, QByteArray::fromStdString(document.SaveText(IsSpreadsheetFile(path))));
 }
 
 analysis::OutputRules KeepingTableFile(const QString& tableFile) {
@@ -57,34 +77,10 @@ QString WithFilterExtension(const QString& path, const QString& filter) {
     return path + extension.captured(1);
 }
 
-QList<QStringList> WithoutHeader(QList<QStringList> block, char decimalSeparator) {
-    if (block.size() < 2) return block;
-    // A number under the other separator is data typed wrongly, to be marked, never a header.
-    const char other = decimalSeparator == ',' ? '.' : ',';
-    const bool header = std::none_of(block.front().begin(), block.front().end(), [&](const QString& cell) {
-        return analysis::ReadTemperature(cell.toStdString(), decimalSeparator).value.has_value()
-               || analysis::ReadTemperature(cell.toStdString(), other).value.has_value();
-    });
-    if (header) block.removeFirst();
-    return block;
-}
-
-PastedBlock ReadPastedBlock(const QString& text, char decimalSeparator, const analysis::WrittenUnits& units) {
-    const QList<QStringList> lines = SplitCells(text, decimalSeparator);
-    PastedBlock block{WithoutHeader(lines, decimalSeparator), false, units};
-    if (block.cells.size() == lines.size()) return block;
-    block.headed = true;
-    block.cells.clear();
-    for (const MeasurementRow& row : ReadTableText(text, decimalSeparator, &block.units))
-        block.cells << QStringList{row.temperature, row.rate, row.rateUncertainty, row.temperatureUncertainty,
-                                   row.excluded ? QStringLiteral("nein") : QStringLiteral("ja")};
-    return block;
-}
-
 QList<QStringList> WithoutBlankLastColumns(QList<QStringList> block) {
     const auto blankAt = [&](qsizetype column) {
         return std::all_of(block.begin(), block.end(), [column](const QStringList& line) {
-            return column >= line.size() || MeasurementRow::IsBlank(line[column]);
+            return column >= line.size() || analysis::IsBlankCell(line[column].toStdString());
         });
     };
     qsizetype width = 0;

@@ -58,16 +58,4 @@ int MonteCarloChoice::Samples() const { return SampleChoices.at(static_cast<std:
 
 std::uint64_t MonteCarloChoice::Seed() const { return static_cast<std::uint64_t>(seed_->value()); }
 
-MonteCarloFit FitWithMonteCarlo(std::span<const analysis::Point> points, analysis::Method method,
-                                analysis::FitOptions options, int samples, std::uint64_t seed) {
-    if (samples == 0) return {};
-    const bool uncertain = !points.empty() && std::all_of(points.begin(), points.end(),
-                                                          [](const analysis::Point& point) { return point.uK > 0; });
-    if (!uncertain) return {std::nullopt, QStringLiteral("Monte Carlo braucht u(k) in jeder Zeile")};
-    options.monteCarloSamples = samples;
-    options.monteCarloSeed = seed;
-    const analysis::Method methods[] = {method};
-    return {analysis::FitEach(points, methods, options).front(), {}};
-}
-
 }  // namespace analyse

@@ -3,7 +3,6 @@
 #include "MeasurementFile.h"
 #include "MeasurementTable.h"
 #include "TableFit.h"
-#include "TableUnits.h"
 
 #include <chart/EyringPlotOfFit.h>
 #include <chart/FitReportPdf.h>
@@ -25,11 +24,8 @@ void WriteWindowReport(const WindowReport& report, const QString& path) {
         throw numtext::Exception("Kein Bericht: " + std::string(analysis::InfoOf(fit.method).displayName) +
                                  " lässt sich nicht anpassen: " + fit.failure);
     std::vector<analysis::RowCells> rows;
-    for (const MeasurementRow& row : report.table.Rows())
-        if (!row.IsBlank())
-            rows.push_back({.temperature = row.temperature.toStdString(), .rate = row.rate.toStdString(),
-                            .rateUncertainty = row.rateUncertainty.toStdString(),
-                            .temperatureUncertainty = row.temperatureUncertainty.toStdString(), .inFit = !row.excluded});
+    for (const analysis::MeasurementRow& row : report.table.Rows())
+        if (!row.IsBlank()) rows.push_back(row);
     const analysis::WrittenUnits& units = report.table.Units();
     chart::EyringPlotData plot = chart::EyringPlotOf(PointsOf(report.table).plotted, &*fit.result, separator);
     plot.rateUnit = chart::Utf8Text(analysis::FittedRateUnitName(units.rate.order));

@@ -2,8 +2,6 @@
 
 #include "MeasurementFile.h"
 
-#include <analysis/MeasurementText.h>
-
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QTableView>
@@ -14,8 +12,8 @@ namespace analyse {
 
 namespace {
 
-// The bounding rows and columns of the selected T and k cells of data rows; the
-// current cell when nothing is selected.
+// The bounding rows and columns of the selected T to u(T) cells of data rows;
+// the current cell when nothing is selected.
 QRect SelectedCells(const QTableView& view, int dataRows) {
     QRect cells;
     for (const QModelIndex& index : view.selectionModel()->selectedIndexes())
@@ -26,17 +24,12 @@ QRect SelectedCells(const QTableView& view, int dataRows) {
     return cells & QRect(0, 0, MeasurementTable::FitColumn, dataRows);
 }
 
-// The T and k cells of the rows, as the clipboard carries them.
-QString CellsOf(const std::vector<MeasurementRow>& rows) {
-    QList<QStringList> block;
-    for (const MeasurementRow& row : rows) block << QStringList{row.temperature, row.rate};
-    return CellsText(block);
-}
-
 }  // namespace
 
-QString SeparatorSwitched(const QString& whatUses, char separator) {
-    return whatUses + QStringLiteral(" '%1' als Dezimaltrennzeichen; umgestellt.").arg(QChar(separator));
+QString NotesText(const std::vector<std::string>& notes) {
+    QStringList texts;
+    for (const std::string& note : notes) texts << QString::fromStdString(note);
+    return texts.join(u' ');
 }
 
 TableEditing::TableEditing(QTableView& view, MeasurementTable& table, std::function<void(const QString&)> say)
@@ -56,47 +49,26 @@ void TableEditing::Copy() {
 
 void TableEditing::Paste() {
     const QString text = QGuiApplication::clipboard()->text();
-    // The cells already in the table count too: pasting points into a table of
-    // commas switches nothing, the pasted cells are marked instead.
-    const char separator =
-        analysis::DecimalSeparatorOf((CellsOf(table_.Rows()) + text).toStdString()).value_or(table_.DecimalSeparator());
-    const PastedBlock block = ReadPastedBlock(text, separator, table_.Units());
+    if (text.isEmpty()) return;
     const QModelIndex current = view_.currentIndex();
-    if (block.cells.isEmpty()) return;
     const int row = current.isValid() ? current.row() : static_cast<int>(table_.Rows().size());
-    // A block with a header fills whole rows, in the units it names.
-    const auto column = block.headed || !current.isValid() || current.column() == MeasurementTable::FitColumn
+    const auto column = !current.isValid() || current.column() == MeasurementTable::FitColumn
                             ? MeasurementTable::TemperatureColumn
                             : static_cast<MeasurementTable::Column>(current.column());
-    QStringList said;
-    if (separator != table_.DecimalSeparator())
-        said << SeparatorSwitched(QStringLiteral("Die eingefügten Zellen verwenden"), separator);
-    const QString what = QStringLiteral("Einfügen");
-    table_.UndoStack().beginMacro(what);
-    table_.SetDecimalSeparator(separator);
-    table_.SetUnits(block.units, what);
-    const int notTaken = table_.SetCells(row, column, block.cells, what);
-    table_.UndoStack().endMacro();
-    if (notTaken > 0)
-        said << QStringLiteral("%1 Zellen rechts der Spalte u(T) nicht eingefügt: die Tabelle hat vier Spalten").arg(notTaken);
-    if (!said.isEmpty()) say_(said.join(u' '));
+    const analysis::EditOutcome outcome = table_.Paste(row, column, text);
+    if (!outcome.notes.empty()) say_(NotesText(outcome.notes));
 }
 
 void TableEditing::ClearCells() {
     const QRect cells = SelectedCells(view_, static_cast<int>(table_.Rows().size()));
-    if (cells.isEmpty()) return;
-    QList<QStringList> block;
-    for (int row = cells.top(); row <= cells.bottom(); ++row) {
-        QStringList line;
+    std::vector<analysis::CellPlace> cleared;
+    for (int row = cells.top(); row <= cells.bottom(); ++row)
         for (int column = cells.left(); column <= cells.right(); ++column) {
             const QModelIndex index = table_.index(row, column);
-            line << (view_.selectionModel()->isSelected(index) || index == view_.currentIndex()
-                         ? QString()
-                         : index.data(Qt::EditRole).toString());
+            if (view_.selectionModel()->isSelected(index) || index == view_.currentIndex())
+                cleared.push_back({static_cast<std::size_t>(row), static_cast<analysis::Column>(column)});
         }
-        block << line;
-    }
-    table_.SetCells(cells.top(), static_cast<MeasurementTable::Column>(cells.left()), block, QStringLiteral("Zellen leeren"));
+    table_.ClearCells(cleared);
 }
 
 std::vector<int> TableEditing::SelectedRows() const {
@@ -120,17 +92,23 @@ void TableEditing::InsertRow() {
 void TableEditing::RemoveRows() {
     const std::vector<int> rows = SelectedRows();
     if (rows.empty()) return;
+    // One document step for each run of neighbouring rows, one undo entry for all.
     table_.UndoStack().beginMacro(QStringLiteral("Zeilen löschen"));
-    for (auto row = rows.rbegin(); row != rows.rend(); ++row) table_.RemoveRows(*row, 1);
+    for (auto last = rows.rbegin(); last != rows.rend();) {
+        auto first = last;
+        while (std::next(first) != rows.rend() && *std::next(first) == *first - 1) ++first;
+        table_.RemoveRows(*first, *last - *first + 1);
+        last = std::next(first);
+    }
     table_.UndoStack().endMacro();
 }
 
-void TableEditing::ToggleExcluded() {
+void TableEditing::ToggleInFit() {
     const std::vector<int> rows = SelectedRows();
     if (rows.empty()) return;
-    const bool exclude = std::any_of(rows.begin(), rows.end(), [this](int row) { return !table_.Rows()[row].excluded; });
-    table_.UndoStack().beginMacro(exclude ? QStringLiteral("Punkte auslassen") : QStringLiteral("Punkte aufnehmen"));
-    for (int row : rows) table_.SetExcluded(row, exclude);
+    const bool leaveOut = std::any_of(rows.begin(), rows.end(), [this](int row) { return table_.Rows()[row].inFit; });
+    table_.UndoStack().beginMacro(leaveOut ? QStringLiteral("Punkte auslassen") : QStringLiteral("Punkte aufnehmen"));
+    for (int row : rows) table_.SetInFit(row, !leaveOut);
     table_.UndoStack().endMacro();
 }
 

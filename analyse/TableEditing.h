@@ -1,12 +1,13 @@
 // The editing of the measurement table by the edit menu and its keys: the
 // clipboard's cells copied and pasted, cells cleared, rows inserted and
 // removed, points left out and taken back. Each works on the view's selection,
-// or its current cell where nothing is selected, and is one undo step.
+// or its current cell where nothing is selected, and is one undo step; the
+// document (analysis/MeasurementDocument.h) does the edit.
 //
-// Pasted cells whose numbers plainly use the other decimal separator switch the
-// table's, in the same step, and the status line says so:
-//   "Die eingefügten Zellen verwenden '.' als Dezimaltrennzeichen; umgestellt."
-// Cells right of u(T) are not taken, and it says how many:
+// What a paste noted goes to the status line: a decimal separator the pasted
+// cells plainly use, which the table switches to in the same step, and cells
+// right of u(T), which it does not take:
+//   "Die Zahlen verwenden '.' als Dezimaltrennzeichen; so gelesen."
 //   "2 Zellen rechts der Spalte u(T) nicht eingefügt: die Tabelle hat vier Spalten"
 #pragma once
 
@@ -31,7 +32,7 @@ public:
     void ClearCells();
     void InsertRow();
     void RemoveRows();
-    void ToggleExcluded();
+    void ToggleInFit();
 
     // The rows of the selection, or the current row; those of the data only.
     std::vector<int> SelectedRows() const;
@@ -42,8 +43,7 @@ private:
     std::function<void(const QString&)> say_;
 };
 
-// "Die Datei verwendet '.' als Dezimaltrennzeichen; umgestellt.", of `whatUses`
-// "Die Datei verwendet".
-QString SeparatorSwitched(const QString& whatUses, char separator);
+// The notes of an edit as the status line shows them, one after the other.
+QString NotesText(const std::vector<std::string>& notes);
 
 }  // namespace analyse

@@ -1,10 +1,8 @@
-// The points of what the table holds, in °C, seconds and mol/L with their
-// uncertainties: the rows whose cells are all good and
-// that are not left out go into the fit (analysis::FitEach), every good row onto
-// the plot.
+// The document's points (analysis::DocumentPoints) in the shape the window's
+// result texts, its clipboard table and its report take them: every good row
+// on the plot, those left out flagged, with the table row of each. Nothing is
+// decided here; the document sorted the rows.
 #pragma once
-
-#include "MeasurementRow.h"
 
 #include <analysis/Point.h>
 #include <chart/EyringPlot.h>

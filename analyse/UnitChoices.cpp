@@ -1,9 +1,9 @@
 #include "UnitChoices.h"
 
-#include "TableUnits.h"
-
 #include <ui/failures/CatchingWidget.h>
 #include <chart/FitText.h>
+
+#include <analysis/TableUnits.h>
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -34,7 +34,7 @@ UnitChoices::UnitChoices(QWidget* parent)
       temperature_(NewChoice(QStringLiteral("Einheit von T"))),
       rate_(NewChoice(QStringLiteral("Einheit von k"))),
       rateUncertainty_(NewChoice(QStringLiteral("Art von u(k)"))),
-      rates_(RateUnitChoices()) {
+      rates_(analysis::RateUnitChoices()) {
     for (analysis::TemperatureUnit unit : TemperatureUnits)
         temperature_->addItem(chart::Utf8Text(analysis::TemperatureUnitName(unit)));
     for (const analysis::RateUnit& unit : rates_) rate_->addItem(chart::Utf8Text(unit.name));
@@ -56,10 +56,16 @@ UnitChoices::UnitChoices(QWidget* parent)
         connect(box, &QComboBox::currentIndexChanged, this, [this] { emit Chosen(Units()); });
 }
 
-void UnitChoices::Show(const analysis::WrittenUnits& units) {
+void UnitChoices::Show(const analysis::MeasurementUnits& units) {
     const QSignalBlocker blockers[] = {QSignalBlocker(temperature_), QSignalBlocker(rate_),
                                        QSignalBlocker(rateUncertainty_)};
-    const auto rate = std::find(rates_.begin(), rates_.end(), units.rate);
+    auto rate = std::find(rates_.begin(), rates_.end(), units.rate);
+    if (rate == rates_.end()) {
+        // A unit a file names that the list lacks (cm³/(mol·s)): shown as read, as every front end reads it.
+        rates_.push_back(units.rate);
+        rate_->addItem(chart::Utf8Text(units.rate.name));
+        rate = rates_.end() - 1;
+    }
     temperature_->setCurrentIndex(static_cast<int>(std::find(std::begin(TemperatureUnits), std::end(TemperatureUnits),
                                                              units.temperature)
                                                    - std::begin(TemperatureUnits)));
@@ -67,7 +73,7 @@ void UnitChoices::Show(const analysis::WrittenUnits& units) {
     rateUncertainty_->setCurrentIndex(units.relativeRateUncertainty ? 1 : 0);
 }
 
-analysis::WrittenUnits UnitChoices::Units() const {
+analysis::MeasurementUnits UnitChoices::Units() const {
     return {TemperatureUnits[temperature_->currentIndex()], rates_[static_cast<std::size_t>(rate_->currentIndex())],
             rateUncertainty_->currentIndex() == 1};
 }

@@ -12,6 +12,7 @@ namespace {
 constexpr std::size_t Never = std::numeric_limits<std::size_t>::max();
 
 const CellValue NoVerdict{};
+constexpr std::string_view NotFittedYet = "Noch nicht angepasst";
 const CellValue MissingRateUncertainty{std::nullopt, "u(k) fehlt: hat eine Zeile u(k), braucht jede eine"};
 const CellValue MissingTemperatureUncertainty{std::nullopt, "u(T) fehlt: hat eine Zeile u(T), braucht jede eine"};
 
@@ -112,54 +113,71 @@ CellValue MeasurementDocument::GibbsVerdict() const {
 }
 
 void MeasurementDocument::ChooseMethod(Method method) {
-    if (method != method_) fitted_ = false;
+    if (method != method_) Stale();
     method_ = method;
 }
 
 void MeasurementDocument::ChooseConstants(const Constants& constants) {
-    if (constants.name != constants_.name) fitted_ = false;
+    if (constants.name != constants_.name) Stale();
     constants_ = constants;
 }
 
 void MeasurementDocument::SetGibbsTemperature(std::string text) {
-    if (text != gibbsText_) fitted_ = false;
+    if (text != gibbsText_) Stale();
     gibbsText_ = std::move(text);
 }
 
 void MeasurementDocument::ChooseMonteCarlo(MonteCarloChoice choice) {
-    if (!(choice == monteCarlo_)) fitted_ = false;
+    if (!(choice == monteCarlo_)) Stale();
     monteCarlo_ = choice;
 }
 
-void MeasurementDocument::Refit() {
+void MeasurementDocument::Refit(FitScope scope) {
+    const bool all = scope == FitScope::AllMethods;
+    if (fitted_ && (allFitted_ || !all)) return;
     const DocumentPoints& points = Points();
-    monteCarloNote_.clear();
-    fits_.clear();
     if (const std::optional<std::string> warning = MostlyBadWarning()) {
+        fits_.clear();
         for (const Method method : AllMethods) fits_.push_back({method, std::nullopt, *warning});
-    } else {
-        FitOptions options{.constants = constants_, .gibbsCelsius = GibbsVerdict().value,
-                           .decimalSeparator = separator_};
+        monteCarloNote_.clear();
+        fitted_ = allFitted_ = true;
+        return;
+    }
+    FitOptions options{.constants = constants_, .gibbsCelsius = GibbsVerdict().value, .decimalSeparator = separator_};
+    const auto chosen = static_cast<std::size_t>(method_);
+    if (fitted_) {
+        // The chosen one is current, with its Monte Carlo intervals: the others only.
+        MethodFit current = std::move(fits_[chosen]);
         fits_ = FitEach(points.fitted, AllMethods, options);
-        if (monteCarlo_.samples > 0) {
-            const bool uncertain = !points.fitted.empty() && std::all_of(points.fitted.begin(), points.fitted.end(),
-                                                                       [](const Point& p) { return p.uK > 0; });
-            if (!uncertain) {
-                monteCarloNote_ = std::string(MonteCarloNeedsUncertainties);
-            } else {
-                options.monteCarloSamples = monteCarlo_.samples;
-                options.monteCarloSeed = monteCarlo_.seed;
-                const Method chosen[] = {method_};
-                fits_[static_cast<std::size_t>(method_)] = std::move(FitEach(points.fitted, chosen, options).front());
-            }
-        }
+        fits_[chosen] = std::move(current);
+        allFitted_ = true;
+        return;
+    }
+    if (all) {
+        fits_ = FitEach(points.fitted, AllMethods, options);
+    } else {
+        fits_.clear();
+        for (const Method method : AllMethods) fits_.push_back({method, std::nullopt, std::string(NotFittedYet)});
+    }
+    monteCarloNote_.clear();
+    const bool uncertain = !points.fitted.empty() &&
+                           std::all_of(points.fitted.begin(), points.fitted.end(), [](const Point& p) { return p.uK > 0; });
+    if (monteCarlo_.samples > 0 && !uncertain) monteCarloNote_ = std::string(MonteCarloNeedsUncertainties);
+    if (monteCarlo_.samples > 0 && uncertain) {
+        options.monteCarloSamples = monteCarlo_.samples;
+        options.monteCarloSeed = monteCarlo_.seed;
+    }
+    if (!all || options.monteCarloSamples > 0) {
+        const Method chosenOnly[] = {method_};
+        fits_[chosen] = std::move(FitEach(points.fitted, chosenOnly, options).front());
     }
     fitted_ = true;
+    allFitted_ = all;
 }
 
 const MethodFit& MeasurementDocument::ChosenFit() const {
     if (fits_.empty()) {
-        static const MethodFit none{Method::Relative, std::nullopt, "Noch nicht angepasst"};
+        static const MethodFit none{Method::Relative, std::nullopt, std::string(NotFittedYet)};
         return none;
     }
     return fits_[static_cast<std::size_t>(method_)];
@@ -213,6 +231,9 @@ EditOutcome MeasurementDocument::Paste(std::size_t row, Column column, std::stri
             step.inserted.push_back(std::move(changed));
         }
     }
+    if (outcome.cellsNotTaken > 0)
+        outcome.notes.push_back(std::to_string(outcome.cellsNotTaken) +
+                                " Zellen rechts der Spalte u(T) nicht eingefügt: die Tabelle hat vier Spalten");
     const std::size_t replaced = std::min(rows_.size() - row, step.inserted.size());
     step.removed.assign(rows_.begin() + static_cast<std::ptrdiff_t>(row),
                         rows_.begin() + static_cast<std::ptrdiff_t>(row + replaced));
@@ -220,6 +241,24 @@ EditOutcome MeasurementDocument::Paste(std::size_t row, Column column, std::stri
         return outcome;
     outcome.change = Push(std::move(step));
     return outcome;
+}
+
+DocumentChange MeasurementDocument::ClearCells(const std::vector<CellPlace>& cells) {
+    std::size_t first = rows_.size(), last = 0;
+    for (const CellPlace& cell : cells) {
+        if (cell.row >= rows_.size() || cell.column == Column::InFit) continue;
+        first = std::min(first, cell.row);
+        last = std::max(last, cell.row);
+    }
+    if (first == rows_.size()) return {};
+    Step step{"Zellen leeren", first,
+              {rows_.begin() + static_cast<std::ptrdiff_t>(first), rows_.begin() + static_cast<std::ptrdiff_t>(last + 1)},
+              {}, units_, units_, separator_, separator_};
+    step.inserted = step.removed;
+    for (const CellPlace& cell : cells)
+        if (cell.row < rows_.size() && cell.column != Column::InFit) (step.inserted[cell.row - first].*TextOf(cell.column)).clear();
+    if (step.inserted == step.removed) return {};
+    return Push(std::move(step));
 }
 
 DocumentChange MeasurementDocument::InsertRows(std::size_t row, std::size_t count) {
@@ -335,11 +374,19 @@ DocumentChange MeasurementDocument::ReplaceRows(std::size_t first, std::size_t c
         uncertainRows_[0] += counts[0];
         uncertainRows_[1] += counts[1];
     }
-    rows_.erase(rows_.begin() + begin, rows_.begin() + end);
-    rows_.insert(rows_.begin() + begin, rows.begin(), rows.end());
-    verdicts_.erase(verdicts_.begin() + begin, verdicts_.begin() + end);
-    verdicts_.insert(verdicts_.begin() + begin, std::make_move_iterator(verdicts.begin()),
-                     std::make_move_iterator(verdicts.end()));
+    // Rows changed in place, then those added or taken away behind them: a
+    // one-cell edit moves no other row.
+    const auto kept = static_cast<std::ptrdiff_t>(std::min(count, rows.size()));
+    std::copy_n(rows.begin(), kept, rows_.begin() + begin);
+    std::move(verdicts.begin(), verdicts.begin() + kept, verdicts_.begin() + begin);
+    if (rows.size() > count) {
+        rows_.insert(rows_.begin() + begin + kept, rows.begin() + kept, rows.end());
+        verdicts_.insert(verdicts_.begin() + begin + kept, std::make_move_iterator(verdicts.begin() + kept),
+                         std::make_move_iterator(verdicts.end()));
+    } else {
+        rows_.erase(rows_.begin() + begin + kept, rows_.begin() + end);
+        verdicts_.erase(verdicts_.begin() + begin + kept, verdicts_.begin() + end);
+    }
     DocumentChange change{first, count, rows.size(), false, true};
     // Whether every row needs an uncertainty can change with any row.
     change.everyRow = (before[0] > 0) != (uncertainRows_[0] > 0) || (before[1] > 0) != (uncertainRows_[1] > 0);
@@ -348,7 +395,7 @@ DocumentChange MeasurementDocument::ReplaceRows(std::size_t first, std::size_t c
 
 void MeasurementDocument::Changed() noexcept {
     points_.reset();
-    fitted_ = false;
+    Stale();
 }
 
 }  // namespace analysis

@@ -1,6 +1,7 @@
 #include "EyringCharts.h"
 
 #include <analysis/Constants.h>
+#include <analysis/ResultText.h>
 
 #include <QGraphicsLayout>
 #include <QLegendMarker>
@@ -103,7 +104,7 @@ EyringCharts::EyringCharts() : plot(NewChart()), residuals(NewChart()) {
     plot->addSeries(curve_);
     fittedEntry_ = AddLegendEntry(plot, QStringLiteral("Messpunkte"), false);
     excludedEntry_ = AddLegendEntry(plot, QStringLiteral("ausgelassen"), true);
-    plotX_ = AddAxis(plot, Qt::AlignBottom, QStringLiteral("1/T in 1/K"));
+    plotX_ = AddAxis(plot, Qt::AlignBottom, QString::fromUtf8(analysis::InverseTemperatureTitle));
     plotY_ = AddAxis(plot, Qt::AlignLeft, QString());  // titled by Show, with the unit of k
     AttachAll(plot, plotX_, plotY_);
     plotPoints = new PointCloud(plot, plotX_, plotY_);
@@ -116,8 +117,8 @@ EyringCharts::EyringCharts() : plot(NewChart()), residuals(NewChart()) {
     zero_ = new QLineSeries;
     zero_->setPen(QPen(CurveColour, 1));
     residuals->addSeries(zero_);
-    residualX_ = AddAxis(residuals, Qt::AlignBottom, QStringLiteral("1/T in 1/K"));
-    residualY_ = AddAxis(residuals, Qt::AlignLeft, QStringLiteral("Residuum"));
+    residualX_ = AddAxis(residuals, Qt::AlignBottom, QString::fromUtf8(analysis::InverseTemperatureTitle));
+    residualY_ = AddAxis(residuals, Qt::AlignLeft, QString::fromUtf8(analysis::ResidualAxisTitle));
     AttachAll(residuals, residualX_, residualY_);
     residualPoints = new PointCloud(residuals, residualX_, residualY_);
     residuals->legend()->hide();

@@ -118,8 +118,14 @@ void EyringPlotView::Clicked(const QChart* chart, QPointF inChart) {
 void EyringPlotView::Hovered(const QChart* chart, QPointF inChart) {
     const int index = charts_->PointNear(chart, inChart, ClickRadius);
     if (index < 0) QToolTip::hideText();
-    else QToolTip::showText(QCursor::pos(), PointText(charts_->data.points[index], charts_->data.rateUnit, separator_), this);
+    else
+        QToolTip::showText(QCursor::pos(),
+                           pointTexts_ ? pointTexts_(index)
+                                       : PointText(charts_->data.points[index], charts_->data.rateUnit, separator_),
+                           this);
 }
+
+void EyringPlotView::SetPointTexts(PointTexts texts) { pointTexts_ = std::move(texts); }
 
 void EyringPlotView::SetData(const EyringPlotData& data, char separator) {
     ++shown_;

@@ -1,8 +1,9 @@
 // Times the analysis window on one file, as a user meets it: opening it until
 // the window has painted its results, leaving the first row out until painted
-// again, one cell typed anew the same way; then the process's peak memory.
+// again, one cell typed anew the same way, that edit undone; then the
+// process's peak memory.
 // On Qt's offscreen platform the paint is done as on a screen, into an image.
-// Prints "open_ms leave_out_ms edit_ms peak_KiB" for large_files.sh, and
+// Prints "open_ms leave_out_ms edit_ms undo_ms peak_KiB" for large_files.sh, and
 // saves a picture of the window at the end when asked, to look at by hand.
 //   analyse_open_bench FILE [PICTURE.png]
 #include <AnalyseForm.h>
@@ -52,18 +53,22 @@ int main(int argc, char* argv[]) {
     Painted(form);
     const qint64 open = timer.restart();
 
-    form.Table().SetExcluded(0, true);
+    form.Table().SetInFit(0, false);
     Painted(form);
     const qint64 leaveOut = timer.restart();
 
     // The k of its neighbour: a value of the series, which the fits take in their stride.
-    const QString typed = form.Table().Rows()[2].rate;
-    form.Table().SetCells(1, analyse::MeasurementTable::RateColumn, {{typed}}, QStringLiteral("Eingabe"));
+    const QString typed = QString::fromStdString(form.Table().Rows()[2].rate);
+    form.Table().SetCell(1, analyse::MeasurementTable::RateColumn, typed);
     Painted(form);
-    const qint64 edit = timer.elapsed();
+    const qint64 edit = timer.restart();
+
+    form.Table().UndoStack().undo();
+    Painted(form);
+    const qint64 undo = timer.elapsed();
 
     if (argc == 3 && !form.grab().save(QString::fromLocal8Bit(argv[2]))) std::fprintf(stderr, "picture not saved\n");
-    std::printf("%lld %lld %lld %ld\n", static_cast<long long>(open), static_cast<long long>(leaveOut),
-                static_cast<long long>(edit), PeakKib());
+    std::printf("%lld %lld %lld %lld %ld\n", static_cast<long long>(open), static_cast<long long>(leaveOut),
+                static_cast<long long>(edit), static_cast<long long>(undo), PeakKib());
     return 0;
 }

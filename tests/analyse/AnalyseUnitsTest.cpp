@@ -4,7 +4,6 @@
 // bit against what `ardelvik-cli fit` computes: the library's reader of the same
 // text, and its fit.
 #include "GuiTestMain.h"
-#include "TableText.h"
 #include "WindowFixture.h"
 
 #include <analysis/Fit.h>
@@ -30,7 +29,6 @@
 
 using analyse::AnalyseForm;
 using analyse::MeasurementTable;
-using analyse::WriteTableText;
 
 namespace {
 
@@ -102,7 +100,7 @@ private slots:
                  QStringList({"T in K", "k in 1/min", "u(k)", "u(T) in K"}));
         QCOMPARE(Choice("Einheit von T")->currentText(), QStringLiteral("K"));
         QCOMPARE(Choice("Einheit von k")->currentText(), QStringLiteral("1/min"));
-        QCOMPARE(form->Table().Rows()[0].rateUncertainty, QStringLiteral("1,7E-06"));  // as in the file
+        QCOMPARE(QString::fromStdString(form->Table().Rows()[0].rateUncertainty), QStringLiteral("1,7E-06"));  // as in the file
         CompareEveryFit(Read(KelvinPerMinuteFile).points);
         QVERIFY(Shown(analysis::Method::Relative).weighted);
         // First order: no standard state; the fit's k in 1/s.
@@ -129,8 +127,7 @@ private slots:
         analysis::FitOptions options;
         options.monteCarloSamples = 1000;
         CompareEveryFit(read.points, options);
-        QCOMPARE(QString::fromUtf8(bytes),
-                 WriteTableText(form->Table().Rows(), Path("unsicher.csv"), ',', form->Table().Units()));
+        QCOMPARE(bytes.toStdString(), form->Table().Document().SaveText(true));
     }
 
     void changingTheUnitOfKRefitsAndIsUndoneLikeAnEdit() {
@@ -142,12 +139,12 @@ private slots:
         QComboBox* rate = Choice("Einheit von k");
         rate->setCurrentIndex(rate->findText(QStringLiteral("L/(mol·min)")));
         QCOMPARE(Header(1), QStringLiteral("k in L/(mol·min)"));
-        QCOMPARE(form->Table().Rows()[0].rate, QStringLiteral("5,724E-05"));  // the text stays; its meaning changes
+        QCOMPARE(QString::fromStdString(form->Table().Rows()[0].rate), QStringLiteral("5,724E-05"));  // the text stays; its meaning changes
         // The same numbers per mole: ΔS‡ alike, but a standard state to name.
         QCOMPARE(Bits(Shown(analysis::Method::Eyring).parameters[1].value), Bits(perMinute.parameters[1].value));
         QVERIFY2(Result().contains(QStringLiteral("gerechnet wird in L/(mol·s)\nStandardzustand: 1 mol/L")), qPrintable(Result()));
         QVERIFY(!form->Table().UndoStack().isClean());
-        QCOMPARE(form->Table().UndoStack().undoText(), QStringLiteral("Einheit ändern"));
+        QCOMPARE(form->Table().UndoStack().undoText(), QStringLiteral("Einheiten ändern"));
 
         Choice("Einheit von T")->setCurrentIndex(0);  // 323,15 °C: a different fit
         QCOMPARE(Header(0), QStringLiteral("T in °C"));
@@ -177,7 +174,7 @@ private slots:
         Paste(QStringLiteral("T in K\tk in 1/min\tu(k) in %\n323,15\t5,724E-05\t3\n328,15\t1,146E-04\t3\n"));
         QCOMPARE(QStringList({Header(0), Header(1), Header(2)}), QStringList({"T in K", "k in 1/min", "u(k) in %"}));
         QCOMPARE(Choice("Art von u(k)")->currentIndex(), 1);
-        QCOMPARE(form->Table().Rows()[1].rateUncertainty, QStringLiteral("3"));
+        QCOMPARE(QString::fromStdString(form->Table().Rows()[1].rateUncertainty), QStringLiteral("3"));
         QCOMPARE(Shown(analysis::Method::Eyring).n, 2);
         QTest::keyClick(TableView(), Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(form->Table().Rows().empty());
@@ -249,7 +246,7 @@ private slots:
     void monteCarloWithoutUncertaintiesSaysWhatItNeeds() {
         Paste(QStringLiteral("50,0\t9,54E-07\n55,0\t1,91E-06\n60,0\t3,76E-06\n"));
         Choice("Monte Carlo")->setCurrentIndex(2);
-        QVERIFY2(Result().endsWith(QStringLiteral("\nMonte Carlo braucht u(k) in jeder Zeile")), qPrintable(Result()));
+        QVERIFY2(Result().endsWith(u'\n' + QString::fromUtf8(analysis::MonteCarloNeedsUncertainties)), qPrintable(Result()));
         QVERIFY(Shown(analysis::Method::Relative).monteCarlo.empty());  // the fit itself stands
     }
 };

@@ -47,7 +47,7 @@
 #include <sys/resource.h>
 
 using analyse::AnalyseForm;
-using analyse::MeasurementRow;
+using analysis::MeasurementRow;
 using analyse::MeasurementTable;
 using analyse::PointsOf;
 using ui::Application, ui::CatchingScrollArea, ui::CatchingWidget;
@@ -117,7 +117,7 @@ class AnalyseWindowTest : public WindowFixture {
     }
     std::vector<bool> Excluded() const {
         std::vector<bool> excluded;
-        for (const MeasurementRow& row : form->Table().Rows()) excluded.push_back(row.excluded);
+        for (const MeasurementRow& row : form->Table().Rows()) excluded.push_back(!row.inFit);
         return excluded;
     }
     QByteArray FileContent(const QString& path) const {
@@ -194,8 +194,8 @@ private slots:
     void cellsWithDecimalPointsAreReadWithAPoint_data() {
         QTest::addColumn<bool>("opened");  // else pasted
         QTest::addColumn<QString>("said");
-        QTest::newRow("opened file") << true << "Die Datei verwendet '.' als Dezimaltrennzeichen; umgestellt.";
-        QTest::newRow("pasted cells") << false << "Die eingefügten Zellen verwenden '.' als Dezimaltrennzeichen; umgestellt.";
+        QTest::newRow("opened file") << true << "Die Zahlen verwenden '.' als Dezimaltrennzeichen; so gelesen.";
+        QTest::newRow("pasted cells") << false << "Die Zahlen verwenden '.' als Dezimaltrennzeichen; so gelesen.";
     }
     void cellsWithDecimalPointsAreReadWithAPoint() {
         QFETCH(bool, opened);
@@ -225,7 +225,7 @@ private slots:
         Paste(PublishedCells);
         QComboBox* separator = Choose(QStringLiteral("."));
         QCOMPARE(PointsOf(form->Table()).badRows.size(), std::size_t(9));
-        QCOMPARE(form->Table().Rows()[0].rate, QStringLiteral("9,54E-07"));  // the texts stay
+        QCOMPARE(QString::fromStdString(form->Table().Rows()[0].rate), QStringLiteral("9,54E-07"));  // the texts stay
         QCOMPARE(form->Table().UndoStack().undoText(), QStringLiteral("Dezimaltrennzeichen ändern"));
         QTest::keyClick(TableView(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(separator->currentData().toString(), QStringLiteral(","));
@@ -298,7 +298,7 @@ private slots:
         QVERIFY2(Result().contains(QStringLiteral("\n") + dH), qPrintable(Result()));
         QVERIFY2(Result().contains(QStringLiteral("\n") + dS), qPrintable(Result()));
         QCOMPARE(form->Table().Rows().size(), std::size_t(9));
-        QCOMPARE(form->Table().Rows()[0].rate, QStringLiteral("9,54E-07"));  // as pasted
+        QCOMPARE(QString::fromStdString(form->Table().Rows()[0].rate), QStringLiteral("9,54E-07"));  // as pasted
         QVERIFY(Status().isEmpty());
     }
 
@@ -353,7 +353,7 @@ private slots:
         QCOMPARE(form->ResultsText().section(u'\n', 0, 0),
                  QStringLiteral("8 Messpunkte im Fit; 1 ungültige Zeile nicht im Fit: 3"));
 
-        Type(2, column, column == 0 ? good.temperature : good.rate);
+        Type(2, column, QString::fromStdString(column == 0 ? good.temperature : good.rate));
         QVERIFY(!cell.data(Qt::ToolTipRole).isValid());
         QCOMPARE(inFit.data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Checked);
         QVERIFY(Status().isEmpty());
@@ -455,7 +455,7 @@ private slots:
         Paste(PublishedCells);
         for (int click = 1; click <= 6; ++click) {
             ClickPoint(8, Chart(chart));
-            QCOMPARE(form->Table().Rows()[8].excluded, click % 2 == 1);
+            QCOMPARE(!form->Table().Rows()[8].inFit, click % 2 == 1);
             QCOMPARE(Shown(analysis::Method::Relative).n, click % 2 == 1 ? 8 : 9);
             QCOMPARE(Child<chart::EyringPlotView>()->Data().points[8].excluded, click % 2 == 1);
         }
@@ -491,12 +491,12 @@ private slots:
         Paste(PublishedCells);
         TableView()->setCurrentIndex(form->Table().index(3, MeasurementTable::TemperatureColumn));
         QTest::keyClick(TableView(), Qt::Key_L, Qt::ControlModifier);
-        QVERIFY(form->Table().Rows()[3].excluded);
+        QVERIFY(!form->Table().Rows()[3].inFit);
         QTest::keyClick(TableView(), Qt::Key_L, Qt::ControlModifier);
-        QVERIFY(!form->Table().Rows()[3].excluded);
+        QVERIFY(form->Table().Rows()[3].inFit);
         TableView()->setCurrentIndex(form->Table().index(3, MeasurementTable::FitColumn));
         QTest::keyClick(TableView(), Qt::Key_Space);
-        QVERIFY(form->Table().Rows()[3].excluded);
+        QVERIFY(!form->Table().Rows()[3].inFit);
         QCOMPARE(Shown(analysis::Method::Relative).n, 8);
     }
 
@@ -510,9 +510,9 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("9,54E-7"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QTRY_COMPARE(form->Table().Rows().back().rate, QStringLiteral("9,54E-7"));  // taken from the event loop
+        QTRY_COMPARE(QString::fromStdString(form->Table().Rows().back().rate), QStringLiteral("9,54E-7"));  // taken from the event loop
         QCOMPARE(form->Table().Rows().size(), std::size_t(1));
-        QCOMPARE(form->Table().Rows()[0], (MeasurementRow{QStringLiteral("50"), QStringLiteral("9,54E-7")}));
+        QCOMPARE(form->Table().Rows()[0], (MeasurementRow{"50", "9,54E-7"}));
         QCOMPARE(TableView()->currentIndex(), form->Table().index(0, MeasurementTable::RateColumn));
     }
 
@@ -554,7 +554,7 @@ private slots:
         QVERIFY(form->Table().Rows()[1].IsBlank() && form->Table().Rows()[2].IsBlank());
         QCOMPARE(Shown(analysis::Method::Relative).n, 7);  // blank rows are no measurements
         QTest::keyClick(TableView(), Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(form->Table().Rows()[2].rate, QStringLiteral("3,76E-06"));
+        QCOMPARE(QString::fromStdString(form->Table().Rows()[2].rate), QStringLiteral("3,76E-06"));
         QCOMPARE(Shown(analysis::Method::Relative).n, 9);
     }
 
@@ -570,7 +570,7 @@ private slots:
         Type(5, 0, QStringLiteral("x"));          // a bad cell is data too
         ClickPoint(7);                            // the eighth good point
         const std::vector<MeasurementRow> saved = form->Table().Rows();
-        QVERIFY(saved[8].excluded);
+        QVERIFY(!saved[8].inFit);
         form->SaveFile(Path(name));
         QVERIFY(!form->isWindowModified());
         QCOMPARE(form->windowHandle()->title(), QStringLiteral("Ardelvik Eyring-Analyse – ") + name);
@@ -585,8 +585,8 @@ private slots:
     // the window's points and, by every method, the window's fit.
     void savedFileReadByTheLibraryGivesTheWindowsPointsAndFit() {
         Paste(PublishedCells);
-        form->Table().SetExcluded(2, true);
-        form->Table().SetExcluded(7, true);
+        form->Table().SetInFit(2, false);
+        form->Table().SetInFit(7, false);
         form->SaveFile(Path("links.csv"));
         QFile file(Path("links.csv"));
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -619,7 +619,8 @@ private slots:
     void fileThatCannotBeReadSaysWhyAndKeepsTheTable_data() {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("reason");  // the box's text after the file's name
-        QTest::newRow("not UTF-8") << QByteArray("T;k\n50;9,54e-7\n\xb0") << "die Datei ist kein UTF-8-Text.";
+        QTest::newRow("a unit nobody knows") << QByteArray("T in °F;k\n50;9,54e-7\n")
+                                             << "Zeile 1, Spalte 1: 'T in °F': die Einheit '°F' kennt das Programm nicht; bekannt: °C (C) oder K.";
         QTest::newRow("numbers beyond k without a header")
             << QByteArray("50;1;2;3\n")
             << "Zeile 1, Spalte 3: '2' in einer dritten Spalte ohne Kopfzeile: Unsicherheiten brauchen eine Kopfzeile "
@@ -681,7 +682,7 @@ private slots:
         form->OpenFile(Path("zweite.csv"));
         QCOMPARE(form->windowHandle()->title(), QStringLiteral("Ardelvik Eyring-Analyse – zweite.csv"));
         QTest::keyClick(TableView(), Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(form->Table().Rows()[0].temperature, QStringLiteral("49"));
+        QCOMPARE(QString::fromStdString(form->Table().Rows()[0].temperature), QStringLiteral("49"));
         QCOMPARE(form->windowHandle()->title(), QStringLiteral("Ardelvik Eyring-Analyse – erste.csv*"));
         QTest::keyClick(TableView(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(FileContent(Path("zweite.csv")), opened);
@@ -760,21 +761,21 @@ private slots:
         QTest::keyClick(TableView(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(form->Table().Rows().size(), std::size_t(9));
         QTest::keyClick(TableView(), Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(form->Table().Rows()[0].temperature, QStringLiteral("50,0"));
+        QCOMPARE(QString::fromStdString(form->Table().Rows()[0].temperature), QStringLiteral("50,0"));
         QTest::keyClick(TableView(), Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(form->Table().Rows().empty());
         QTest::keyClick(TableView(), Qt::Key_Y, Qt::ControlModifier);
         QTest::keyClick(TableView(), Qt::Key_Y, Qt::ControlModifier);
-        QCOMPARE(form->Table().Rows()[0].temperature, QStringLiteral("49"));
+        QCOMPARE(QString::fromStdString(form->Table().Rows()[0].temperature), QStringLiteral("49"));
         QCOMPARE(form->Table().Rows().size(), std::size_t(9));
     }
 
     void pastedBlockWiderThanTheTableSaysWhatItLeftOut() {
         Paste(QStringLiteral("1,5E-3\t9\t0,1\t3\n2,5E-3\n"), 0, 1);  // into the k column, on over u(k) and u(T)
-        QCOMPARE(form->Table().Rows()[0].rate, QStringLiteral("1,5E-3"));
-        QCOMPARE(form->Table().Rows()[0].rateUncertainty, QStringLiteral("9"));
-        QCOMPARE(form->Table().Rows()[0].temperatureUncertainty, QStringLiteral("0,1"));
-        QCOMPARE(form->Table().Rows()[1].rate, QStringLiteral("2,5E-3"));
+        QCOMPARE(QString::fromStdString(form->Table().Rows()[0].rate), QStringLiteral("1,5E-3"));
+        QCOMPARE(QString::fromStdString(form->Table().Rows()[0].rateUncertainty), QStringLiteral("9"));
+        QCOMPARE(QString::fromStdString(form->Table().Rows()[0].temperatureUncertainty), QStringLiteral("0,1"));
+        QCOMPARE(QString::fromStdString(form->Table().Rows()[1].rate), QStringLiteral("2,5E-3"));
         QCOMPARE(Status(), QStringLiteral("1 Zellen rechts der Spalte u(T) nicht eingefügt: die Tabelle hat vier Spalten"));
     }
 
@@ -828,7 +829,7 @@ private slots:
         QFETCH(QString, separator);
         QFETCH(QString, cells);
         Paste(cells);
-        form->Table().SetExcluded(8, true);
+        form->Table().SetInFit(8, false);
         QTest::keyClick(TableView(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
         QList<QStringList> table;

@@ -1,14 +1,17 @@
 // The conformance corpus (tests/conformance/) in the analysis window: each case
-// opened as a user opens a file, and what the window then shows (the cells as
-// typed, "Im Fit", the decimal separator and units read, the bad cells'
-// messages, the points fitted and left out, the chosen method's fit or its
-// failure; or the box's reason for a file it refuses) compared with the answer
-// of the measurement document. The notes are the window's own status texts.
+// opened as a user opens a file, and what the window then shows (the table's
+// cells as typed, the rows drawn grey as left out, the decimal separator and
+// units in their choices, the bad cells' marks and tooltips, the plot's points
+// fitted and left out, the chosen method's fit or its failure; or the box's
+// reason for a file it refuses) compared with the answer of the measurement
+// document.
 #include "WindowFixture.h"
 #include "GuiTestMain.h"
 
-#include <analysis/Units.h>
+#include <chart/EyringPlotView.h>
 #include <numtext/Faults.h>
+
+#include <QComboBox>
 
 #include <QDir>
 #include <QJsonArray>
@@ -17,7 +20,7 @@
 
 namespace {
 
-using analyse::MeasurementRow, analyse::MeasurementTable;
+using analyse::MeasurementTable;
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
@@ -50,28 +53,34 @@ class ConformanceWindowTest : public WindowFixture {
             const QString text = Text(failure.Message());
             return {{"error", text.startsWith(prefix) ? text.mid(prefix.size()) : text}};
         }
-        MeasurementTable& table = form->Table();
+        // Read off the window: its choices, the table's cells, marks and tooltips, the plot's points.
+        const MeasurementTable& table = form->Table();
+        const auto choice = [this](const char* name) { return Child<QComboBox>(QString::fromUtf8(name)); };
         QJsonObject shown;
-        shown["decimalSeparator"] = QString(QChar(form->Separator()));
-        QJsonObject units{{"T", Text(std::string(analysis::TemperatureUnitName(table.Units().temperature)))},
-                          {"k", Text(table.Units().rate.name)}};
-        if (table.Units().relativeRateUncertainty) units["u(k)"] = "%";
+        shown["decimalSeparator"] = choice("Dezimaltrennzeichen")->currentData().toString();
+        QJsonObject units{{"T", choice("Einheit von T")->currentText()}, {"k", choice("Einheit von k")->currentText()}};
+        if (choice("Art von u(k)")->currentIndex() == 1) units["u(k)"] = "%";
         shown["units"] = units;
         QJsonArray rows, bad;
-        for (int row = 0; row < static_cast<int>(table.Rows().size()); ++row) {
-            const MeasurementRow& cells = table.Rows()[row];
-            rows << QJsonArray{cells.temperature, cells.rate, cells.rateUncertainty, cells.temperatureUncertainty,
-                               !cells.excluded};
-            for (int column = 0; column < MeasurementTable::FitColumn; ++column)
-                if (table.IsBad(row, MeasurementTable::Column(column)))
-                    bad << QJsonObject{{"column", column + 1},
-                                       {"message", Text(table.Check(row, MeasurementTable::Column(column)).error)}};
+        // The last row is the one to type into.
+        for (int row = 0; row + 1 < table.rowCount(); ++row) {
+            QJsonArray cells;
+            for (int column = 0; column < MeasurementTable::FitColumn; ++column) {
+                const QModelIndex cell = table.index(row, column);
+                cells << cell.data(Qt::EditRole).toString();
+                if (cell.data(Qt::BackgroundRole).isValid())
+                    bad << QJsonObject{{"column", column + 1}, {"message", cell.data(Qt::ToolTipRole).toString()}};
+            }
+            // A row left out is drawn grey, whether or not it is bad besides.
+            cells << !table.index(row, 0).data(Qt::ForegroundRole).isValid();
+            rows << cells;
         }
         shown["rows"] = rows;
         shown["bad"] = bad;
-        const analyse::TablePoints points = analyse::PointsOf(table);
-        shown["fitted"] = static_cast<int>(points.fitted.size());
-        shown["leftOut"] = points.excluded;
+        const std::vector<chart::EyringPoint>& plotted = Child<chart::EyringPlotView>()->Data().points;
+        const auto leftOut = std::count_if(plotted.begin(), plotted.end(), [](const chart::EyringPoint& p) { return p.excluded; });
+        shown["fitted"] = static_cast<int>(plotted.size() - static_cast<std::size_t>(leftOut));
+        shown["leftOut"] = static_cast<int>(leftOut);
         const analysis::MethodFit& fit = form->ChosenFit();
         QJsonObject fitted{{"method", Text(std::string(analysis::MethodName(fit.method)))}};
         if (fit.result) {

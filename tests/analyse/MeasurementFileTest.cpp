@@ -9,15 +9,17 @@
 #include <QTest>
 
 using analyse::CellsText;
-using analyse::PastedBlock;
-using analyse::ReadPastedBlock;
-using analyse::MeasurementFileRows;
-using analyse::MeasurementRow;
 using analyse::ReadMeasurementFile;
 using analyse::WithFilterExtension;
 using analyse::WithoutBlankLastColumns;
-using analyse::WithoutHeader;
 using analyse::WriteMeasurementFile;
+using analysis::MeasurementRow;
+
+namespace {
+
+QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+}  // namespace
 
 class MeasurementFileTest : public QObject {
     Q_OBJECT
@@ -48,32 +50,16 @@ private slots:
         QCOMPARE(CellsText({}), QString());
     }
 
-    void headerOfAPastedBlockIsDropped_data() {
-        QTest::addColumn<QString>("first");  // the block's first line, before "50;9,54E-07"
-        QTest::addColumn<bool>("dropped");
-        QTest::newRow("a spreadsheet's header") << "T in °C;k in L/(mol·s)" << true;
-        QTest::newRow("a header with a blank cell") << "T;" << true;
-        QTest::newRow("a row of numbers") << "55;1,91E-06" << false;
-        QTest::newRow("a row with one number is data with a bad cell") << "55;abc" << false;
-        QTest::newRow("numbers under the other separator are data to be marked") << "55.0;1.91E-06" << false;
-    }
-    void headerOfAPastedBlockIsDropped() {
-        QFETCH(QString, first);
-        QFETCH(bool, dropped);
-        const QList<QStringList> block{first.split(u';'), {"50", "9,54E-07"}};
-        QCOMPARE(WithoutHeader(block, ','), dropped ? block.mid(1) : block);
-    }
-
-    void singleLineIsNeverAHeader() {
-        const QList<QStringList> block{{"abc", "x"}};
-        QCOMPARE(WithoutHeader(block, ','), block);
-    }
-
     void writtenFileIsReadBackAsItWas() {
-        const std::vector<MeasurementRow> rows{{"50,0", "9,54E-07", false}, {"x", " 1,91E-06 ", true}};
+        const std::vector<MeasurementRow> rows{{"50,0", "9,54E-07", "", "", false}, {"x", " 1,91E-06 "}};
+        analysis::MeasurementDocument document(',');
+        analysis::MeasurementReading reading;
+        reading.rows = rows;
+        reading.decimalSeparator = ',';
+        document.Replace(reading);
         const QString path = folder.filePath("m.csv");
-        WriteMeasurementFile(path, rows, ',');
-        const MeasurementFileRows read = ReadMeasurementFile(path, ',');
+        WriteMeasurementFile(path, document);
+        const analysis::MeasurementReading read = ReadMeasurementFile(path, ',');
         QVERIFY(read.rows == rows);
         QCOMPARE(read.decimalSeparator, ',');
     }
@@ -101,21 +87,30 @@ private slots:
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
         file.close();
-        const MeasurementFileRows rows = ReadMeasurementFile(path, chosen);
-        QCOMPARE(rows.decimalSeparator, read);
-        QCOMPARE(rows.rows.front().rate, rate);
+        const analysis::MeasurementReading reading = ReadMeasurementFile(path, chosen);
+        QCOMPARE(reading.decimalSeparator, read);
+        QCOMPARE(Text(reading.rows.front().rate), rate);
     }
 
-    void fileThatIsNotThereSaysSo() {
-        const QString path = folder.filePath("fehlt.csv");
+    // In German, as every front end words a system's reason, naming the path.
+    void fileThatCannotBeReadSaysWhyInGerman_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");  // after the quoted path
+        QTest::newRow("not there") << "fehlt.csv" << " lässt sich nicht öffnen: Datei nicht gefunden";
+        QTest::newRow("a folder") << "" << " lässt sich nicht lesen: ist ein Ordner";
+    }
+    void fileThatCannotBeReadSaysWhyInGerman() {
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        const QString path = name.isEmpty() ? folder.path() : folder.filePath(name);
         try {
             ReadMeasurementFile(path, ',');
             QFAIL("read");
         } catch (const numtext::Exception& failure) {
-            QCOMPARE(QString::fromStdString(failure.Message()),
-                     QStringLiteral("„%1“ lässt sich nicht öffnen: No such file or directory").arg(path));
+            QCOMPARE(QString::fromStdString(failure.Message()), QStringLiteral("„%1“").arg(path) + message);
         }
     }
+
     // Other units and uncertainty columns are read with the file, never taken for
     // °C and L/(mol·s) (a temperature in K read as °C is 273 K too hot) nor lost.
     void fileWithOtherUnitsAndUncertaintiesIsReadWithThem_data() {
@@ -139,82 +134,40 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(content);
         file.close();
-        const auto [rows, separator, read] = ReadMeasurementFile(path, ',');
+        const analysis::MeasurementReading reading = ReadMeasurementFile(path, ',');
+        const analysis::MeasurementUnits& read = reading.units;
         QCOMPARE(QStringList({QString::fromStdString(std::string(analysis::TemperatureUnitName(read.temperature))),
                               QString::fromStdString(read.rate.name),
                               read.relativeRateUncertainty ? "relative" : "absolute"})
                      .join(u';'),
                  units);
-        const MeasurementRow& first = rows.front();
-        QCOMPARE(QStringList({first.temperature, first.rate, first.rateUncertainty, first.temperatureUncertainty,
-                              first.excluded ? "out" : "in"})
+        const MeasurementRow& first = reading.rows.front();
+        QCOMPARE(QStringList({Text(first.temperature), Text(first.rate), Text(first.rateUncertainty),
+                              Text(first.temperatureUncertainty), first.inFit ? "in" : "out"})
                      .join(u'|'),
                  firstRow);
-    }
-
-    // cm³/(mol·s) is a unit of k, but none of the window's choices: the table
-    // could neither show nor save it, so the file is refused where it names it.
-    void fileWithAUnitTheWindowDoesNotOfferIsRefusedWithItsPlace() {
-        const QString path = folder.filePath("kubikzentimeter.csv");
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("T;k in cm3/(mol*s)\n50;9,54e-4\n55;1,91e-3\n");
-        file.close();
-        try {
-            ReadMeasurementFile(path, ',');
-            QFAIL("read");
-        } catch (const numtext::Exception& failure) {
-            const QString message = QString::fromStdString(failure.Message());
-            QVERIFY2(message.contains(QStringLiteral("Zeile 1, Spalte 2: 'k in cm3/(mol*s)': diese Einheit von k bietet das "
-                                                     "Fenster nicht an; es bietet 1/s, 1/min, 1/h, L/(mol·s), "))
-                         && message.endsWith(QStringLiteral("; ardelvik-cli fit liest die Datei")),
-                     qPrintable(message));
-        }
     }
 
     // Saved with its units and both uncertainty columns, as `ardelvik-cli fit`
     // reads them; the same rows and units come back.
     void fileWithUnitsAndUncertaintiesIsWrittenAndReadBack() {
-        const std::vector<MeasurementRow> rows{{"323,15", "5,7e-5", false, "3", "0,1"}, {"328,15", "1,1e-4", true, "3", ""}};
-        const analysis::WrittenUnits units{analysis::TemperatureUnit::Kelvin, *analysis::RateUnitByText("1/min"), true};
+        const std::vector<MeasurementRow> rows{{"323,15", "5,7e-5", "3", "0,1", true}, {"328,15", "1,1e-4", "3", "", false}};
+        const analysis::MeasurementUnits units{analysis::TemperatureUnit::Kelvin, *analysis::RateUnitByText("1/min"), true};
+        analysis::MeasurementDocument document(',');
+        analysis::MeasurementReading reading;
+        reading.rows = rows;
+        reading.units = units;
+        reading.decimalSeparator = ',';
+        document.Replace(reading);
         const QString path = folder.filePath("unsicher.csv");
-        WriteMeasurementFile(path, rows, ',', units);
+        WriteMeasurementFile(path, document);
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(file.readAll()),
                  QStringLiteral("T in K;k in 1/min;u(k) in %;u(T);Im Fit\n323,15;5,7e-5;3;0,1;ja\n328,15;1,1e-4;3;;nein\n"));
-        const MeasurementFileRows readBack = ReadMeasurementFile(path, ',');
+        const analysis::MeasurementReading readBack = ReadMeasurementFile(path, ',');
         QVERIFY(readBack.rows == rows);
-        const analysis::WrittenUnits& read = readBack.units;
-        QVERIFY(read.temperature == units.temperature && read.rate == units.rate && read.relativeRateUncertainty);
-    }
-
-    void pastedBlockWithAHeaderTakesItsColumnsAndUnits_data() {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("cells");  // the lines joined by "/", their cells by "|"
-        QTest::addColumn<bool>("headed");
-        QTest::addColumn<QString>("rateUnit");
-        QTest::newRow("header naming units and u(k)")
-            << "T in K\tk in 1/min\tu(k)\n300\t6\t0,6\n" << "300|6|0,6||ja" << true << "1/min";
-        QTest::newRow("header in another order")
-            << "k\tu(T)\tT\n6\t0,1\t300\n" << "300|6||0,1|ja" << true << "L/(mol·h)";
-        QTest::newRow("a saved file's rows left out stay out")
-            << "T;k;Im Fit\n50;1;nein\n60;2;ja\n" << "50|1|||nein/60|2|||ja" << true << "L/(mol·h)";
-        QTest::newRow("no header: cells as they stand, units as given")
-            << "50\t9,54E-07\n55\t1\n" << "50|9,54E-07/55|1" << false << "L/(mol·h)";
-    }
-    void pastedBlockWithAHeaderTakesItsColumnsAndUnits() {
-        QFETCH(QString, text);
-        QFETCH(QString, cells);
-        QFETCH(bool, headed);
-        QFETCH(QString, rateUnit);
-        const analysis::WrittenUnits table{analysis::TemperatureUnit::Celsius, *analysis::RateUnitByText("L/(mol·h)"), false};
-        const PastedBlock block = ReadPastedBlock(text, ',', table);
-        QStringList lines;
-        for (const QStringList& line : block.cells) lines << line.join(u'|');
-        QCOMPARE(lines.join(u'/'), cells);
-        QCOMPARE(block.headed, headed);
-        QCOMPARE(QString::fromStdString(block.units.rate.name), rateUnit);
+        QVERIFY(readBack.units == units);
     }
 
     void blankColumnsAtTheRightAreNotCopied() {

@@ -123,6 +123,68 @@ TEST(MeasurementDocument, RefitFitsEveryMethodAndTheChosenOnesMonteCarlo) {
     EXPECT_TRUE(document.Fits()[static_cast<std::size_t>(Method::Gibbs)].result->monteCarlo.empty());
 }
 
+// A window shows one method: an edit refits that one, the others wait until
+// they are shown, and then the chosen one's Monte Carlo intervals stay.
+TEST(MeasurementDocument, RefitOfTheChosenMethodAloneLeavesTheOthersForLater) {
+    MeasurementDocument document(',');
+    document.Paste(0, Column::Temperature, Published);
+    for (std::size_t row = 0; row < 9; ++row) document.SetCell(row, Column::RateUncertainty, "3 %");
+    document.ChooseMethod(Method::Eyring);
+    document.ChooseMonteCarlo({1000, 7});
+    MeasurementDocument everyMethod = document;
+    everyMethod.Refit();
+
+    document.Refit(FitScope::ChosenMethod);
+    EXPECT_TRUE(document.IsFitCurrent());
+    EXPECT_FALSE(document.AreAllFitsCurrent());
+    ASSERT_EQ(document.Fits().size(), AllMethods.size());
+    for (const MethodFit& fit : document.Fits()) {
+        if (fit.method == Method::Eyring) continue;
+        EXPECT_FALSE(fit.result) << MethodName(fit.method);
+        EXPECT_EQ(fit.failure, "Noch nicht angepasst") << MethodName(fit.method);
+    }
+    ASSERT_TRUE(document.ChosenFit().result);
+    const double drawnLow = document.ChosenFit().result->monteCarlo.at(0).low;
+
+    document.Refit(FitScope::AllMethods);
+    EXPECT_TRUE(document.AreAllFitsCurrent());
+    EXPECT_EQ(document.ChosenFit().result->monteCarlo.at(0).low, drawnLow);  // kept, not drawn again
+    for (std::size_t method = 0; method < AllMethods.size(); ++method) {
+        const MethodFit& fit = document.Fits()[method];
+        const MethodFit& expected = everyMethod.Fits()[method];
+        ASSERT_EQ(fit.result.has_value(), expected.result.has_value()) << MethodName(fit.method);
+        if (fit.result) {
+            EXPECT_EQ(fit.result->parameters[0].value, expected.result->parameters[0].value);
+        }
+    }
+
+    document.SetInFit(0, false);  // an edit: both stale, the chosen one refitted alone
+    EXPECT_FALSE(document.IsFitCurrent());
+    EXPECT_FALSE(document.AreAllFitsCurrent());
+    document.Refit(FitScope::ChosenMethod);
+    EXPECT_EQ(document.ChosenFit().result->n, 8);
+    EXPECT_FALSE(document.Fits()[static_cast<std::size_t>(Method::Gibbs)].result);
+}
+
+TEST(MeasurementDocument, ClearingCellsIsOneStepOverTheRowsTheyAreIn) {
+    MeasurementDocument document(',');
+    document.Paste(0, Column::Temperature, Published);
+    const DocumentChange change = document.ClearCells(
+        {{1, Column::Rate}, {3, Column::Temperature}, {3, Column::InFit}, {20, Column::Rate}});
+    EXPECT_EQ(change.first, 1u);  // rows 2 to 4 replaced, the others untouched
+    EXPECT_EQ(change.removed, 3u);
+    EXPECT_EQ(change.inserted, 3u);
+    EXPECT_EQ(document.Row(1), (MeasurementRow{"55", ""}));
+    EXPECT_EQ(document.Row(2), (MeasurementRow{"60", "3,76E-06"}));
+    EXPECT_EQ(document.Row(3), (MeasurementRow{"", "7,33E-06"}));  // "Im Fit" stays
+    EXPECT_EQ(document.UndoName(), "Zellen leeren");
+    EXPECT_FALSE(document.ClearCells({{1, Column::Rate}}).any);  // blank already: no step
+    EXPECT_FALSE(document.ClearCells({{20, Column::Rate}}).any);  // beyond the rows
+    document.Undo();
+    EXPECT_EQ(document.Row(1), (MeasurementRow{"55", "1,91E-06"}));
+    EXPECT_EQ(document.Row(3), (MeasurementRow{"65", "7,33E-06"}));
+}
+
 TEST(MeasurementDocument, GibbsTemperatureIsInTsUnit) {
     MeasurementDocument document(',', {TemperatureUnit::Kelvin});
     document.SetGibbsTemperature("298,15");
@@ -216,6 +278,8 @@ TEST(MeasurementDocument, PasteWithoutAHeaderGoesWhereTheCellIs) {
     EXPECT_EQ(document.Row(1).rateUncertainty, "0,1");
     EXPECT_EQ(document.Row(1).temperatureUncertainty, "nein");  // a u(T) cell, to be marked bad
     EXPECT_EQ(outcome.cellsNotTaken, 1);
+    EXPECT_EQ(outcome.notes,
+              std::vector<std::string>{"1 Zellen rechts der Spalte u(T) nicht eingefügt: die Tabelle hat vier Spalten"});
     EXPECT_EQ(document.Row(2).temperature, "");
 }
 

@@ -199,12 +199,8 @@ public:
             EndTyping();
             const analysis::EditOutcome pasted =
                 document_.Paste(Index(row), static_cast<Column>(std::clamp(cell, 0, web::CellCount - 1)), text);
-            std::vector<std::string> notes = pasted.notes;
-            if (pasted.cellsNotTaken > 0)
-                notes.push_back(std::to_string(pasted.cellsNotTaken)
-                                + " Zellen rechts der Spalte u(T) nicht eingefügt: die Tabelle hat vier Spalten");
             val answer = val::object();
-            answer.set("note", Joined(notes));
+            answer.set("note", Joined(pasted.notes));
             return answer;
         });
     }

@@ -18,13 +18,15 @@
 //     fit, and why ("6 von 8 Zeilen sind ungültig – Dezimaltrennzeichen (jetzt
 //     Komma) und Zellen prüfen");
 //   - after Refit(): every method's fit (FitEach over AllMethods) and the chosen
-//     one's Monte Carlo intervals.
+//     one's Monte Carlo intervals; after Refit(FitScope::ChosenMethod) the chosen
+//     one's alone, the others "Noch nicht angepasst" until a Refit() of all.
 //
 // Edits are steps: each is one undo step named as the window names it, and
 // Undo() and Redo() go back and forth over them, in every front end alike:
 //   "Eingabe"                    SetCell: a typed cell
 //   "Einfügen"                   Paste: cells from the clipboard (with a header: whole rows and its units)
 //   "Öffnen"                     Open: a file's rows, units and decimal separator in place of all
+//   "Zellen leeren"              ClearCells: the texts of some cells blank
 //   "Zeilen einfügen", "Zeilen löschen"
 //   "Punkt auslassen", "Punkt aufnehmen"   SetInFit
 //   "Einheiten ändern"           SetUnits
@@ -34,8 +36,10 @@
 //
 // Scale: verdicts are cached per row; an edit reads only the rows it changes
 // (a change of units or separator reads every row). Fits are computed only by
-// Refit(), which a front end calls when it wants the results (the window after a
-// pause in typing); Fits() stays the last refit's until then.
+// Refit(), which a front end calls when it wants the results; Fits() stays the
+// last refit's until then. A front end showing one method refits that one on
+// every edit and the others when they are shown (FitScope::ChosenMethod): on
+// 100,000 rows each fit takes a tenth of a second.
 //
 //   MeasurementDocument document(',');
 //   document.Paste(0, Column::Temperature, "T in K\tk in 1/s\n313\t4,3e-4\n323\t1,2e-3\n");
@@ -93,14 +97,25 @@ struct DocumentPoints {
     std::size_t measuredRows = 0;         // rows that are not blank
 };
 
+// What Refit() fits: every method, or the chosen one alone.
+enum class FitScope { ChosenMethod, AllMethods };
+
 struct MonteCarloChoice {
     int samples = 0;  // 0: none
     std::uint64_t seed = 1;
     friend bool operator==(const MonteCarloChoice&, const MonteCarloChoice&) = default;
 };
 
+// A cell of the table, as a selection names it.
+struct CellPlace {
+    std::size_t row;  // from 0
+    Column column;
+};
+
 // What a paste or an open did besides the rows: notes to show (a separator
-// switched, defaults assumed) and cells that found no column.
+// switched, defaults assumed, cells that found no column: "2 Zellen rechts der
+// Spalte u(T) nicht eingefügt: die Tabelle hat vier Spalten") and how many cells
+// found none.
 struct EditOutcome {
     DocumentChange change;
     std::vector<std::string> notes;
@@ -149,8 +164,12 @@ public:
     // The fits of the last Refit(): every method of AllMethods in its order, each
     // with its result or failure (the guard's warning for all when most rows are
     // bad); the chosen one with Monte Carlo intervals when asked for and possible.
-    void Refit();
+    // A refit of what is already current fits nothing again; one of every
+    // method after one of the chosen keeps the chosen one's fit.
+    void Refit(FitScope scope = FitScope::AllMethods);
+    // The chosen method's fit, or every method's, is that of the rows and choices now.
     bool IsFitCurrent() const noexcept { return fitted_; }
+    bool AreAllFitsCurrent() const noexcept { return allFitted_; }
     const std::vector<MethodFit>& Fits() const noexcept { return fits_; }
     const MethodFit& ChosenFit() const;
     // "Monte Carlo braucht Unsicherheiten: …" when asked for without them; else empty.
@@ -165,6 +184,8 @@ public:
     // plainly use switches the document's, in the same step, and a note says so.
     // Throws InputError for a header it cannot read, changing nothing.
     EditOutcome Paste(std::size_t row, Column column, std::string_view text);
+    // Cells beyond the rows, and those of "Im Fit", are left as they are.
+    DocumentChange ClearCells(const std::vector<CellPlace>& cells);
     DocumentChange InsertRows(std::size_t row, std::size_t count);
     DocumentChange RemoveRows(std::size_t row, std::size_t count);  // rows beyond the data are ignored
     DocumentChange SetInFit(std::size_t row, bool inFit);
@@ -211,6 +232,8 @@ private:
     DocumentChange Apply(const Step& step, bool forward);
     DocumentChange ReplaceRows(std::size_t first, std::size_t count, const std::vector<MeasurementRow>& rows);
     void Changed() noexcept;
+    // The fits no longer those of the rows and choices.
+    void Stale() noexcept { fitted_ = allFitted_ = false; }
 
     std::vector<MeasurementRow> rows_;
     std::vector<RowVerdict> verdicts_;
@@ -227,6 +250,7 @@ private:
     std::vector<MethodFit> fits_;
     std::string monteCarloNote_;
     bool fitted_ = false;
+    bool allFitted_ = false;
 
     std::vector<Step> steps_;
     std::size_t done_ = 0;

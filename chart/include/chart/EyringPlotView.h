@@ -20,6 +20,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QChart;
@@ -40,6 +41,10 @@ public:
     // Shows `data`, in place of what was shown; the tooltips write numbers
     // with `separator`.
     void SetData(const EyringPlotData& data, char separator);
+    // The hover text of point `index` of the data shown, from then on in place
+    // of T and k as the points hold them: a document's own words for its row.
+    using PointTexts = std::function<QString(int index)>;
+    void SetPointTexts(PointTexts texts);
     const EyringPlotData& Data() const;
 
     // Where the centre of point `index` is drawn in chart `which`, in this
@@ -64,6 +69,7 @@ private:
     QChartView* residualView_;
     unsigned shown_ = 0;  // counts the data shown
     char separator_ = '.';
+    PointTexts pointTexts_;  // empty: T and k as the points hold them
 };
 
 }  // namespace chart
