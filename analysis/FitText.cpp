@@ -41,6 +41,12 @@ std::string HalfAwayFixed(double magnitude, int decimals) {
 
 std::string UnitSuffix(std::string_view unit) { return unit.empty() ? std::string() : " " + std::string(unit); }
 
+// What a method's residuals are: "(k - k_fit)/k"; nonlinear's, in k, name the unit.
+std::string ResidualQuantity(Method method, int order) {
+    if (method == Method::Nonlinear) return "k - k_fit in " + std::string(FittedRateUnitName(order));
+    return std::string(InfoOf(method).residualUnit);
+}
+
 }  // namespace
 
 int EstimateDecimals(const Estimate& estimate) {
@@ -90,11 +96,9 @@ std::string ParameterTitle(Method method, int index, int order) {
     return std::string(parameter.symbol) + " (" + std::string(parameter.displayUnit) + ")";
 }
 
-std::string ResidualTitle(Method method, int order) {
-    const std::string name(MethodName(method));
-    if (method == Method::Nonlinear) return name + " k - k_fit in " + std::string(FittedRateUnitName(order));
-    return name + " " + std::string(InfoOf(method).residualUnit);
-}
+std::string ResidualTitle(Method method, int order) { return std::string(MethodName(method)) + " " + ResidualQuantity(method, order); }
+
+std::string ResidualColumnTitle(Method method, int order) { return "Residuum " + ResidualQuantity(method, order); }
 
 std::string FitLegend(const FitResult& fit, char separator) {
     std::string text = std::string(InfoOf(fit.method).displayName) + ": ";

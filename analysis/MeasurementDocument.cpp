@@ -1,6 +1,7 @@
 #include <analysis/MeasurementDocument.h>
 
 #include <analysis/InputError.h>
+#include <analysis/ResultText.h>
 
 #include <algorithm>
 #include <limits>
@@ -96,12 +97,7 @@ const DocumentPoints& MeasurementDocument::Points() const {
 }
 
 std::optional<std::string> MeasurementDocument::MostlyBadWarning() const {
-    const DocumentPoints& points = Points();
-    const std::size_t bad = points.badRows.size();
-    if (2 * bad <= points.measuredRows) return std::nullopt;
-    return std::to_string(bad) + " von " + std::to_string(points.measuredRows) +
-           " Zeilen sind ungültig – Dezimaltrennzeichen (jetzt " + std::string(DecimalSeparatorName(separator_)) +
-           ") und Zellen prüfen";
+    return MostlyBadRowsText(Points(), separator_);
 }
 
 CellValue MeasurementDocument::GibbsVerdict() const {
@@ -131,27 +127,32 @@ void MeasurementDocument::ChooseMonteCarlo(MonteCarloChoice choice) {
     monteCarlo_ = choice;
 }
 
-void MeasurementDocument::Refit() {
+void MeasurementDocument::Refit() { FitOnly(AllMethods); }
+
+void MeasurementDocument::RefitChosen() { FitOnly(ResultTextMethods(method_)); }
+
+void MeasurementDocument::FitOnly(std::span<const Method> methods) {
     const DocumentPoints& points = Points();
     monteCarloNote_.clear();
     fits_.clear();
     if (const std::optional<std::string> warning = MostlyBadWarning()) {
         for (const Method method : AllMethods) fits_.push_back({method, std::nullopt, *warning});
-    } else {
-        FitOptions options{.constants = constants_, .gibbsCelsius = GibbsVerdict().value,
-                           .decimalSeparator = separator_};
-        fits_ = FitEach(points.fitted, AllMethods, options);
-        if (monteCarlo_.samples > 0) {
-            const bool uncertain = !points.fitted.empty() && std::all_of(points.fitted.begin(), points.fitted.end(),
-                                                                       [](const Point& p) { return p.uK > 0; });
-            if (!uncertain) {
-                monteCarloNote_ = std::string(MonteCarloNeedsUncertainties);
-            } else {
-                options.monteCarloSamples = monteCarlo_.samples;
-                options.monteCarloSeed = monteCarlo_.seed;
-                const Method chosen[] = {method_};
-                fits_[static_cast<std::size_t>(method_)] = std::move(FitEach(points.fitted, chosen, options).front());
-            }
+        fitted_ = true;
+        return;
+    }
+    for (const Method method : AllMethods) fits_.push_back({method, std::nullopt, std::string(NotFittedYet)});
+    FitOptions options{.constants = constants_, .gibbsCelsius = GibbsVerdict().value, .decimalSeparator = separator_};
+    for (MethodFit& fit : FitEach(points.fitted, methods, options)) fits_[static_cast<std::size_t>(fit.method)] = std::move(fit);
+    if (monteCarlo_.samples > 0) {
+        const bool uncertain = !points.fitted.empty() && std::all_of(points.fitted.begin(), points.fitted.end(),
+                                                                   [](const Point& p) { return p.uK > 0; });
+        if (!uncertain) {
+            monteCarloNote_ = std::string(MonteCarloNeedsUncertainties);
+        } else {
+            options.monteCarloSamples = monteCarlo_.samples;
+            options.monteCarloSeed = monteCarlo_.seed;
+            const Method chosen[] = {method_};
+            fits_[static_cast<std::size_t>(method_)] = std::move(FitEach(points.fitted, chosen, options).front());
         }
     }
     fitted_ = true;
@@ -159,7 +160,7 @@ void MeasurementDocument::Refit() {
 
 const MethodFit& MeasurementDocument::ChosenFit() const {
     if (fits_.empty()) {
-        static const MethodFit none{Method::Relative, std::nullopt, "Noch nicht angepasst"};
+        static const MethodFit none{Method::Relative, std::nullopt, std::string(NotFittedYet)};
         return none;
     }
     return fits_[static_cast<std::size_t>(method_)];

@@ -1,6 +1,8 @@
 #include <analysis/ResultText.h>
 
 #include <analysis/FitText.h>
+#include <analysis/MeasurementReading.h>
+#include <analysis/Units.h>
 
 #include <algorithm>
 #include <optional>
@@ -64,12 +66,12 @@ void AppendActivation(Lines& lines, const FitResult& fit, char separator) {
 
 // The other pair of parameters, by the method that fits them.
 std::optional<std::string> OtherParametersLine(const std::vector<MethodFit>& fits, Method method, char separator) {
-    if (method == Method::HeatCapacity) return std::nullopt;
-    const Method other = method == Method::Arrhenius ? Method::Eyring : Method::Arrhenius;
-    const MethodFit* fit = FitOf(fits, other);
+    const std::vector<Method> methods = ResultTextMethods(method);
+    if (methods.size() < 2) return std::nullopt;
+    const MethodFit* fit = FitOf(fits, methods[1]);
     if (!fit || !fit->result) return std::nullopt;
     return ParameterText(*fit->result, 0, separator) + ", " + ParameterText(*fit->result, 1, separator) + " (" +
-           Name(other) + ")";
+           Name(methods[1]) + ")";
 }
 
 void Append(Lines& lines, const std::optional<std::string>& line) {
@@ -115,6 +117,32 @@ std::string PointsSummary(const DocumentPoints& points) {
     return text;
 }
 
+std::optional<std::string> MostlyBadRowsText(const DocumentPoints& points, char separator) {
+    const std::size_t bad = points.badRows.size();
+    if (2 * bad <= points.measuredRows) return std::nullopt;
+    return std::to_string(bad) + " von " + std::to_string(points.measuredRows) +
+           " Zeilen sind ungültig – Dezimaltrennzeichen (jetzt " + std::string(DecimalSeparatorName(separator)) +
+           ") und Zellen prüfen";
+}
+
+std::string FitSummary(const DocumentPoints& points, char separator) {
+    if (const std::optional<std::string> mostlyBad = MostlyBadRowsText(points, separator))
+        return "Keine Anpassung: " + *mostlyBad;
+    return PointsSummary(points);
+}
+
+std::string UnitsText(const MeasurementUnits& units) {
+    std::string text = "Einheiten: T in " + std::string(TemperatureUnitName(units.temperature)) + ", k in " +
+                       units.rate.name + "; gerechnet wird in " + std::string(FittedRateUnitName(units.rate.order));
+    if (units.rate.order != 1) text += "\nStandardzustand: " + std::string(StandardState);
+    return text;
+}
+
+std::vector<Method> ResultTextMethods(Method method) {
+    if (method == Method::HeatCapacity) return {method};
+    return {method, method == Method::Arrhenius ? Method::Eyring : Method::Arrhenius};
+}
+
 std::string MethodResultText(const std::vector<MethodFit>& fits, Method method, char separator) {
     const MethodFit* fit = FitOf(fits, method);
     if (!fit) return "Verfahren " + MethodTitle(method);
@@ -134,6 +162,18 @@ std::string MethodResultText(const std::vector<MethodFit>& fits, Method method, 
     Append(lines, CurvatureSentence(result, separator));
     lines.push_back("Konstanten " + ConstantsText(result.constants, separator));
     return Joined(lines, "\n");
+}
+
+std::string ResultPaneText(const std::vector<MethodFit>& fits, Method method, const MeasurementUnits& units,
+                           std::string_view monteCarloNote, char separator) {
+    std::string text = MethodResultText(fits, method, separator) + "\n" + UnitsText(units);
+    if (!monteCarloNote.empty()) text += "\n" + std::string(monteCarloNote);
+    return text;
+}
+
+std::string GibbsPlaceholder(const FitResult& fit, TemperatureUnit unit, char separator) {
+    const double shown = unit == TemperatureUnit::Kelvin ? fit.dG.celsius + CelsiusOffset : fit.dG.celsius;
+    return "Mitte: " + ShortText(shown, separator);
 }
 
 std::string ComparisonText(const std::vector<MethodFit>& fits, char separator) {

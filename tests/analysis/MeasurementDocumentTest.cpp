@@ -123,6 +123,32 @@ TEST(MeasurementDocument, RefitFitsEveryMethodAndTheChosenOnesMonteCarlo) {
     EXPECT_TRUE(document.Fits()[static_cast<std::size_t>(Method::Gibbs)].result->monteCarlo.empty());
 }
 
+// The quick answer fits what the chosen method's text needs, to the same bits
+// as the full refit, Monte Carlo included; the rest waits for Refit().
+TEST(MeasurementDocument, RefitChosenFitsWhatTheChosenTextNeeds) {
+    MeasurementDocument document(',');
+    document.Paste(0, Column::Temperature, Published);
+    for (std::size_t row = 0; row < 9; ++row) document.SetCell(row, Column::RateUncertainty, "3 %");
+    document.ChooseMethod(Method::Gibbs);
+    document.ChooseMonteCarlo({1000, 7});
+    document.RefitChosen();
+    ASSERT_EQ(document.Fits().size(), AllMethods.size());
+    for (const MethodFit& fit : document.Fits()) {
+        const bool needed = fit.method == Method::Gibbs || fit.method == Method::Arrhenius;
+        EXPECT_EQ(fit.result.has_value(), needed) << MethodName(fit.method);
+        if (!needed) {
+            EXPECT_EQ(fit.failure, NotFittedYet) << MethodName(fit.method);
+        }
+    }
+    const FitResult quick = *document.ChosenFit().result;
+    EXPECT_EQ(quick.monteCarlo.size(), 2u);
+    document.Refit();
+    const FitResult& full = *document.ChosenFit().result;
+    EXPECT_EQ(quick.parameters[0].value, full.parameters[0].value);
+    EXPECT_EQ(quick.monteCarlo[0].low, full.monteCarlo[0].low);
+    EXPECT_EQ(quick.monteCarlo[1].high, full.monteCarlo[1].high);
+}
+
 TEST(MeasurementDocument, GibbsTemperatureIsInTsUnit) {
     MeasurementDocument document(',', {TemperatureUnit::Kelvin});
     document.SetGibbsTemperature("298,15");

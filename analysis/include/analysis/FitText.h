@@ -52,6 +52,9 @@ std::string ParameterTitle(Method method, int index, int order);
 // The title of a method's residual column: "relative (k - k_fit)/k",
 // "nonlinear k - k_fit in 1/s" (in the unit the fits take k of `order` in).
 std::string ResidualTitle(Method method, int order);
+// The title of the chosen method's residuals where it is the only one shown
+// (the copied results): "Residuum (k - k_fit)/k", "Residuum k - k_fit in 1/s".
+std::string ResidualColumnTitle(Method method, int order);
 
 // The method's German name and every parameter.
 std::string FitLegend(const FitResult& fit, char separator);

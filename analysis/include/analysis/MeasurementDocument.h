@@ -59,6 +59,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -107,6 +108,10 @@ struct EditOutcome {
     int cellsNotTaken = 0;
 };
 
+// The failure of a method the document has not fitted (yet): before any refit,
+// and after RefitChosen() for the methods its text does not need.
+inline constexpr std::string_view NotFittedYet = "Noch nicht angepasst";
+
 class MeasurementDocument {
 public:
     explicit MeasurementDocument(char decimalSeparator = '.', MeasurementUnits units = {});
@@ -150,6 +155,10 @@ public:
     // with its result or failure (the guard's warning for all when most rows are
     // bad); the chosen one with Monte Carlo intervals when asked for and possible.
     void Refit();
+    // A quick answer first: the fits the chosen method's result text needs
+    // (ResultTextMethods, the chosen one with Monte Carlo as Refit() does it);
+    // every other method's is the failure NotFittedYet until Refit().
+    void RefitChosen();
     bool IsFitCurrent() const noexcept { return fitted_; }
     const std::vector<MethodFit>& Fits() const noexcept { return fits_; }
     const MethodFit& ChosenFit() const;
@@ -209,6 +218,7 @@ private:
     RowVerdict ReadRow(const MeasurementRow& row) const;
     DocumentChange Push(Step step);
     DocumentChange Apply(const Step& step, bool forward);
+    void FitOnly(std::span<const Method> methods);
     DocumentChange ReplaceRows(std::size_t first, std::size_t count, const std::vector<MeasurementRow>& rows);
     void Changed() noexcept;
 

@@ -1,6 +1,7 @@
-// The results as "Ergebnisse kopieren" puts them on the clipboard, for a
-// spreadsheet: cells separated by tabs, each line ended by "\n", numbers with
-// the given decimal separator and rounded as the window shows them.
+// The results as "Ergebnisse kopieren" puts them on the clipboard, in the
+// window and on the site alike, for a spreadsheet: cells separated by tabs, each
+// line ended by "\n", numbers with the given decimal separator and rounded as
+// the result texts show them (FitText.h).
 //
 // First the chosen method's quantities, one a line under a header: value,
 // standard error and the 95 % interval's bounds (empty where the fit has none),
@@ -11,9 +12,9 @@
 //   ΔG‡ bei 70 °C\t116,38\t0,01\t116,36\t116,40\tkJ/mol
 //   n\t9
 //   R²\t0,999983
-// After an empty line the plotted points, in table order, k in the unit the fits
-// take k of `rateOrder` in, with the residual of each point in the fit (in the
-// method's residual unit; empty for one left out):
+// After an empty line the plotted points, in row order, k in the unit the fits
+// take k of `rateOrder` in, with the residual of each point in the fit under
+// ResidualColumnTitle (empty for one left out):
 //   T in °C\tk in L/(mol·s)\tIm Fit\tResiduum (k - k_fit)/k
 //   50\t9,54e-07\tja\t0,0123
 //   55\t1,91e-06\tnein\t
@@ -21,14 +22,13 @@
 // place of the quantities.
 #pragma once
 
-#include "TableFit.h"
-
 #include <analysis/Fit.h>
+#include <analysis/MeasurementDocument.h>
 
-#include <QString>
+#include <string>
 
-namespace analyse {
+namespace analysis {
 
-QString ResultTableText(const analysis::MethodFit& fit, const TablePoints& points, int rateOrder, char separator);
+std::string CopiedText(const MethodFit& fit, const DocumentPoints& points, int rateOrder, char separator);
 
-}  // namespace analyse
+}  // namespace analysis
