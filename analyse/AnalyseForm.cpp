@@ -7,7 +7,6 @@
 #include "MonteCarloChoice.h"
 #include "MostlyBadRows.h"
 #include "PlainToolTips.h"
-#include "ResultTable.h"
 #include "ReportFile.h"
 #include "ResultText.h"
 #include "TableEditing.h"
@@ -18,6 +17,8 @@
 #include <ui/Placement.h>
 #include <ui/failures/CatchingWidget.h>
 
+#include <analysis/CopiedText.h>
+#include <analysis/ResultText.h>
 #include <chart/EyringPlotOfFit.h>
 #include <chart/EyringPlotView.h>
 #include <chart/FitText.h>
@@ -285,10 +286,10 @@ std::function<void()> AnalyseForm::Catching(void (AnalyseForm::*handler)()) {
 
 analysis::Method AnalyseForm::ChosenMethod() const { return analyse::ChosenMethod(*method_); }
 
-const analysis::MethodFit& AnalyseForm::ChosenFit() const { return chosenFit_; }
+const analysis::MethodFit& AnalyseForm::ChosenFit() const { return textFits_.front(); }
 
 QString AnalyseForm::Summary() const {
-    return noFit_ ? QStringLiteral("Keine Anpassung: ") + *noFit_ : PointsSummary(points_);
+    return chart::Utf8Text(analysis::FitSummary(DocumentPointsOf(points_), Separator()));
 }
 
 void AnalyseForm::Fit() {
@@ -296,38 +297,41 @@ void AnalyseForm::Fit() {
     const char separator = Separator();
     options_ = {ChosenConstants(*constants_), GibbsCelsius()};
     options_.decimalSeparator = separator;
-    noFit_ = MostlyBadRowsWarning(points_, separator);
+    noFit_ = analysis::MostlyBadRowsText(DocumentPointsOf(points_), separator);
     // The other methods only when asked for ("Alle Verfahren", ResultsText): on
     // 100,000 points each fit takes a tenth of a second.
     allFits_.clear();
-    chosenFit_ = FitChosen();
+    textFits_ = FitChosen();
     summary_->setText(Summary());
-    result_->setPlainText(MethodResultText({chosenFit_}, ChosenMethod(), separator) + u'\n' + UnitsAndMonteCarloText());
+    result_->setPlainText(
+        chart::Utf8Text(analysis::ResultPaneText(textFits_, ChosenMethod(), table_.Units(), monteCarloNote_, separator)));
     if (comparison_ && resultTabs_->currentWidget() == comparison_->parentWidget()) ShowComparison();
-    plotData_ = chart::EyringPlotOf(points_.plotted, chosenFit_.result ? &*chosenFit_.result : nullptr, separator);
+    const analysis::MethodFit& chosen = ChosenFit();
+    plotData_ = chart::EyringPlotOf(points_.plotted, chosen.result ? &*chosen.result : nullptr, separator);
     plotData_.rateUnit = chart::Utf8Text(analysis::FittedRateUnitName(table_.Units().rate.order));
     if (plot_) plot_->SetData(plotData_, separator);
-    gibbsCelsius_->setPlaceholderText(chosenFit_.result ? QStringLiteral("Mitte: ")
-                                                              + chart::ShortText(chosenFit_.result->dG.celsius, separator)
-                                                        : QString());
+    gibbsCelsius_->setPlaceholderText(
+        chosen.result ? chart::Utf8Text(analysis::GibbsPlaceholder(*chosen.result, analysis::TemperatureUnit::Celsius, separator))
+                      : QString());
     ShowStatus();
 }
 
-analysis::MethodFit AnalyseForm::FitChosen() {
-    const analysis::Method methods[] = {ChosenMethod()};
+std::vector<analysis::MethodFit> AnalyseForm::FitChosen() {
+    const std::vector<analysis::Method> methods = analysis::ResultTextMethods(ChosenMethod());
     monteCarloNote_.clear();
-    if (noFit_) return NoFits(methods, *noFit_).front();
+    if (noFit_) return NoFits(methods, *noFit_);
+    std::vector<analysis::MethodFit> fits = analysis::FitEach(points_.fitted, methods, options_);
     MonteCarloFit drawn = FitWithMonteCarlo(points_.fitted, methods[0], options_, monteCarlo_->Samples(), monteCarlo_->Seed());
-    monteCarloNote_ = drawn.note;
-    if (drawn.fit) return std::move(*drawn.fit);
-    return analysis::FitEach(points_.fitted, methods, options_).front();
+    monteCarloNote_ = drawn.note.toStdString();
+    if (drawn.fit) fits.front() = std::move(*drawn.fit);
+    return fits;
 }
 
 const std::vector<analysis::MethodFit>& AnalyseForm::Fits() const {
     if (allFits_.empty()) {
         allFits_ = noFit_ ? NoFits(analysis::AllMethods, *noFit_)
                           : analysis::FitEach(points_.fitted, analysis::AllMethods, options_);
-        FitOf(allFits_, ChosenMethod()) = chosenFit_;
+        FitOf(allFits_, ChosenMethod()) = ChosenFit();
     }
     return allFits_;
 }
@@ -339,7 +343,7 @@ void AnalyseForm::ShowComparison() {
         resultTabs_->widget(ComparisonTab)->layout()->addWidget(comparison_);
         comparison_->show();
     }
-    comparison_->setPlainText(ComparisonText(Fits(), Separator()));
+    comparison_->setPlainText(chart::Utf8Text(analysis::ComparisonText(Fits(), Separator())));
 }
 
 std::optional<double> AnalyseForm::GibbsCelsius() {
@@ -367,10 +371,6 @@ void AnalyseForm::ToggleExcludedOfPoint(int plotted) {
 
 void AnalyseForm::ChooseUnits(const analysis::WrittenUnits& units) {
     table_.SetUnits(units, QStringLiteral("Einheit ändern"));
-}
-
-QString AnalyseForm::UnitsAndMonteCarloText() const {
-    return UnitsText(table_.Units()) + (monteCarloNote_.isEmpty() ? QString() : u'\n' + monteCarloNote_);
 }
 
 void AnalyseForm::Open() {
@@ -440,17 +440,18 @@ void AnalyseForm::SavePlot(const QString& path) {
 
 QString AnalyseForm::ResultsText() const {
     const char separator = Separator();
-    return Summary() + QStringLiteral("\n\n") + MethodResultText({chosenFit_}, ChosenMethod(), separator)
-           + u'\n' + UnitsAndMonteCarloText()
-           + QStringLiteral("\n\n") + ComparisonText(Fits(), separator) + u'\n';
+    return Summary() + QStringLiteral("\n\n")
+           + chart::Utf8Text(analysis::ResultPaneText(textFits_, ChosenMethod(), table_.Units(), monteCarloNote_, separator))
+           + QStringLiteral("\n\n") + chart::Utf8Text(analysis::ComparisonText(Fits(), separator)) + u'\n';
 }
 
 WindowReport AnalyseForm::Report() const {
-    return {table_, chosenFit_, QString(windowTitle()).remove(QStringLiteral("[*]")), file_};
+    return {table_, ChosenFit(), QString(windowTitle()).remove(QStringLiteral("[*]")), file_};
 }
 
 void AnalyseForm::CopyResults() {
-    QGuiApplication::clipboard()->setText(ResultTableText(ChosenFit(), points_, table_.Units().rate.order, Separator()));
+    QGuiApplication::clipboard()->setText(chart::Utf8Text(
+        analysis::CopiedText(ChosenFit(), DocumentPointsOf(points_), table_.Units().rate.order, Separator())));
 }
 
 void AnalyseForm::CloseWindow() { close(); }

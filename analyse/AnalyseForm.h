@@ -13,7 +13,7 @@
 // When more than half of the rows are bad the window shows no fit, and says in
 // the results and the status line how many are bad and what to check.
 // "Ergebnisse kopieren" puts the chosen method's results and the points on the
-// clipboard tab-separated, for a spreadsheet (ResultTable.h). The edit menu's
+// clipboard tab-separated, for a spreadsheet (analysis/CopiedText.h). The edit menu's
 // commands on the table (clipboard, cells, rows, points left out) are
 // TableEditing.h's.
 //
@@ -110,8 +110,9 @@ private:
     // Handlers.
     void BuildPlot();
     void Fit();
-    // The chosen method's fit, with Monte Carlo's intervals where asked for.
-    analysis::MethodFit FitChosen();
+    // The fits the chosen method's text needs (analysis::ResultTextMethods), the
+    // chosen one first, with Monte Carlo's intervals where asked for.
+    std::vector<analysis::MethodFit> FitChosen();
     void ShowComparison();
     // The status line: a bad ΔG‡ temperature, else the current cell's message.
     void ShowStatus();
@@ -139,22 +140,21 @@ private:
 
     // A unit chosen is an edit of the table.
     void ChooseUnits(const analysis::WrittenUnits& units);
-    QString UnitsAndMonteCarloText() const;
 
     MeasurementTable table_;
     TablePoints points_;
     analysis::FitOptions options_;
-    analysis::MethodFit chosenFit_{};
+    std::vector<analysis::MethodFit> textFits_{analysis::MethodFit{}};  // the chosen method's first
     mutable std::vector<analysis::MethodFit> allFits_;  // empty until asked for
     QString file_;
     QString gibbsCelsiusMessage_;
-    std::optional<QString> noFit_;  // why no fit is shown, when most rows are bad
+    std::optional<std::string> noFit_;  // why no fit is shown, when most rows are bad
 
     QTableView* tableView_;
     std::unique_ptr<TableEditing> editing_;  // the edit menu's commands on the table
     UnitChoices* unitChoices_;
     MonteCarloChoice* monteCarlo_;
-    QString monteCarloNote_;
+    std::string monteCarloNote_;
     QComboBox* decimalSeparator_;
     QComboBox* method_;
     QComboBox* constants_;

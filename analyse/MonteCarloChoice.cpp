@@ -1,5 +1,6 @@
 #include "MonteCarloChoice.h"
 
+#include <chart/FitText.h>
 #include <ui/failures/CatchingWidget.h>
 
 #include <QComboBox>
@@ -63,7 +64,7 @@ MonteCarloFit FitWithMonteCarlo(std::span<const analysis::Point> points, analysi
     if (samples == 0) return {};
     const bool uncertain = !points.empty() && std::all_of(points.begin(), points.end(),
                                                           [](const analysis::Point& point) { return point.uK > 0; });
-    if (!uncertain) return {std::nullopt, QStringLiteral("Monte Carlo braucht u(k) in jeder Zeile")};
+    if (!uncertain) return {std::nullopt, chart::Utf8Text(analysis::MonteCarloNeedsUncertainties)};
     options.monteCarloSamples = samples;
     options.monteCarloSeed = seed;
     const analysis::Method methods[] = {method};

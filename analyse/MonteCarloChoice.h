@@ -40,7 +40,7 @@ private:
 
 // The fit of `method` with `samples` Monte Carlo draws from `seed`, or why
 // there is none: empty for samples 0, and for points without uncertainties
-// "Monte Carlo braucht u(k) in jeder Zeile" as the note.
+// analysis::MonteCarloNeedsUncertainties as the note.
 struct MonteCarloFit {
     std::optional<analysis::MethodFit> fit;
     QString note;

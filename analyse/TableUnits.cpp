@@ -40,12 +40,4 @@ QString ColumnTitle(UnitColumn column, const analysis::WrittenUnits& units) {
     return {};
 }
 
-QString UnitsText(const analysis::WrittenUnits& units) {
-    QString text = QStringLiteral("Einheiten: T in %1, k in %2; gerechnet wird in %3")
-                       .arg(Text(analysis::TemperatureUnitName(units.temperature)), Text(units.rate.name),
-                            Text(analysis::FittedRateUnitName(units.rate.order)));
-    if (units.rate.order != 1) text += QStringLiteral("\nStandardzustand: ") + Text(analysis::StandardState);
-    return text;
-}
-
 }  // namespace analyse

@@ -6,10 +6,6 @@
 //                       order with each time unit, per mole and per molecule
 //   ColumnTitle(RateUncertainty, {K, 1/min, relative}) → "u(k) in %"
 //   ColumnTitle(RateUncertainty, {K, 1/min, absolute}) → "u(k) in 1/min"
-//   UnitsText({K, 1/min}) → "Einheiten: T in K, k in 1/min; gerechnet wird in 1/s"
-//   UnitsText({°C, cm³/(molecule·s)})
-//       → "Einheiten: T in °C, k in cm³/(molecule·s); gerechnet wird in L/(mol·s)\n"
-//         "Standardzustand: 1 mol/L"
 #pragma once
 
 #include <analysis/MeasurementText.h>
@@ -30,9 +26,5 @@ bool SameUnits(const analysis::WrittenUnits& a, const analysis::WrittenUnits& b)
 
 // "T in °C", "k in L/(mol·s)", "u(k)" (in k's unit) or "u(k) in %", "u(T) in K".
 QString ColumnTitle(UnitColumn column, const analysis::WrittenUnits& units);
-
-// The units the table is typed in and those the results are in; for orders
-// other than one the standard state they refer to.
-QString UnitsText(const analysis::WrittenUnits& units);
 
 }  // namespace analyse

@@ -249,7 +249,7 @@ private slots:
     void monteCarloWithoutUncertaintiesSaysWhatItNeeds() {
         Paste(QStringLiteral("50,0\t9,54E-07\n55,0\t1,91E-06\n60,0\t3,76E-06\n"));
         Choice("Monte Carlo")->setCurrentIndex(2);
-        QVERIFY2(Result().endsWith(QStringLiteral("\nMonte Carlo braucht u(k) in jeder Zeile")), qPrintable(Result()));
+        QVERIFY2(Result().endsWith(u'\n' + QString::fromUtf8(analysis::MonteCarloNeedsUncertainties)), qPrintable(Result()));
         QVERIFY(Shown(analysis::Method::Relative).monteCarlo.empty());  // the fit itself stands
     }
 };
