@@ -55,7 +55,7 @@ void AppendPoints(std::vector<Cells>& lines, const MethodFit& fit, const Documen
 }  // namespace
 
 std::string CopiedText(const MethodFit& fit, const DocumentPoints& points, int rateOrder, char separator) {
-    std::vector<Cells> lines{{MethodTitle(fit.method), "Wert", "Standardfehler", "95 % von", "95 % bis", "Einheit"}};
+    std::vector<Cells> lines{{FitTitle(fit), "Wert", "Standardfehler", "95 % von", "95 % bis", "Einheit"}};
     if (fit.result) AppendQuantities(lines, *fit.result, separator);
     else lines.push_back({"Keine Anpassung", fit.failure});
     lines.emplace_back();

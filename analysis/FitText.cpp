@@ -83,6 +83,10 @@ std::string PValueText(double p, char separator) {
     return p < 0.001 ? "< " + DecimalText(0.001, 3, separator) : DecimalText(p, 3, separator);
 }
 
+std::string PText(double p, char separator) {
+    return p < 0.001 ? "p " + PValueText(p, separator) : "p = " + PValueText(p, separator);
+}
+
 std::string ParameterText(const FitResult& fit, int index, char separator) {
     const ParameterInfo& parameter = InfoOf(fit.method).parameters[static_cast<std::size_t>(index)];
     return std::string(parameter.symbol) + " = " + EstimateText(fit.parameters[static_cast<std::size_t>(index)], separator) +
@@ -136,7 +140,7 @@ std::optional<std::string> ChiSquareText(const FitResult& fit, char separator) {
     const ChiSquare& chi = *fit.chiSquare;
     return "χ² = " + DecimalText(chi.value, 2, separator) + " für " + std::to_string(chi.degreesOfFreedom) +
            (chi.degreesOfFreedom == 1 ? " Freiheitsgrad" : " Freiheitsgrade") +
-           ", χ²/(n − p) = " + DecimalText(chi.reduced, 2, separator) + ", p = " + PValueText(chi.p, separator);
+           ", χ²/(n − p) = " + DecimalText(chi.reduced, 2, separator) + ", " + PText(chi.p, separator);
 }
 
 std::optional<std::string> ChiSquareNote(const FitResult& fit, char separator) {
@@ -155,7 +159,7 @@ std::optional<std::string> CurvatureSentence(const FitResult& fit, char separato
     const bool supported = test.p < 0.05;
     std::string text = std::string("Die Krümmung (") + ParameterText(fit, 2, separator) + ") ist durch die Daten " +
                        (supported ? "gestützt" : "nicht gestützt") + ": F = " + DecimalText(test.F, 2, separator) +
-                       ", p = " + PValueText(test.p, separator) + " im F-Test gegen die Gerade mit denselben Gewichten";
+                       ", " + PText(test.p, separator) + " im F-Test gegen die Gerade mit denselben Gewichten";
     if (test.aicc && test.aiccStraight)
         text += "; AICc " + DecimalText(*test.aicc, 1, separator) + " gegen " +
                 DecimalText(*test.aiccStraight, 1, separator) + " der Geraden";

@@ -96,6 +96,10 @@ std::string ComparisonCell(const FitResult& fit, int index, char separator) {
 
 std::string MethodTitle(Method method) { return Title(method, InfoOf(method).description); }
 
+std::string FitTitle(const MethodFit& fit) {
+    return fit.result ? Title(fit.method, DescriptionOf(*fit.result)) : MethodTitle(fit.method);
+}
+
 std::string ConstantsText(const Constants& constants, char separator) {
     return std::string(constants.name) + ": R = " + ShortText(constants.gasConstant, separator) +
            " J/(mol·K), ln(kB/h) = " + ShortText(constants.lnBoltzmannOverPlanck, separator);
@@ -146,9 +150,9 @@ std::vector<Method> ResultTextMethods(Method method) {
 std::string MethodResultText(const std::vector<MethodFit>& fits, Method method, char separator) {
     const MethodFit* fit = FitOf(fits, method);
     if (!fit) return "Verfahren " + MethodTitle(method);
-    if (!fit->result) return "Verfahren " + MethodTitle(method) + "\nKeine Anpassung: " + fit->failure;
+    if (!fit->result) return "Verfahren " + FitTitle(*fit) + "\nKeine Anpassung: " + fit->failure;
     const FitResult& result = *fit->result;
-    Lines lines{"Verfahren " + Title(method, DescriptionOf(result)), "n = " + std::to_string(result.n)};
+    Lines lines{"Verfahren " + FitTitle(*fit), "n = " + std::to_string(result.n)};
     for (int i = 0; i < static_cast<int>(result.parameters.size()); ++i) lines.push_back(ParameterLine(result, i, separator));
     lines.push_back(CorrelationLine(result, separator));
     AppendActivation(lines, result, separator);
@@ -214,6 +218,15 @@ std::string ComparisonText(const std::vector<MethodFit>& fits, char separator) {
     }
     Append(lines, note);
     return Joined(lines, "\n");
+}
+
+std::vector<std::string> PlotLegend(const FitResult* fit, char separator) {
+    std::vector<std::string> entries{std::string(FittedPointsLabel), std::string(LeftOutPointsLabel)};
+    if (fit) {
+        entries.push_back(FitLegend(*fit, separator));
+        entries.emplace_back(BandLabel);
+    }
+    return entries;
 }
 
 std::string PointText(const MeasurementDocument& document, std::size_t row) {

@@ -248,6 +248,11 @@ TEST(CopiedText, TheChosenMethodsQuantitiesThenThePoints) {
     EXPECT_EQ(lines[9], "55\t1,91e-06\tnein\t") << "a point left out has no residual";
     EXPECT_EQ(lines[10], "60\t3,76e-06\tja\t" + ShortText(fit.result->residuals[1], ','));
 
+    const MeasurementDocument weighted = Fitted(WithUncertainty(Published, "3"));
+    EXPECT_EQ(LinesOf(CopiedText(weighted.ChosenFit(), weighted.Points(), 1, ','))[0],
+              "Relativ – k, Gewichte 1/u(k)²\tWert\tStandardfehler\t95 % von\t95 % bis\tEinheit")
+        << "the title as the fit was made, as the result pane says it";
+
     const MethodFit none{Method::Nonlinear, std::nullopt, "Zu wenige Messpunkte: 1"};
     const std::vector<std::string> failed = LinesOf(CopiedText(none, document.Points(), 2, '.'));
     EXPECT_EQ(failed[1], "Keine Anpassung\tZu wenige Messpunkte: 1");

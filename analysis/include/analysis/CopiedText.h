@@ -3,7 +3,8 @@
 // line ended by "\n", numbers with the given decimal separator and rounded as
 // the result texts show them (FitText.h).
 //
-// First the chosen method's quantities, one a line under a header: value,
+// First the chosen method's quantities, one a line under a header (its title as
+// fitted, FitTitle): value,
 // standard error and the 95 % interval's bounds (empty where the fit has none),
 // then the unit:
 //   Relativ – k, Gewichte 1/k²\tWert\tStandardfehler\t95 % von\t95 % bis\tEinheit

@@ -39,6 +39,8 @@ std::string EstimateText(const Estimate& estimate, char separator);
 std::string IntervalText(const Interval& interval, int decimals, char separator);
 std::string CorrelationText(std::optional<double> correlation, char separator);
 std::string PValueText(double p, char separator);
+// "p = 0,237", "p < 0,001".
+std::string PText(double p, char separator);
 
 // "ΔH‡ = 120,27 ± 0,15 kJ/mol": symbol, estimate and unit of parameter `index`.
 std::string ParameterText(const FitResult& fit, int index, char separator);

@@ -53,6 +53,9 @@
 namespace analysis {
 
 std::string MethodTitle(Method method);
+// The method's title as its fit was made: weighted by uncertainties, "Relativ –
+// k, Gewichte 1/u(k)²"; without a result, MethodTitle.
+std::string FitTitle(const MethodFit& fit);
 std::string ConstantsText(const Constants& constants, char separator);
 std::string PointsSummary(const DocumentPoints& points);
 std::optional<std::string> MostlyBadRowsText(const DocumentPoints& points, char separator);
@@ -68,6 +71,18 @@ std::string ResultPaneText(const std::vector<MethodFit>& fits, Method method, co
                            std::string_view monteCarloNote, char separator);
 std::string ComparisonText(const std::vector<MethodFit>& fits, char separator);
 std::string GibbsPlaceholder(const FitResult& fit, TemperatureUnit unit, char separator);
+
+// What "Alle Verfahren" says while only the chosen method is fitted (RefitChosen).
+inline constexpr std::string_view ComparisonPending = "Die übrigen Verfahren werden angepasst …";
+
+// The Eyring plot's legend, in the order drawn: the points, those left out
+// (hollow), and with a fit its FitLegend and its band:
+//   PlotLegend(&fit, ',') → {"Messpunkte", "ausgelassen", "Relativ: ΔH‡ = …", "95-%-Konfidenzband"}
+//   PlotLegend(nullptr, ',') → {"Messpunkte", "ausgelassen"}
+inline constexpr std::string_view FittedPointsLabel = "Messpunkte";
+inline constexpr std::string_view LeftOutPointsLabel = "ausgelassen";
+inline constexpr std::string_view BandLabel = "95-%-Konfidenzband";
+std::vector<std::string> PlotLegend(const FitResult* fit, char separator);
 
 // A plotted row's hover text: its T and k as typed, in the document's units, and
 // whether it is in the fit now, which a click changes:
