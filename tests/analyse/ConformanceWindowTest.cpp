@@ -32,7 +32,7 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 // The answer's parts the window shows, in the answer's own shape.
 QJsonObject Shown(const QJsonObject& answer) {
     QJsonObject shown;
-    for (const char* key : {"error", "decimalSeparator", "units", "rows", "fitted", "leftOut", "fit", "texts"})
+    for (const char* key : {"error", "decimalSeparator", "units", "rows", "fitted", "leftOut", "fit", "shown"})
         if (answer.contains(key)) shown[key] = answer[key];
     if (answer.contains("bad")) {
         QJsonArray bad;
@@ -124,7 +124,7 @@ class ConformanceWindowTest : public WindowFixture {
         }
         shown["fit"] = fitted;
         Choose(choicesPath);
-        shown["texts"] = Texts();
+        shown["shown"] = Texts();
         return shown;
     }
 

@@ -20,6 +20,8 @@ std::string Json(std::string_view text) {
         if (c == '"' || c == '\\') {
             out += '\\';
             out += c;
+        } else if (c == '\n') {
+            out += "\\n";
         } else if (static_cast<unsigned char>(c) < 0x20) {
             char escaped[8];
             std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
@@ -41,11 +43,11 @@ constexpr analysis::Column CellColumns[] = {analysis::Column::Temperature, analy
                                             analysis::Column::RateUncertainty,
                                             analysis::Column::TemperatureUncertainty};
 
-// The texts every front end shows of the document's results.
-std::string Texts(const analysis::MeasurementDocument& document) {
+// The texts the window and the site show of the document's results.
+std::string Shown(const analysis::MeasurementDocument& document) {
     const char separator = document.DecimalSeparator();
     const analysis::DocumentPoints& points = document.Points();
-    return ",\n \"texts\": {\"summary\": " + Json(analysis::FitSummary(points, separator)) +
+    return ",\n \"shown\": {\"summary\": " + Json(analysis::FitSummary(points, separator)) +
            ",\n   \"result\": " +
            Json(analysis::ResultPaneText(document.Fits(), document.ChosenMethod(), document.Units(),
                                          document.MonteCarloNote(), separator)) +
@@ -126,7 +128,7 @@ std::string DocumentAnswer(std::string_view bytes, const Choices& choices) {
                ", \"dS\": " + analysis::ShortestText(fit.result->parameters[1].value);
     else
         out += ", \"failure\": " + Json(fit.failure);
-    return out + "}" + Texts(document) + "}\n";
+    return out + "}" + Shown(document) + "}\n";
 }
 
 }  // namespace conformance

@@ -4,11 +4,11 @@
 //    "notes": […], "rows": [["313.0", "4.3E-04", "", "", true], …],
 //    "bad": [{"line": 4, "column": 2, "message": "'x' ist kein …"}],
 //    "fitted": 3, "leftOut": 1, "fit": {"method": "relative", "dH": 90.1…, "dS": …},
-//    "texts": {"summary": "3 Messpunkte im Fit; …", "result": "Verfahren Relativ – …",
+//    "shown": {"summary": "3 Messpunkte im Fit; …", "result": "Verfahren Relativ – …",
 //              "comparison": "Verfahren    ΔH‡ in kJ/mol …", "copied": "Relativ – k, …\tWert\t…"}}
 // or, for a file the reading refuses, {"usual": ",", "error": "Zeile 1, Spalte 1: …"}.
 // Numbers are the shortest texts that read back as the same double. "fit" is
-// always relative's; "texts" are the core's (analysis/ResultText.h,
+// always relative's; "shown" are the core's (analysis/ResultText.h,
 // CopiedText.h) under the case's choices, what every front end must show: the
 // summary, the result pane, "Alle Verfahren" and the copied results.
 //

@@ -61,7 +61,7 @@ function shown(bytes, usual, choices) {
     fit: fitted.fitFailure === undefined
       ? { method: 'relative', dH: fitted.parameters[0].value, dS: fitted.parameters[1].value }
       : { method: 'relative', failure: fitted.fitFailure },
-    texts: texts(table, choices),
+    shown: texts(table, choices),
   };
 }
 
