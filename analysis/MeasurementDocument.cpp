@@ -37,6 +37,8 @@ MeasurementDocument::RowVerdict MeasurementDocument::ReadRow(const MeasurementRo
                                                       units_.rate, units_.relativeRateUncertainty);
     if (!IsBlankCell(row.temperatureUncertainty))
         verdict.temperatureUncertainty = ReadTemperatureUncertainty(row.temperatureUncertainty, separator_);
+    if (!row.surplus.empty() && verdict.temperatureUncertainty.error.empty())
+        verdict.temperatureUncertainty = {std::nullopt, SurplusCellsMessage(row.surplus)};
     return verdict;
 }
 
@@ -49,7 +51,8 @@ const CellValue& MeasurementDocument::Verdict(std::size_t row, Column column) co
         return HasRateUncertainties() && IsBlankCell(rows_[row].rateUncertainty) ? MissingRateUncertainty
                                                                                    : verdict.rateUncertainty;
     case Column::TemperatureUncertainty:
-        return HasTemperatureUncertainties() && IsBlankCell(rows_[row].temperatureUncertainty)
+        return HasTemperatureUncertainties() && IsBlankCell(rows_[row].temperatureUncertainty) &&
+                       rows_[row].surplus.empty()
                    ? MissingTemperatureUncertainty
                    : verdict.temperatureUncertainty;
     case Column::InFit: break;
@@ -175,6 +178,8 @@ DocumentChange MeasurementDocument::SetCell(std::size_t row, Column column, std:
         changed.inFit = *inFit;
     } else {
         changed.*TextOf(column) = std::move(text);
+        // u(T) typed anew is the row's last cell: what a paste put beyond it goes.
+        if (column == Column::TemperatureUncertainty) changed.surplus.clear();
     }
     if (row < rows_.size() && changed == rows_[row]) return {};
     if (row == rows_.size() && changed.IsBlank()) return {};
@@ -200,6 +205,7 @@ EditOutcome MeasurementDocument::Paste(std::size_t row, Column column, std::stri
             const std::size_t at = row + line;
             MeasurementRow changed = at < rows_.size() ? rows_[at] : MeasurementRow{};
             const std::vector<std::string>& cells = pasted.lines[line].cells;
+            changed.surplus.clear();  // the line pasted anew is the row's now
             for (std::size_t cell = 0; cell < cells.size(); ++cell) {
                 const std::size_t target = static_cast<std::size_t>(column) + cell;
                 if (target < static_cast<std::size_t>(Column::InFit)) {
@@ -209,11 +215,16 @@ EditOutcome MeasurementDocument::Paste(std::size_t row, Column column, std::stri
                     changed.inFit = *inFit;
                 } else if (!cells[cell].empty()) {
                     ++outcome.cellsNotTaken;
+                    changed.surplus += (changed.surplus.empty() ? "" : "\t") + cells[cell];
                 }
             }
             step.inserted.push_back(std::move(changed));
         }
     }
+    if (outcome.cellsNotTaken > 0)
+        outcome.notes.push_back(std::to_string(outcome.cellsNotTaken) +
+                                " Zellen rechts der Spalte u(T) nicht eingefügt: die Tabelle hat vier Spalten; ihre "
+                                "Zeilen sind ungültig");
     const std::size_t replaced = std::min(rows_.size() - row, step.inserted.size());
     step.removed.assign(rows_.begin() + static_cast<std::ptrdiff_t>(row),
                         rows_.begin() + static_cast<std::ptrdiff_t>(row + replaced));

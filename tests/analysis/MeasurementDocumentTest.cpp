@@ -245,6 +245,34 @@ TEST(MeasurementDocument, PasteWithoutAHeaderGoesWhereTheCellIs) {
     EXPECT_EQ(document.Row(2).temperature, "");
 }
 
+// Cells a paste puts beyond the table are kept with their row, which is bad for
+// them until u(T) is typed anew: no fit from a row whose cells were split.
+TEST(MeasurementDocument, CellsBeyondTheTableMakeTheirRowBad) {
+    MeasurementDocument document('.');
+    const EditOutcome pasted = document.Paste(0, Column::Temperature, "20\t5e-6\n30\t2e-5\n40\t4e-5\t\t\tja\t7\t8\n");
+    EXPECT_EQ(pasted.cellsNotTaken, 2);
+    EXPECT_EQ(pasted.notes.back(),
+              "2 Zellen rechts der Spalte u(T) nicht eingefügt: die Tabelle hat vier Spalten; ihre Zeilen sind ungültig");
+    EXPECT_EQ(document.Row(2).surplus, "7\t8");
+    EXPECT_EQ(document.StateOf(2), RowState::Bad);
+    EXPECT_EQ(document.CellMessage(2, Column::TemperatureUncertainty),
+              "Zeile 3, Spalte 4: '7' ist eine Spalte zu viel: die Tabelle hat die Spalten T, k, u(k), u(T) und Im Fit");
+    EXPECT_EQ(document.Points().fitted.size(), 2u) << "the row with the surplus is not fitted";
+    try {
+        (void)document.SaveText(false);
+        ADD_FAILURE() << "a surplus saved would be lost";
+    } catch (const InputError& error) {
+        EXPECT_EQ(error.Message(), "Zeile 3, Spalte 3: " + SurplusCellsMessage("7\t8"));  // after T and k
+    }
+    document.SetCell(2, Column::TemperatureUncertainty, "");
+    EXPECT_EQ(document.Row(2).surplus, "");
+    EXPECT_EQ(document.StateOf(2), RowState::Fitted);
+    document.Undo();
+    EXPECT_EQ(document.Row(2).surplus, "7\t8") << "undo gives the cells back";
+    document.Paste(2, Column::Temperature, "40\t4e-5\n");
+    EXPECT_EQ(document.StateOf(2), RowState::Fitted) << "the row pasted anew is the row";
+}
+
 TEST(MeasurementDocument, ABadHeaderChangesNothing) {
     MeasurementDocument document(',');
     document.Paste(0, Column::Temperature, "50\t1e-3\n");

@@ -172,7 +172,11 @@ public:
     // where a cell says "ja" or "nein", "Im Fit"; with one, whole rows from `row`
     // by the columns it names, and its units. A decimal separator the cells
     // plainly use switches the document's, in the same step, and a note says so.
-    // Throws InputError for a header it cannot read, changing nothing.
+    // Cells beyond the columns are the row's surplus (MeasurementRow::surplus):
+    // kept, the row bad for them in u(T)'s verdict ("'7' ist eine Spalte zu viel:
+    // …"), counted in cellsNotTaken and said in a note; typing u(T) anew, or
+    // pasting the row anew, drops them. Throws InputError for a header it cannot
+    // read, changing nothing.
     EditOutcome Paste(std::size_t row, Column column, std::string_view text);
     DocumentChange InsertRows(std::size_t row, std::size_t count);
     DocumentChange RemoveRows(std::size_t row, std::size_t count);  // rows beyond the data are ignored
