@@ -49,6 +49,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <span>
 
 namespace analyse {
 
@@ -320,10 +321,12 @@ std::vector<analysis::MethodFit> AnalyseForm::FitChosen() {
     const std::vector<analysis::Method> methods = analysis::ResultTextMethods(ChosenMethod());
     monteCarloNote_.clear();
     if (noFit_) return NoFits(methods, *noFit_);
-    std::vector<analysis::MethodFit> fits = analysis::FitEach(points_.fitted, methods, options_);
     MonteCarloFit drawn = FitWithMonteCarlo(points_.fitted, methods[0], options_, monteCarlo_->Samples(), monteCarlo_->Seed());
     monteCarloNote_ = drawn.note.toStdString();
-    if (drawn.fit) fits.front() = std::move(*drawn.fit);
+    // The chosen method once: with its draws where there are any.
+    std::vector<analysis::MethodFit> fits =
+        analysis::FitEach(points_.fitted, std::span(methods).subspan(drawn.fit ? 1 : 0), options_);
+    if (drawn.fit) fits.insert(fits.begin(), std::move(*drawn.fit));
     return fits;
 }
 
