@@ -6,7 +6,6 @@
 #include "MeasurementFile.h"
 #include "MonteCarloChoice.h"
 #include "PlainToolTips.h"
-#include "ResultTable.h"
 #include "ReportFile.h"
 #include "ResultText.h"
 #include "TableEditing.h"
@@ -15,6 +14,8 @@
 #include <ui/Placement.h>
 #include <ui/failures/CatchingWidget.h>
 
+#include <analysis/CopiedText.h>
+#include <analysis/ResultText.h>
 #include <chart/EyringPlotOfFit.h>
 #include <chart/EyringPlotView.h>
 #include <chart/FitText.h>
@@ -48,6 +49,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <span>
 
 namespace analyse {
 
@@ -289,8 +291,7 @@ analysis::Method AnalyseForm::ChosenMethod() const { return analyse::ChosenMetho
 const analysis::MethodFit& AnalyseForm::ChosenFit() const { return table_.Document().ChosenFit(); }
 
 QString AnalyseForm::Summary() const {
-    const std::optional<std::string> warning = table_.Document().MostlyBadWarning();
-    return warning ? QStringLiteral("Keine Anpassung: ") + Text(*warning) : Text(analysis::PointsSummary(table_.Document().Points()));
+    return Text(analysis::FitSummary(table_.Document().Points(), Separator()));
 }
 
 bool AnalyseForm::ComparisonShown() const {
@@ -310,14 +311,13 @@ void AnalyseForm::Fit() {
     const analysis::MethodFit& chosen = ChosenFit();
     points_ = PointsOf(table_);
     summary_->setText(Summary());
-    result_->setPlainText(analyse::MethodResultText({chosen}, ChosenMethod(), separator) + u'\n' + UnitsAndMonteCarloText());
+    result_->setPlainText(Text(ResultPaneText()));
     if (ComparisonShown()) ShowComparison();
     plotData_ = chart::EyringPlotOf(points_.plotted, chosen.result ? &*chosen.result : nullptr, separator);
     plotData_.rateUnit = Text(analysis::FittedRateUnitName(table_.Units().rate.order));
     if (plot_) plot_->SetData(plotData_, separator);
     gibbsCelsius_->setPlaceholderText(
-        chosen.result ? QStringLiteral("Mitte: ") +
-                            chart::ShortText(analysis::FromCelsius(chosen.result->dG.celsius, table_.Units().temperature), separator)
+        chosen.result ? Text(analysis::GibbsPlaceholder(*chosen.result, table_.Units().temperature, separator))
                       : QString());
     ShowStatus();
 }
@@ -334,7 +334,7 @@ void AnalyseForm::ShowComparison() {
         resultTabs_->widget(ComparisonTab)->layout()->addWidget(comparison_);
         comparison_->show();
     }
-    comparison_->setPlainText(analyse::ComparisonText(Fits(), Separator()));
+    comparison_->setPlainText(Text(analysis::ComparisonText(Fits(), Separator())));
 }
 
 void AnalyseForm::ShowStatus() {
@@ -351,9 +351,9 @@ void AnalyseForm::ToggleInFitOfPoint(int plotted) {
     table_.SetInFit(static_cast<int>(row), !table_.Rows()[row].inFit);
 }
 
-QString AnalyseForm::UnitsAndMonteCarloText() const {
-    const std::string& note = table_.Document().MonteCarloNote();
-    return Text(analysis::UnitsText(table_.Units())) + (note.empty() ? QString() : u'\n' + Text(note));
+std::string AnalyseForm::ResultPaneText() const {
+    const analysis::MeasurementDocument& document = table_.Document();
+    return analysis::ResultPaneText(document.Fits(), ChosenMethod(), table_.Units(), document.MonteCarloNote(), Separator());
 }
 
 void AnalyseForm::Open() {
@@ -420,9 +420,8 @@ void AnalyseForm::SavePlot(const QString& path) {
 
 QString AnalyseForm::ResultsText() {
     const char separator = Separator();
-    return Summary() + QStringLiteral("\n\n") + analyse::MethodResultText({ChosenFit()}, ChosenMethod(), separator)
-           + u'\n' + UnitsAndMonteCarloText()
-           + QStringLiteral("\n\n") + analyse::ComparisonText(Fits(), separator) + u'\n';
+    return Summary() + QStringLiteral("\n\n") + Text(ResultPaneText())
+           + QStringLiteral("\n\n") + Text(analysis::ComparisonText(Fits(), separator)) + u'\n';
 }
 
 WindowReport AnalyseForm::Report() const {
@@ -430,7 +429,8 @@ WindowReport AnalyseForm::Report() const {
 }
 
 void AnalyseForm::CopyResults() {
-    QGuiApplication::clipboard()->setText(ResultTableText(ChosenFit(), points_, table_.Units().rate.order, Separator()));
+    QGuiApplication::clipboard()->setText(chart::Utf8Text(
+        analysis::CopiedText(ChosenFit(), DocumentPointsOf(points_), table_.Units().rate.order, Separator())));
 }
 
 void AnalyseForm::CloseWindow() { close(); }

@@ -13,7 +13,7 @@
 // When more than half of the rows are bad the window shows no fit, and says in
 // the results and the status line how many are bad and what to check.
 // "Ergebnisse kopieren" puts the chosen method's results and the points on the
-// clipboard tab-separated, for a spreadsheet (ResultTable.h). The edit menu's
+// clipboard tab-separated, for a spreadsheet (analysis/CopiedText.h). The edit menu's
 // commands on the table (clipboard, cells, rows, points left out) are
 // TableEditing.h's.
 //
@@ -136,7 +136,8 @@ private:
     // true once they are saved or the user lets them go.
     bool MayDropChanges();
 
-    QString UnitsAndMonteCarloText() const;
+    // The result pane: the chosen method's text, the units and why Monte Carlo drew nothing.
+    std::string ResultPaneText() const;
 
     MeasurementTable table_;
     TablePoints points_;  // the document's, as the result texts take them

@@ -1,7 +1,6 @@
 #include "ChoiceBoxes.h"
 
-#include "ResultText.h"
-
+#include <analysis/ResultText.h>
 #include <chart/FitText.h>
 
 #include <QComboBox>
@@ -25,7 +24,7 @@ constexpr std::array<char, 2> DecimalSeparators{',', '.'};
 
 void FillMethodChoice(QComboBox& box, analysis::Method chosen) {
     for (analysis::Method method : analysis::AllMethods)
-        box.addItem(MethodTitle(method), DataOf(analysis::MethodName(method)));
+        box.addItem(chart::Utf8Text(analysis::MethodTitle(method)), DataOf(analysis::MethodName(method)));
     box.setCurrentIndex(box.findData(DataOf(analysis::MethodName(chosen))));
 }
 

@@ -1,5 +1,6 @@
 #include "MonteCarloChoice.h"
 
+#include <chart/FitText.h>
 #include <ui/failures/CatchingWidget.h>
 
 #include <QComboBox>

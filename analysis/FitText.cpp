@@ -42,6 +42,12 @@ std::string HalfAwayFixed(double magnitude, int decimals) {
 // Appended, not " " + std::string: GCC 12 warns falsely of overlapping copies there (its bug 105329).
 std::string UnitSuffix(std::string_view unit) { return unit.empty() ? std::string() : std::string(" ").append(unit); }
 
+// What a method's residuals are: "(k - k_fit)/k"; nonlinear's, in k, name the unit.
+std::string ResidualQuantity(Method method, int order) {
+    if (method == Method::Nonlinear) return "k - k_fit in " + std::string(FittedRateUnitName(order));
+    return std::string(InfoOf(method).residualUnit);
+}
+
 }  // namespace
 
 int EstimateDecimals(const Estimate& estimate) {
@@ -79,6 +85,10 @@ std::string PValueText(double p, char separator) {
     return p < 0.001 ? "< " + DecimalText(0.001, 3, separator) : DecimalText(p, 3, separator);
 }
 
+std::string PText(double p, char separator) {
+    return p < 0.001 ? "p " + PValueText(p, separator) : "p = " + PValueText(p, separator);
+}
+
 std::string ParameterText(const FitResult& fit, int index, char separator) {
     const ParameterInfo& parameter = InfoOf(fit.method).parameters[static_cast<std::size_t>(index)];
     return std::string(parameter.symbol) + " = " + EstimateText(fit.parameters[static_cast<std::size_t>(index)], separator) +
@@ -92,11 +102,9 @@ std::string ParameterTitle(Method method, int index, int order) {
     return std::string(parameter.symbol) + " (" + std::string(parameter.displayUnit) + ")";
 }
 
-std::string ResidualTitle(Method method, int order) {
-    const std::string name(MethodName(method));
-    if (method == Method::Nonlinear) return name + " k - k_fit in " + std::string(FittedRateUnitName(order));
-    return name + " " + std::string(InfoOf(method).residualUnit);
-}
+std::string ResidualTitle(Method method, int order) { return std::string(MethodName(method)) + " " + ResidualQuantity(method, order); }
+
+std::string ResidualColumnTitle(Method method, int order) { return "Residuum " + ResidualQuantity(method, order); }
 
 std::string FitLegend(const FitResult& fit, char separator) {
     std::string text = std::string(InfoOf(fit.method).displayName) + ": ";
@@ -134,7 +142,7 @@ std::optional<std::string> ChiSquareText(const FitResult& fit, char separator) {
     const ChiSquare& chi = *fit.chiSquare;
     return "χ² = " + DecimalText(chi.value, 2, separator) + " für " + std::to_string(chi.degreesOfFreedom) +
            (chi.degreesOfFreedom == 1 ? " Freiheitsgrad" : " Freiheitsgrade") +
-           ", χ²/(n − p) = " + DecimalText(chi.reduced, 2, separator) + ", p = " + PValueText(chi.p, separator);
+           ", χ²/(n − p) = " + DecimalText(chi.reduced, 2, separator) + ", " + PText(chi.p, separator);
 }
 
 std::optional<std::string> ChiSquareNote(const FitResult& fit, char separator) {
@@ -153,7 +161,7 @@ std::optional<std::string> CurvatureSentence(const FitResult& fit, char separato
     const bool supported = test.p < 0.05;
     std::string text = std::string("Die Krümmung (") + ParameterText(fit, 2, separator) + ") ist durch die Daten " +
                        (supported ? "gestützt" : "nicht gestützt") + ": F = " + DecimalText(test.F, 2, separator) +
-                       ", p = " + PValueText(test.p, separator) + " im F-Test gegen die Gerade mit denselben Gewichten";
+                       ", " + PText(test.p, separator) + " im F-Test gegen die Gerade mit denselben Gewichten";
     if (test.aicc && test.aiccStraight)
         text += "; AICc " + DecimalText(*test.aicc, 1, separator) + " gegen " +
                 DecimalText(*test.aiccStraight, 1, separator) + " der Geraden";

@@ -1,6 +1,7 @@
 #include <analysis/MeasurementDocument.h>
 
 #include <analysis/InputError.h>
+#include <analysis/ResultText.h>
 
 #include <algorithm>
 #include <limits>
@@ -12,7 +13,6 @@ namespace {
 constexpr std::size_t Never = std::numeric_limits<std::size_t>::max();
 
 const CellValue NoVerdict{};
-constexpr std::string_view NotFittedYet = "Noch nicht angepasst";
 const CellValue MissingRateUncertainty{std::nullopt, "u(k) fehlt: hat eine Zeile u(k), braucht jede eine"};
 const CellValue MissingTemperatureUncertainty{std::nullopt, "u(T) fehlt: hat eine Zeile u(T), braucht jede eine"};
 
@@ -37,6 +37,8 @@ MeasurementDocument::RowVerdict MeasurementDocument::ReadRow(const MeasurementRo
                                                       units_.rate, units_.relativeRateUncertainty);
     if (!IsBlankCell(row.temperatureUncertainty))
         verdict.temperatureUncertainty = ReadTemperatureUncertainty(row.temperatureUncertainty, separator_);
+    if (!row.surplus.empty() && verdict.temperatureUncertainty.error.empty())
+        verdict.temperatureUncertainty = {std::nullopt, SurplusCellsMessage(row.surplus)};
     return verdict;
 }
 
@@ -49,7 +51,8 @@ const CellValue& MeasurementDocument::Verdict(std::size_t row, Column column) co
         return HasRateUncertainties() && IsBlankCell(rows_[row].rateUncertainty) ? MissingRateUncertainty
                                                                                    : verdict.rateUncertainty;
     case Column::TemperatureUncertainty:
-        return HasTemperatureUncertainties() && IsBlankCell(rows_[row].temperatureUncertainty)
+        return HasTemperatureUncertainties() && IsBlankCell(rows_[row].temperatureUncertainty) &&
+                       rows_[row].surplus.empty()
                    ? MissingTemperatureUncertainty
                    : verdict.temperatureUncertainty;
     case Column::InFit: break;
@@ -97,12 +100,7 @@ const DocumentPoints& MeasurementDocument::Points() const {
 }
 
 std::optional<std::string> MeasurementDocument::MostlyBadWarning() const {
-    const DocumentPoints& points = Points();
-    const std::size_t bad = points.badRows.size();
-    if (2 * bad <= points.measuredRows) return std::nullopt;
-    return std::to_string(bad) + " von " + std::to_string(points.measuredRows) +
-           " Zeilen sind ungültig – Dezimaltrennzeichen (jetzt " + std::string(DecimalSeparatorName(separator_)) +
-           ") und Zellen prüfen";
+    return MostlyBadRowsText(Points(), separator_);
 }
 
 CellValue MeasurementDocument::GibbsVerdict() const {
@@ -146,28 +144,29 @@ void MeasurementDocument::Refit(FitScope scope) {
     FitOptions options{.constants = constants_, .gibbsCelsius = GibbsVerdict().value, .decimalSeparator = separator_};
     const auto chosen = static_cast<std::size_t>(method_);
     if (fitted_) {
-        // The chosen one is current, with its Monte Carlo intervals: the others only.
-        MethodFit current = std::move(fits_[chosen]);
+        // The chosen method's text is current, with its Monte Carlo intervals: the others only.
+        std::vector<MethodFit> current = std::move(fits_);
         fits_ = FitEach(points.fitted, AllMethods, options);
-        fits_[chosen] = std::move(current);
+        for (const Method method : ResultTextMethods(method_))
+            fits_[static_cast<std::size_t>(method)] = std::move(current[static_cast<std::size_t>(method)]);
         allFitted_ = true;
         return;
-    }
-    if (all) {
-        fits_ = FitEach(points.fitted, AllMethods, options);
-    } else {
-        fits_.clear();
-        for (const Method method : AllMethods) fits_.push_back({method, std::nullopt, std::string(NotFittedYet)});
     }
     monteCarloNote_.clear();
     const bool uncertain = !points.fitted.empty() &&
                            std::all_of(points.fitted.begin(), points.fitted.end(), [](const Point& p) { return p.uK > 0; });
     if (monteCarlo_.samples > 0 && !uncertain) monteCarloNote_ = std::string(MonteCarloNeedsUncertainties);
-    if (monteCarlo_.samples > 0 && uncertain) {
+    const bool drawn = monteCarlo_.samples > 0 && uncertain;
+
+    // Without Monte Carlo the chosen method is fitted with the rest; with it, once, apart.
+    std::vector<Method> plain = all ? std::vector<Method>(AllMethods.begin(), AllMethods.end()) : ResultTextMethods(method_);
+    if (drawn) std::erase(plain, method_);
+    fits_.clear();
+    for (const Method method : AllMethods) fits_.push_back({method, std::nullopt, std::string(NotFittedYet)});
+    for (MethodFit& fit : FitEach(points.fitted, plain, options)) fits_[static_cast<std::size_t>(fit.method)] = std::move(fit);
+    if (drawn) {
         options.monteCarloSamples = monteCarlo_.samples;
         options.monteCarloSeed = monteCarlo_.seed;
-    }
-    if (!all || options.monteCarloSamples > 0) {
         const Method chosenOnly[] = {method_};
         fits_[chosen] = std::move(FitEach(points.fitted, chosenOnly, options).front());
     }
@@ -192,6 +191,8 @@ DocumentChange MeasurementDocument::SetCell(std::size_t row, Column column, std:
         changed.inFit = *inFit;
     } else {
         changed.*TextOf(column) = std::move(text);
+        // u(T) typed anew is the row's last cell: what a paste put beyond it goes.
+        if (column == Column::TemperatureUncertainty) changed.surplus.clear();
     }
     if (row < rows_.size() && changed == rows_[row]) return {};
     if (row == rows_.size() && changed.IsBlank()) return {};
@@ -217,6 +218,7 @@ EditOutcome MeasurementDocument::Paste(std::size_t row, Column column, std::stri
             const std::size_t at = row + line;
             MeasurementRow changed = at < rows_.size() ? rows_[at] : MeasurementRow{};
             const std::vector<std::string>& cells = pasted.lines[line].cells;
+            changed.surplus.clear();  // the line pasted anew is the row's now
             for (std::size_t cell = 0; cell < cells.size(); ++cell) {
                 const std::size_t target = static_cast<std::size_t>(column) + cell;
                 if (target < static_cast<std::size_t>(Column::InFit)) {
@@ -226,6 +228,7 @@ EditOutcome MeasurementDocument::Paste(std::size_t row, Column column, std::stri
                     changed.inFit = *inFit;
                 } else if (!cells[cell].empty()) {
                     ++outcome.cellsNotTaken;
+                    changed.surplus += (changed.surplus.empty() ? "" : "\t") + cells[cell];
                 }
             }
             step.inserted.push_back(std::move(changed));
@@ -233,7 +236,8 @@ EditOutcome MeasurementDocument::Paste(std::size_t row, Column column, std::stri
     }
     if (outcome.cellsNotTaken > 0)
         outcome.notes.push_back(std::to_string(outcome.cellsNotTaken) +
-                                " Zellen rechts der Spalte u(T) nicht eingefügt: die Tabelle hat vier Spalten");
+                                " Zellen rechts der Spalte u(T) nicht eingefügt: die Tabelle hat vier Spalten; ihre "
+                                "Zeilen sind ungültig");
     const std::size_t replaced = std::min(rows_.size() - row, step.inserted.size());
     step.removed.assign(rows_.begin() + static_cast<std::ptrdiff_t>(row),
                         rows_.begin() + static_cast<std::ptrdiff_t>(row + replaced));

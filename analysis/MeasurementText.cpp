@@ -457,9 +457,7 @@ std::string WriteMeasurementText(const std::vector<WrittenRow>& rows, const Writ
     text += '\n';
     for (std::size_t index = 0; index < rows.size(); ++index) {
         const WrittenRow& row = rows[index];
-        if (blank(row.temperature) && blank(row.rate) && blank(row.rateUncertainty) &&
-            blank(row.temperatureUncertainty))
-            continue;
+        if (row.IsBlank()) continue;
         for (std::size_t column = 0; column < columns.size(); ++column) {
             const std::string& cell = row.*columns[column];
             if (HoldsSeparator(cell, decimalSeparator))
@@ -469,9 +467,17 @@ std::string WriteMeasurementText(const std::vector<WrittenRow>& rows, const Writ
             text += cell;
         }
         if (anyLeftOut) text += cellSeparator + std::string(row.inFit ? InFitYes : InFitNo);
+        if (!row.surplus.empty())
+            throw InputError(static_cast<int>(index) + 1, static_cast<int>(columns.size()) + (anyLeftOut ? 2 : 1),
+                             SurplusCellsMessage(row.surplus));
         text += '\n';
     }
     return text;
+}
+
+std::string SurplusCellsMessage(std::string_view surplus) {
+    return Quoted(surplus.substr(0, surplus.find('\t'))) +
+           " ist eine Spalte zu viel: die Tabelle hat die Spalten T, k, u(k), u(T) und Im Fit";
 }
 
 }  // namespace analysis

@@ -1,6 +1,9 @@
 #include <analysis/ResultText.h>
 
 #include <analysis/FitText.h>
+#include <analysis/MeasurementReading.h>
+#include <analysis/TableUnits.h>
+#include <analysis/Units.h>
 
 #include <algorithm>
 #include <optional>
@@ -64,12 +67,12 @@ void AppendActivation(Lines& lines, const FitResult& fit, char separator) {
 
 // The other pair of parameters, by the method that fits them.
 std::optional<std::string> OtherParametersLine(const std::vector<MethodFit>& fits, Method method, char separator) {
-    if (method == Method::HeatCapacity) return std::nullopt;
-    const Method other = method == Method::Arrhenius ? Method::Eyring : Method::Arrhenius;
-    const MethodFit* fit = FitOf(fits, other);
+    const std::vector<Method> methods = ResultTextMethods(method);
+    if (methods.size() < 2) return std::nullopt;
+    const MethodFit* fit = FitOf(fits, methods[1]);
     if (!fit || !fit->result) return std::nullopt;
     return ParameterText(*fit->result, 0, separator) + ", " + ParameterText(*fit->result, 1, separator) + " (" +
-           Name(other) + ")";
+           Name(methods[1]) + ")";
 }
 
 void Append(Lines& lines, const std::optional<std::string>& line) {
@@ -94,6 +97,10 @@ std::string ComparisonCell(const FitResult& fit, int index, char separator) {
 
 std::string MethodTitle(Method method) { return Title(method, InfoOf(method).description); }
 
+std::string FitTitle(const MethodFit& fit) {
+    return fit.result ? Title(fit.method, DescriptionOf(*fit.result)) : MethodTitle(fit.method);
+}
+
 std::string ConstantsText(const Constants& constants, char separator) {
     return std::string(constants.name) + ": R = " + ShortText(constants.gasConstant, separator) +
            " J/(mol·K), ln(kB/h) = " + ShortText(constants.lnBoltzmannOverPlanck, separator);
@@ -115,12 +122,31 @@ std::string PointsSummary(const DocumentPoints& points) {
     return text;
 }
 
+std::optional<std::string> MostlyBadRowsText(const DocumentPoints& points, char separator) {
+    const std::size_t bad = points.badRows.size();
+    if (2 * bad <= points.measuredRows) return std::nullopt;
+    return std::to_string(bad) + " von " + std::to_string(points.measuredRows) +
+           " Zeilen sind ungültig – Dezimaltrennzeichen (jetzt " + std::string(DecimalSeparatorName(separator)) +
+           ") und Zellen prüfen";
+}
+
+std::string FitSummary(const DocumentPoints& points, char separator) {
+    if (const std::optional<std::string> mostlyBad = MostlyBadRowsText(points, separator))
+        return "Keine Anpassung: " + *mostlyBad;
+    return PointsSummary(points);
+}
+
+std::vector<Method> ResultTextMethods(Method method) {
+    if (method == Method::HeatCapacity) return {method};
+    return {method, method == Method::Arrhenius ? Method::Eyring : Method::Arrhenius};
+}
+
 std::string MethodResultText(const std::vector<MethodFit>& fits, Method method, char separator) {
     const MethodFit* fit = FitOf(fits, method);
     if (!fit) return "Verfahren " + MethodTitle(method);
-    if (!fit->result) return "Verfahren " + MethodTitle(method) + "\nKeine Anpassung: " + fit->failure;
+    if (!fit->result) return "Verfahren " + FitTitle(*fit) + "\nKeine Anpassung: " + fit->failure;
     const FitResult& result = *fit->result;
-    Lines lines{"Verfahren " + Title(method, DescriptionOf(result)), "n = " + std::to_string(result.n)};
+    Lines lines{"Verfahren " + FitTitle(*fit), "n = " + std::to_string(result.n)};
     for (int i = 0; i < static_cast<int>(result.parameters.size()); ++i) lines.push_back(ParameterLine(result, i, separator));
     lines.push_back(CorrelationLine(result, separator));
     AppendActivation(lines, result, separator);
@@ -134,6 +160,18 @@ std::string MethodResultText(const std::vector<MethodFit>& fits, Method method, 
     Append(lines, CurvatureSentence(result, separator));
     lines.push_back("Konstanten " + ConstantsText(result.constants, separator));
     return Joined(lines, "\n");
+}
+
+std::string ResultPaneText(const std::vector<MethodFit>& fits, Method method, const MeasurementUnits& units,
+                           std::string_view monteCarloNote, char separator) {
+    std::string text = MethodResultText(fits, method, separator) + "\n" + UnitsText(units);
+    if (!monteCarloNote.empty()) text += "\n" + std::string(monteCarloNote);
+    return text;
+}
+
+std::string GibbsPlaceholder(const FitResult& fit, TemperatureUnit unit, char separator) {
+    const double shown = unit == TemperatureUnit::Kelvin ? fit.dG.celsius + CelsiusOffset : fit.dG.celsius;
+    return "Mitte: " + ShortText(shown, separator);
 }
 
 std::string ComparisonText(const std::vector<MethodFit>& fits, char separator) {
@@ -174,6 +212,15 @@ std::string ComparisonText(const std::vector<MethodFit>& fits, char separator) {
     }
     Append(lines, note);
     return Joined(lines, "\n");
+}
+
+std::vector<std::string> PlotLegend(const FitResult* fit, char separator) {
+    std::vector<std::string> entries{std::string(FittedPointsLabel), std::string(LeftOutPointsLabel)};
+    if (fit) {
+        entries.push_back(FitLegend(*fit, separator));
+        entries.emplace_back(BandLabel);
+    }
+    return entries;
 }
 
 std::string PointText(const MeasurementDocument& document, std::size_t row) {

@@ -44,6 +44,8 @@ TEST(FitText, NumbersAreRoundedToTheirError) {
     EXPECT_EQ(IntervalText({119.906, 120.627}, 2, '.'), "119.91 bis 120.63");
     EXPECT_EQ(PValueText(0.0004, ','), "< 0,001");
     EXPECT_EQ(PValueText(0.2371, ','), "0,237");
+    EXPECT_EQ(PText(0.0004, ','), "p < 0,001") << "not \"p = < 0,001\"";
+    EXPECT_EQ(PText(0.2371, '.'), "p = 0.237");
 }
 
 TEST(FitText, ParametersLegendAndNotes) {

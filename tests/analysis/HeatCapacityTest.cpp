@@ -127,7 +127,7 @@ TEST(HeatCapacity, SaysWhetherTheDataSupportTheCurvature) {
         const char* sentence;
     } cases[] = {
         {"a real curve with 0.3 % scatter", Curved(0.003), 16551.010742354785,
-         "Die Krümmung (ΔCp‡ = -1492 ± 12 J/(mol·K)) ist durch die Daten gestützt: F = 16551,01, p = < 0,001 im "
+         "Die Krümmung (ΔCp‡ = -1492 ± 12 J/(mol·K)) ist durch die Daten gestützt: F = 16551,01, p < 0,001 im "
          "F-Test gegen die Gerade mit denselben Gewichten; AICc -94,5 gegen -28,0 der Geraden"},
         {"a straight plot with scatter", dithionate, 3.1629715370190223,
          "Die Krümmung (ΔCp‡ = -42 ± 24 J/(mol·K)) ist durch die Daten nicht gestützt: F = 3,16, p = 0,126 im "

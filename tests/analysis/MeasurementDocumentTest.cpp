@@ -1,9 +1,11 @@
 #include <analysis/MeasurementDocument.h>
 
 #include <analysis/InputError.h>
+#include <analysis/ResultText.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -138,8 +140,9 @@ TEST(MeasurementDocument, RefitOfTheChosenMethodAloneLeavesTheOthersForLater) {
     EXPECT_TRUE(document.IsFitCurrent());
     EXPECT_FALSE(document.AreAllFitsCurrent());
     ASSERT_EQ(document.Fits().size(), AllMethods.size());
+    const std::vector<Method> needed = ResultTextMethods(Method::Eyring);
     for (const MethodFit& fit : document.Fits()) {
-        if (fit.method == Method::Eyring) continue;
+        if (std::ranges::find(needed, fit.method) != needed.end()) continue;
         EXPECT_FALSE(fit.result) << MethodName(fit.method);
         EXPECT_EQ(fit.failure, "Noch nicht angepasst") << MethodName(fit.method);
     }
@@ -183,6 +186,32 @@ TEST(MeasurementDocument, ClearingCellsIsOneStepOverTheRowsTheyAreIn) {
     document.Undo();
     EXPECT_EQ(document.Row(1), (MeasurementRow{"55", "1,91E-06"}));
     EXPECT_EQ(document.Row(3), (MeasurementRow{"65", "7,33E-06"}));
+}
+
+// The quick answer fits what the chosen method's text needs, to the same bits
+// as the full refit, Monte Carlo included; the rest waits for Refit().
+TEST(MeasurementDocument, RefitOfTheChosenMethodFitsWhatItsTextNeeds) {
+    MeasurementDocument document(',');
+    document.Paste(0, Column::Temperature, Published);
+    for (std::size_t row = 0; row < 9; ++row) document.SetCell(row, Column::RateUncertainty, "3 %");
+    document.ChooseMethod(Method::Gibbs);
+    document.ChooseMonteCarlo({1000, 7});
+    document.Refit(FitScope::ChosenMethod);
+    ASSERT_EQ(document.Fits().size(), AllMethods.size());
+    for (const MethodFit& fit : document.Fits()) {
+        const bool needed = fit.method == Method::Gibbs || fit.method == Method::Arrhenius;
+        EXPECT_EQ(fit.result.has_value(), needed) << MethodName(fit.method);
+        if (!needed) {
+            EXPECT_EQ(fit.failure, NotFittedYet) << MethodName(fit.method);
+        }
+    }
+    const FitResult quick = *document.ChosenFit().result;
+    EXPECT_EQ(quick.monteCarlo.size(), 2u);
+    document.Refit();
+    const FitResult& full = *document.ChosenFit().result;
+    EXPECT_EQ(quick.parameters[0].value, full.parameters[0].value);
+    EXPECT_EQ(quick.monteCarlo[0].low, full.monteCarlo[0].low);
+    EXPECT_EQ(quick.monteCarlo[1].high, full.monteCarlo[1].high);
 }
 
 TEST(MeasurementDocument, GibbsTemperatureIsInTsUnit) {
@@ -281,6 +310,34 @@ TEST(MeasurementDocument, PasteWithoutAHeaderGoesWhereTheCellIs) {
     EXPECT_EQ(outcome.notes,
               std::vector<std::string>{"1 Zellen rechts der Spalte u(T) nicht eingefügt: die Tabelle hat vier Spalten"});
     EXPECT_EQ(document.Row(2).temperature, "");
+}
+
+// Cells a paste puts beyond the table are kept with their row, which is bad for
+// them until u(T) is typed anew: no fit from a row whose cells were split.
+TEST(MeasurementDocument, CellsBeyondTheTableMakeTheirRowBad) {
+    MeasurementDocument document('.');
+    const EditOutcome pasted = document.Paste(0, Column::Temperature, "20\t5e-6\n30\t2e-5\n40\t4e-5\t\t\tja\t7\t8\n");
+    EXPECT_EQ(pasted.cellsNotTaken, 2);
+    EXPECT_EQ(pasted.notes.back(),
+              "2 Zellen rechts der Spalte u(T) nicht eingefügt: die Tabelle hat vier Spalten; ihre Zeilen sind ungültig");
+    EXPECT_EQ(document.Row(2).surplus, "7\t8");
+    EXPECT_EQ(document.StateOf(2), RowState::Bad);
+    EXPECT_EQ(document.CellMessage(2, Column::TemperatureUncertainty),
+              "Zeile 3, Spalte 4: '7' ist eine Spalte zu viel: die Tabelle hat die Spalten T, k, u(k), u(T) und Im Fit");
+    EXPECT_EQ(document.Points().fitted.size(), 2u) << "the row with the surplus is not fitted";
+    try {
+        (void)document.SaveText(false);
+        ADD_FAILURE() << "a surplus saved would be lost";
+    } catch (const InputError& error) {
+        EXPECT_EQ(error.Message(), "Zeile 3, Spalte 3: " + SurplusCellsMessage("7\t8"));  // after T and k
+    }
+    document.SetCell(2, Column::TemperatureUncertainty, "");
+    EXPECT_EQ(document.Row(2).surplus, "");
+    EXPECT_EQ(document.StateOf(2), RowState::Fitted);
+    document.Undo();
+    EXPECT_EQ(document.Row(2).surplus, "7\t8") << "undo gives the cells back";
+    document.Paste(2, Column::Temperature, "40\t4e-5\n");
+    EXPECT_EQ(document.StateOf(2), RowState::Fitted) << "the row pasted anew is the row";
 }
 
 TEST(MeasurementDocument, ABadHeaderChangesNothing) {

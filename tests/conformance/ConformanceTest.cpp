@@ -14,7 +14,7 @@ TEST(Conformance, TheDocumentReadsEveryCaseAsWrittenDown) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(std::filesystem::exists(c.answer))
             << "no answer; write_conformance_answers " << ARDELVIK_CONFORMANCE_CASES << " writes it";
-        EXPECT_EQ(conformance::DocumentAnswer(conformance::FileBytes(c.input)), conformance::FileBytes(c.answer))
+        EXPECT_EQ(conformance::DocumentAnswer(conformance::FileBytes(c.input), conformance::ReadChoices(conformance::FileBytes(c.choices))), conformance::FileBytes(c.answer))
             << "if the change is right: write_conformance_answers " << ARDELVIK_CONFORMANCE_CASES;
     }
 }

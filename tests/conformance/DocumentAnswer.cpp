@@ -1,10 +1,14 @@
 #include "DocumentAnswer.h"
 
+#include <analysis/CopiedText.h>
 #include <analysis/DoubleText.h>
 #include <analysis/InputError.h>
 #include <analysis/MeasurementDocument.h>
+#include <analysis/ResultText.h>
 
 #include <cstdio>
+#include <sstream>
+#include <stdexcept>
 #include <vector>
 
 namespace conformance {
@@ -16,6 +20,8 @@ std::string Json(std::string_view text) {
         if (c == '"' || c == '\\') {
             out += '\\';
             out += c;
+        } else if (c == '\n') {
+            out += "\\n";
         } else if (static_cast<unsigned char>(c) < 0x20) {
             char escaped[8];
             std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
@@ -37,9 +43,44 @@ constexpr analysis::Column CellColumns[] = {analysis::Column::Temperature, analy
                                             analysis::Column::RateUncertainty,
                                             analysis::Column::TemperatureUncertainty};
 
+// The texts the window and the site show of the document's results.
+std::string Shown(const analysis::MeasurementDocument& document) {
+    const char separator = document.DecimalSeparator();
+    const analysis::DocumentPoints& points = document.Points();
+    return ",\n \"shown\": {\"summary\": " + Json(analysis::FitSummary(points, separator)) +
+           ",\n   \"result\": " +
+           Json(analysis::ResultPaneText(document.Fits(), document.ChosenMethod(), document.Units(),
+                                         document.MonteCarloNote(), separator)) +
+           ",\n   \"comparison\": " + Json(analysis::ComparisonText(document.Fits(), separator)) +
+           ",\n   \"copied\": " +
+           Json(analysis::CopiedText(document.ChosenFit(), points, document.Units().rate.order, separator)) + "}";
+}
+
 }  // namespace
 
-std::string DocumentAnswer(std::string_view bytes) {
+Choices ReadChoices(std::string_view text) {
+    Choices choices;
+    std::istringstream lines{std::string(text)};
+    for (std::string line; std::getline(lines, line);) {
+        if (line.empty()) continue;
+        const std::size_t colon = line.find(": ");
+        const std::string key = line.substr(0, colon), value = colon == std::string::npos ? "" : line.substr(colon + 2);
+        if (key == "method") {
+            choices.method = value;
+        } else if (key == "gibbs") {
+            choices.gibbs = value;
+        } else if (key == "monte-carlo") {
+            std::istringstream numbers(value);
+            if (!(numbers >> choices.monteCarlo.samples >> choices.monteCarlo.seed))
+                throw std::invalid_argument("monte-carlo takes draws and seed: " + line);
+        } else {
+            throw std::invalid_argument("no such choice: " + line);
+        }
+    }
+    return choices;
+}
+
+std::string DocumentAnswer(std::string_view bytes, const Choices& choices) {
     const std::string usual = "\"usual\": " + Json(std::string(1, UsualDecimalSeparator));
     analysis::MeasurementReading reading;
     try {
@@ -49,6 +90,9 @@ std::string DocumentAnswer(std::string_view bytes) {
     }
     analysis::MeasurementDocument document(UsualDecimalSeparator);
     document.Replace(reading);
+    document.ChooseMethod(analysis::MethodNamed(choices.method));
+    document.SetGibbsTemperature(choices.gibbs);
+    document.ChooseMonteCarlo(choices.monteCarlo);
     document.Refit();
 
     std::string out = "{" + usual + ",\n \"decimalSeparator\": " + Json(std::string(1, document.DecimalSeparator()));
@@ -77,14 +121,14 @@ std::string DocumentAnswer(std::string_view bytes) {
     out += "]";
     const analysis::DocumentPoints& points = document.Points();
     out += ",\n \"fitted\": " + std::to_string(points.fitted.size()) + ", \"leftOut\": " + std::to_string(points.leftOut);
-    const analysis::MethodFit& fit = document.ChosenFit();
+    const analysis::MethodFit& fit = document.Fits()[static_cast<std::size_t>(analysis::Method::Relative)];
     out += ",\n \"fit\": {\"method\": " + Json(analysis::MethodName(fit.method));
     if (fit.result)
         out += ", \"dH\": " + analysis::ShortestText(fit.result->parameters[0].value) +
                ", \"dS\": " + analysis::ShortestText(fit.result->parameters[1].value);
     else
         out += ", \"failure\": " + Json(fit.failure);
-    return out + "}}\n";
+    return out + "}" + Shown(document) + "}\n";
 }
 
 }  // namespace conformance

@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     for (const conformance::Case& c : conformance::CasesIn(argv[1])) {
-        std::ofstream(c.answer, std::ios::binary) << conformance::DocumentAnswer(conformance::FileBytes(c.input));
+        std::ofstream(c.answer, std::ios::binary) << conformance::DocumentAnswer(conformance::FileBytes(c.input), conformance::ReadChoices(conformance::FileBytes(c.choices)));
         std::cout << c.answer.string() << '\n';
     }
 }

@@ -10,7 +10,7 @@ import subprocess
 import pytest
 
 CASES = pathlib.Path(__file__).parent / "cases"
-INPUTS = sorted(path for path in CASES.iterdir() if path.suffix != ".json")
+INPUTS = sorted(path for path in CASES.iterdir() if path.suffix not in (".json", ".choices"))
 
 
 def answer(path):

@@ -276,8 +276,6 @@ test('a file or paste whose numbers plainly use the other separator switches it,
     ['paste', '20,5\t1,38E-5\n30,5\t4,1E-5\n', '.', "Die Zahlen verwenden ',' als Dezimaltrennzeichen; so gelesen.", ',',
       ['20,5', '1,38E-5'], ['°C', 'L/(mol·s)'], 'German cells in an English browser'],
     ['paste', 'T in K\tk in 1/s\n313\t4,3e-4\n', ',', '', ',', ['313', '4,3e-4'], ['K', '1/s'], 'a pasted header sets the units'],
-    ['paste', '1\t2\t3\t4\t5\t6\n', ',', '2 Zellen rechts der Spalte u(T) nicht eingefügt: die Tabelle hat vier Spalten', ',',
-      ['1', '2'], ['°C', 'L/(mol·s)'], 'cells beyond the table are said'],
   ];
   for (const [how, text, separator, note, after, first, units, reason] of cases) {
     const table = new core.AnalysisTable(separator);
@@ -288,6 +286,21 @@ test('a file or paste whose numbers plainly use the other separator switches it,
     assert.deepEqual([table.units().temperature, table.units().rate], units, reason);
     assert.equal(verdicts(table).every((bad) => Object.values(bad).every((message) => message === '')), true, reason);
   }
+});
+
+test('a row with cells beyond the table is bad, with the core\'s message, and not fitted', () => {
+  const table = new core.AnalysisTable(',');
+  const read = table.paste(0, 0, '50\t9,54E-07\n60\t3,76E-06\n70\t1,38E-05\t\t\tja\t7\t8\n');
+  assert.deepEqual(read, { note: '2 Zellen rechts der Spalte u(T) nicht eingefügt: die Tabelle hat vier Spalten; ihre Zeilen sind ungültig' });
+  const surplus = "'7' ist eine Spalte zu viel: die Tabelle hat die Spalten T, k, u(k), u(T) und Im Fit";
+  assert.equal(table.row(2).bad.ut, surplus);
+  assert.equal(table.cellMessage(2, 3), `Zeile 3, Spalte 4: ${surplus}`);
+  const answer = table.analyse({ method: 'relative', constants: 'ardelvik', gibbsCelsius: '' });
+  assert.equal(answer.summary, '2 Messpunkte im Fit; 1 ungültige Zeile nicht im Fit: 3');
+  assert.deepEqual([...answer.points.rows], [0, 1], 'the bad row is neither fitted nor drawn');
+  table.typeCell(2, 3, '');
+  table.endTyping();
+  assert.equal(table.row(2).bad.ut, '', 'u(T) typed anew drops what lay beyond it');
 });
 
 test('a failure deep in the core is an answer or a thrown error, and the core goes on', () => {

@@ -1,19 +1,21 @@
 // The Eyring analysis for the page: the core's measurement document
 // (analysis::MeasurementDocument) held here, its edits, reading and saving, and
-// the calls that fit and answer everything the page shows (the texts of the
-// results, the plot's points, curve and band), so the page itself holds no
-// arithmetic and no rule. The page draws RowCount() + 1 rows: the last one is
+// the calls that fit and answer everything the page shows (the core's texts of
+// the results, analysis/ResultText.h, the plot's points, curve and band), so the
+// page itself holds no arithmetic, no rule and no text of its own. The page draws RowCount() + 1 rows: the last one is
 // the row to type into. Every failure of the core comes back as
 // {failure: "…"}, never as nothing.
-#include "ResultTexts.h"
 #include "Separator.h"
 #include "TableValues.h"
 
 #include <analysis/Constants.h>
+#include <analysis/CopiedText.h>
 #include <analysis/Fit.h>
+#include <analysis/FitText.h>
 #include <analysis/InputError.h>
 #include <analysis/MeasurementDocument.h>
 #include <analysis/Point.h>
+#include <analysis/ResultText.h>
 #include <numtext/Faults.h>
 
 #include <emscripten/bind.h>
@@ -218,35 +220,20 @@ public:
     // "Zeile 3: T = 313 K, k = 4,3e-4 1/s – im Fit (Klick lässt ihn aus)", as the row stands now.
     std::string PointText(int row) const {
         if (row < 0 || static_cast<std::size_t>(row) >= document_.RowCount()) return {};
-        const analysis::MeasurementRow& cells = document_.Row(row);
-        const analysis::MeasurementUnits& units = document_.Units();
-        return "Zeile " + std::to_string(row + 1) + ": T = " + Trimmed(cells.temperature) + ' '
-               + std::string(analysis::TemperatureUnitName(units.temperature)) + ", k = " + Trimmed(cells.rate) + ' '
-               + units.rate.name + " – "
-               + (cells.inFit ? "im Fit (Klick lässt ihn aus)" : "ausgelassen (Klick nimmt ihn auf)");
+        return analysis::PointText(document_, static_cast<std::size_t>(row));
     }
 
     // analyse({method: "relative", constants: "ardelvik", gibbsCelsius: "", monteCarlo: {samples: 1000, seed: 1}}):
-    // monteCarlo may be absent (none); the chosen
-    // method's results, fitted first (with the method whose parameters its text names
-    // beside its own), so that they show before the comparison, which Compare adds.
+    // monteCarlo may be absent (none). The document's quick refit: the chosen
+    // method's results (with the fit its text names beside its own), so that
+    // they show before the comparison, which Compare adds.
     val Analyse(const val& request) {
         return Answering([&] {
             if (const std::optional<std::string> refused = Choose(request)) return Failure(*refused);
-            const analysis::Method method = document_.ChosenMethod();
-            std::vector<web::MethodFit> fits;
-            if (const std::optional<std::string> warning = document_.MostlyBadWarning()) {
-                for (analysis::Method each : analysis::AllMethods) fits.push_back({each, std::nullopt, *warning});
-            } else {
-                const analysis::Method other =
-                    method == analysis::Method::Arrhenius ? analysis::Method::Eyring : analysis::Method::Arrhenius;
-                const analysis::Method first[] = {method, other};
-                fits = analysis::FitEach(document_.Points().fitted, first,
-                                         {.constants = document_.ChosenConstants(),
-                                          .gibbsCelsius = document_.GibbsVerdict().value,
-                                          .decimalSeparator = document_.DecimalSeparator()});
-            }
-            return Results(fits, {});
+            document_.RefitChosen();
+            val answer = Results();
+            answer.set("comparisonText", std::string(analysis::ComparisonPending));
+            return answer;
         });
     }
 
@@ -255,27 +242,22 @@ public:
     val Compare() {
         return Answering([&] {
             document_.Refit();
-            val answer = Results(document_.Fits(), document_.MonteCarloNote());
-            answer.set("comparisonText", web::ComparisonText(document_.Fits(), document_.DecimalSeparator()));
+            val answer = Results();
+            answer.set("comparisonText", analysis::ComparisonText(document_.Fits(), document_.DecimalSeparator()));
             return answer;
         });
     }
 
     // What "Ergebnisse kopieren" puts on the clipboard, of the last Compare.
     std::string CopiedText() const {
-        return web::CopiedText(document_.ChosenFit(), document_.Points(), document_.Units().rate.order,
-                               document_.DecimalSeparator());
+        return analysis::CopiedText(document_.ChosenFit(), document_.Points(), document_.Units().rate.order,
+                                    document_.DecimalSeparator());
     }
 
 private:
     static bool IsCsvName(std::string name) {
         for (char& c : name) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
         return name.ends_with(".csv");
-    }
-
-    static std::string Trimmed(const std::string& text) {
-        const std::size_t first = text.find_first_not_of(' ');
-        return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
     }
 
     static std::size_t Index(int row) { return static_cast<std::size_t>(std::max(row, 0)); }
@@ -308,29 +290,27 @@ private:
         return std::nullopt;
     }
 
-    // `monteCarloNote`: why the chosen fit has no Monte Carlo intervals though they were asked for.
-    val Results(const std::vector<web::MethodFit>& fits, const std::string& monteCarloNote) const {
+    // The texts, points and curve of the document's last refit.
+    val Results() const {
         const char separator = document_.DecimalSeparator();
-        const analysis::Method method = document_.ChosenMethod();
-        const web::MethodFit& chosen =
-            *std::find_if(fits.begin(), fits.end(), [&](const web::MethodFit& each) { return each.method == method; });
+        const analysis::MethodFit& chosen = document_.ChosenFit();
         const analysis::FitResult* fit = chosen.result ? &*chosen.result : nullptr;
         const analysis::DocumentPoints& points = document_.Points();
+        const analysis::MeasurementUnits& units = document_.Units();
 
         val answer = val::object();
         answer.set("gibbsMessage", document_.GibbsVerdict().error);
         answer.set("noFit", document_.MostlyBadWarning().value_or(""));
-        answer.set("summary", web::PointsSummary(points));
-        answer.set("resultText", web::MethodResultText(fits, method, separator) + '\n' + web::UnitsText(document_.Units())
-                                     + (monteCarloNote.empty() ? "" : '\n' + monteCarloNote));
+        answer.set("summary", analysis::FitSummary(points, separator));
+        answer.set("resultText", analysis::ResultPaneText(document_.Fits(), document_.ChosenMethod(), units,
+                                                          document_.MonteCarloNote(), separator));
         answer.set("points", PlotPoints(points, fit));
-        answer.set("xTitle", std::string("1/T in 1/K"));
-        answer.set("yTitle", "ln(k/T), k in " + std::string(analysis::FittedRateUnitName(document_.Units().rate.order)));
-        answer.set("residualTitle", std::string("Residuum"));
+        answer.set("xTitle", std::string(analysis::InverseTemperatureTitle));
+        answer.set("yTitle", analysis::EyringOrdinateTitle(units.rate));
+        answer.set("residualTitle", std::string(analysis::ResidualAxisTitle));
+        answer.set("legendEntries", ArrayOf(analysis::PlotLegend(fit, separator)));
         if (fit) {
-            answer.set("legend", web::FitLegend(*fit, separator));
-            const bool kelvin = document_.Units().temperature == analysis::TemperatureUnit::Kelvin;  // as typed: in T's unit
-            answer.set("gibbsMiddle", web::ShortText(kelvin ? fit->dG.celsius + 273.15 : fit->dG.celsius, separator));
+            answer.set("gibbsPlaceholder", analysis::GibbsPlaceholder(*fit, units.temperature, separator));
             answer.set("r2", fit->r2);
             std::vector<val> parameters;
             for (const analysis::Estimate& parameter : fit->parameters) parameters.push_back(Estimate(parameter));
@@ -352,7 +332,7 @@ val Methods() {
     for (analysis::Method method : analysis::AllMethods) {
         val object = val::object();
         object.set("name", std::string(analysis::MethodName(method)));
-        object.set("title", web::MethodTitle(method));
+        object.set("title", analysis::MethodTitle(method));
         array.call<void>("push", object);
     }
     return array;

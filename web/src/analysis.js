@@ -66,10 +66,9 @@ export function buildAnalysis(core, separatorChoice) {
     }
     byId('summary').textContent = answer.summary;
     byId('result').textContent = answer.resultText;
-    byId('comparison').textContent = answer.comparisonText ?? 'Die übrigen Verfahren werden angepasst …';
-    byId('plot-legend').textContent = ['Messpunkte', 'ausgelassen (hohl)', answer.legend, answer.legend && '95-%-Konfidenzband']
-      .filter(Boolean).join(' · ');
-    byId('gibbs-celsius').placeholder = answer.gibbsMiddle ? `Mitte: ${answer.gibbsMiddle}` : '';
+    byId('comparison').textContent = answer.comparisonText;
+    byId('plot-legend').textContent = answer.legendEntries.join(' · ');
+    byId('gibbs-celsius').placeholder = answer.gibbsPlaceholder ?? '';
     plot.update(answer);
     showStatus();
     return true;
@@ -156,7 +155,7 @@ export function buildAnalysis(core, separatorChoice) {
   });
 
   const copyResults = async () => {
-    if (answer && !answer.failure && !answer.comparisonText) compare();
+    if (answer && !answer.failure && page.dataset.fitting) compare();
     if (!answer || answer.failure) return;
     try {
       await navigator.clipboard.writeText(session.copiedText());

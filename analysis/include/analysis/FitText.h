@@ -39,6 +39,8 @@ std::string EstimateText(const Estimate& estimate, char separator);
 std::string IntervalText(const Interval& interval, int decimals, char separator);
 std::string CorrelationText(std::optional<double> correlation, char separator);
 std::string PValueText(double p, char separator);
+// "p = 0,237", "p < 0,001".
+std::string PText(double p, char separator);
 
 // "ΔH‡ = 120,27 ± 0,15 kJ/mol": symbol, estimate and unit of parameter `index`.
 std::string ParameterText(const FitResult& fit, int index, char separator);
@@ -52,6 +54,9 @@ std::string ParameterTitle(Method method, int index, int order);
 // The title of a method's residual column: "relative (k - k_fit)/k",
 // "nonlinear k - k_fit in 1/s" (in the unit the fits take k of `order` in).
 std::string ResidualTitle(Method method, int order);
+// The title of the chosen method's residuals where it is the only one shown
+// (the copied results): "Residuum (k - k_fit)/k", "Residuum k - k_fit in 1/s".
+std::string ResidualColumnTitle(Method method, int order);
 
 // The method's German name and every parameter.
 std::string FitLegend(const FitResult& fit, char separator);

@@ -18,8 +18,8 @@
 //     fit, and why ("6 von 8 Zeilen sind ungültig – Dezimaltrennzeichen (jetzt
 //     Komma) und Zellen prüfen");
 //   - after Refit(): every method's fit (FitEach over AllMethods) and the chosen
-//     one's Monte Carlo intervals; after Refit(FitScope::ChosenMethod) the chosen
-//     one's alone, the others "Noch nicht angepasst" until a Refit() of all.
+//     one's Monte Carlo intervals; after Refit(FitScope::ChosenMethod) those the
+//     chosen one's text needs, the others "Noch nicht angepasst" until a Refit() of all.
 //
 // Edits are steps: each is one undo step named as the window names it, and
 // Undo() and Redo() go back and forth over them, in every front end alike:
@@ -63,6 +63,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -122,6 +123,10 @@ struct EditOutcome {
     int cellsNotTaken = 0;
 };
 
+// The failure of a method the document has not fitted (yet): before any refit,
+// and after Refit(FitScope::ChosenMethod) for the methods its text does not need.
+inline constexpr std::string_view NotFittedYet = "Noch nicht angepasst";
+
 class MeasurementDocument {
 public:
     explicit MeasurementDocument(char decimalSeparator = '.', MeasurementUnits units = {});
@@ -164,8 +169,10 @@ public:
     // The fits of the last Refit(): every method of AllMethods in its order, each
     // with its result or failure (the guard's warning for all when most rows are
     // bad); the chosen one with Monte Carlo intervals when asked for and possible.
-    // A refit of what is already current fits nothing again; one of every
-    // method after one of the chosen keeps the chosen one's fit.
+    // A refit of what is already current fits nothing again. FitScope::ChosenMethod
+    // is the quick answer: the fits the chosen method's result text needs
+    // (ResultTextMethods, the chosen one with Monte Carlo), every other method's
+    // the failure NotFittedYet; a refit of every method after it keeps those.
     void Refit(FitScope scope = FitScope::AllMethods);
     // The chosen method's fit, or every method's, is that of the rows and choices now.
     bool IsFitCurrent() const noexcept { return fitted_; }
@@ -182,7 +189,11 @@ public:
     // where a cell says "ja" or "nein", "Im Fit"; with one, whole rows from `row`
     // by the columns it names, and its units. A decimal separator the cells
     // plainly use switches the document's, in the same step, and a note says so.
-    // Throws InputError for a header it cannot read, changing nothing.
+    // Cells beyond the columns are the row's surplus (MeasurementRow::surplus):
+    // kept, the row bad for them in u(T)'s verdict ("'7' ist eine Spalte zu viel:
+    // …"), counted in cellsNotTaken and said in a note; typing u(T) anew, or
+    // pasting the row anew, drops them. Throws InputError for a header it cannot
+    // read, changing nothing.
     EditOutcome Paste(std::size_t row, Column column, std::string_view text);
     // Cells beyond the rows, and those of "Im Fit", are left as they are.
     DocumentChange ClearCells(const std::vector<CellPlace>& cells);

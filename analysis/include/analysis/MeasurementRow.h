@@ -26,11 +26,15 @@ struct MeasurementRow {
     std::string rateUncertainty = {};         // u(k), absolute in k's unit or in %; blank: none
     std::string temperatureUncertainty = {};  // u(T) in K; blank: none
     bool inFit = true;                        // false: left out by the user
+    // Cells a paste put beyond the table's columns, tab-separated as they came:
+    // kept, so nothing pasted is lost, and the row is bad for them (a row whose
+    // cells were split or shifted is no measurement to fit).
+    std::string surplus = {};
 
     // Every cell blank: no measurement, so neither fitted nor counted as bad.
     bool IsBlank() const noexcept {
         return IsBlankCell(temperature) && IsBlankCell(rate) && IsBlankCell(rateUncertainty) &&
-               IsBlankCell(temperatureUncertainty);
+               IsBlankCell(temperatureUncertainty) && surplus.empty();
     }
 
     friend bool operator==(const MeasurementRow&, const MeasurementRow&) = default;

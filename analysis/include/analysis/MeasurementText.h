@@ -168,9 +168,14 @@ MeasurementTable ReadMeasurementTable(std::string_view text, char decimalSeparat
 // one line per row; "Im Fit" only when some row is left out, u(k) and u(T) each
 // only when some row has one. Rows whose every cell is blank are not written. Throws
 // InputError(row from 1, column, …) for a cell holding a cell separator or a line
-// break, which would end it when read back:
+// break, which would end it when read back, and for a row with surplus cells
+// (SurplusCellsMessage, at the column after the last written):
 //   "'1;5' enthält ein Spaltentrennzeichen und lässt sich so nicht speichern"
 std::string WriteMeasurementText(const std::vector<WrittenRow>& rows, const WrittenUnits& units,
                                  char cellSeparator, char decimalSeparator);
+
+// Why a row with cells beyond the table's columns (MeasurementRow::surplus) is bad:
+//   "'7' ist eine Spalte zu viel: die Tabelle hat die Spalten T, k, u(k), u(T) und Im Fit"
+std::string SurplusCellsMessage(std::string_view surplus);
 
 }  // namespace analysis
