@@ -3,6 +3,8 @@
 #include <analysis/DoubleText.h>
 #include <analysis/InputError.h>
 #include <analysis/MeasurementDocument.h>
+#include <analysis/ReportText.h>
+#include <analysis/SummaryText.h>
 
 #include <cstdio>
 #include <vector>
@@ -16,6 +18,8 @@ std::string Json(std::string_view text) {
         if (c == '"' || c == '\\') {
             out += '\\';
             out += c;
+        } else if (c == '\n') {
+            out += "\\n";
         } else if (static_cast<unsigned char>(c) < 0x20) {
             char escaped[8];
             std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
@@ -79,11 +83,16 @@ std::string DocumentAnswer(std::string_view bytes) {
     out += ",\n \"fitted\": " + std::to_string(points.fitted.size()) + ", \"leftOut\": " + std::to_string(points.leftOut);
     const analysis::MethodFit& fit = document.ChosenFit();
     out += ",\n \"fit\": {\"method\": " + Json(analysis::MethodName(fit.method));
-    if (fit.result)
-        out += ", \"dH\": " + analysis::ShortestText(fit.result->parameters[0].value) +
-               ", \"dS\": " + analysis::ShortestText(fit.result->parameters[1].value);
-    else
-        out += ", \"failure\": " + Json(fit.failure);
+    if (!fit.result) return out + ", \"failure\": " + Json(fit.failure) + "}}\n";
+    out += ", \"dH\": " + analysis::ShortestText(fit.result->parameters[0].value) +
+           ", \"dS\": " + analysis::ShortestText(fit.result->parameters[1].value) + "}";
+    const analysis::MethodFit fits[] = {fit};
+    out += ",\n \"texts\": {\"summary\": " +
+           Json(analysis::FitSummaryText(points.fitted, points.leftOut, document.Units(), fits,
+                                         document.ChosenConstants(), UsualDecimalSeparator)) +
+           ",\n  \"sections\": " +
+           Json(analysis::SectionsText(analysis::FitSections(*fit.result, document.Units().rate.order,
+                                                             analysis::TemperatureUnit::Celsius, UsualDecimalSeparator)));
     return out + "}}\n";
 }
 

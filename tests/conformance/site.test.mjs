@@ -47,6 +47,7 @@ for (const name of readdirSync(cases).filter((file) => !file.endsWith('.json')).
       bad: answer.bad.map((cell) => cell.message),
     };
     delete expected.usual;
+    delete expected.texts;  // the command line's and Python's texts of the fit (test_conformance.py)
     assert.deepEqual(shown(new Uint8Array(readFileSync(path.join(cases, name))), answer.usual), expected);
   });
 }
