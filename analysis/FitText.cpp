@@ -100,6 +100,10 @@ std::string ResidualTitle(Method method, const RateUnit& read) {
     return name + " " + std::string(InfoOf(method).residualUnit);
 }
 
+std::string ResidualUnitText(Method method, int order) {
+    return std::string(method == Method::Nonlinear ? FittedRateUnitName(order) : InfoOf(method).residualUnit);
+}
+
 double ResidualInUnit(const FitResult& fit, std::size_t index, const RateUnit& read) {
     const double residual = fit.residuals[index];
     return fit.method == Method::Nonlinear ? residual / read.factor : residual;

@@ -3,7 +3,6 @@
 #include <analysis/DoubleText.h>
 #include <analysis/FitText.h>
 #include <analysis/SummaryText.h>
-#include <numtext/NumberText.h>
 
 #include <algorithm>
 #include <cmath>

@@ -265,7 +265,9 @@ void BindFits(py::module_& module) {
         .def_property_readonly("dG", [](const FitOfPoints& self) { return GibbsEnergyOf(self, self.fit.dG); })
         .def_property_readonly("r2", [](const FitOfPoints& self) { return self.fit.r2; })
         .def_property_readonly("residuals", [](const FitOfPoints& self) { return ArrayOf(self.fit.residuals); })
-        .def_property_readonly("residual_unit", [](const FitOfPoints& self) { return std::string(analysis::InfoOf(self.fit.method).residualUnit); })
+        .def_property_readonly("residual_unit", [](const FitOfPoints& self) {
+            return analysis::ResidualUnitText(self.fit.method, self.rateUnit.order);
+        })
         .def_property_readonly("t95", [](const FitOfPoints& self) { return self.fit.t95; })
         .def_property_readonly("weighted", [](const FitOfPoints& self) { return self.fit.weighted; })
         .def_property_readonly("chi2", [](const FitOfPoints& self) {

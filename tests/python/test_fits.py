@@ -140,11 +140,12 @@ def test_repr_and_html_show_the_programs_text():
     assert "<tr><td>ΔS‡</td><td>11.33 ± 0.45</td><td>10.28 bis 12.39</td><td>J/(mol·K)</td></tr>" in page
 
 
-def test_ln_A_is_for_A_in_the_unit_the_fit_takes_k_in():
-    for k_unit, unit in [("1/min", "A in 1/s"), ("L/(mol·min)", "A in L/(mol·s)")]:
+def test_ln_A_and_residuals_of_k_are_in_the_unit_the_fit_takes_k_in():
+    for k_unit, unit in [("1/min", "1/s"), ("L/(mol·min)", "L/(mol·s)")]:
         text = ardelvik.fit(DITHIONATE_T, DITHIONATE_K, "arrhenius", k_unit=k_unit).text(".")
         line = next(line for line in text.splitlines() if line.startswith("ln A "))
-        assert line.endswith(unit), (k_unit, text)
+        assert line.endswith(f"A in {unit}"), (k_unit, text)
+        assert ardelvik.fit(DITHIONATE_T, DITHIONATE_K, "nonlinear", k_unit=k_unit).residual_unit == unit
 
 
 # value, se, separator, text, why

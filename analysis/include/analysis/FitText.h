@@ -59,6 +59,9 @@ std::string ParameterTitle(Method method, int index, int order);
 // residuals have k's unit (ResidualInUnit gives them so):
 //   "relative (k - k_fit)/k", "nonlinear k - k_fit in 1/min"
 std::string ResidualTitle(Method method, const RateUnit& read);
+// What a fit's residuals are in as fitted: InfoOf(method).residualUnit, and
+// nonlinear's k in the unit the fits take k of `order` in: "L/(mol·s)".
+std::string ResidualUnitText(Method method, int order);
 // Residual `index` of `fit` as its title states it: nonlinear's in the k unit read.
 double ResidualInUnit(const FitResult& fit, std::size_t index, const RateUnit& read);
 
