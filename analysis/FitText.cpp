@@ -95,16 +95,33 @@ std::string ParameterText(const FitResult& fit, int index, char separator) {
            UnitSuffix(parameter.displayUnit);
 }
 
-std::string ParameterTitle(Method method, int index, int order) {
+std::string ParameterUnitText(Method method, int index, int order) {
     const ParameterInfo& parameter = InfoOf(method).parameters[static_cast<std::size_t>(index)];
-    if (parameter.displayUnit.empty())
-        return std::string(parameter.symbol) + " (A in " + std::string(FittedRateUnitName(order)) + ")";
-    return std::string(parameter.symbol) + " (" + std::string(parameter.displayUnit) + ")";
+    if (parameter.displayUnit.empty()) return "A in " + std::string(FittedRateUnitName(order));
+    return std::string(parameter.displayUnit);
 }
 
-std::string ResidualTitle(Method method, int order) { return std::string(MethodName(method)) + " " + ResidualQuantity(method, order); }
+std::string ParameterTitle(Method method, int index, int order) {
+    return std::string(InfoOf(method).parameters[static_cast<std::size_t>(index)].symbol) + " (" +
+           ParameterUnitText(method, index, order) + ")";
+}
+
+std::string ResidualTitle(Method method, const RateUnit& read) {
+    const std::string name(MethodName(method));
+    if (method == Method::Nonlinear) return name + " k - k_fit in " + read.name;
+    return name + " " + std::string(InfoOf(method).residualUnit);
+}
 
 std::string ResidualColumnTitle(Method method, int order) { return "Residuum " + ResidualQuantity(method, order); }
+
+std::string ResidualUnitText(Method method, int order) {
+    return std::string(method == Method::Nonlinear ? FittedRateUnitName(order) : InfoOf(method).residualUnit);
+}
+
+double ResidualInUnit(const FitResult& fit, std::size_t index, const RateUnit& read) {
+    const double residual = fit.residuals[index];
+    return fit.method == Method::Nonlinear ? residual / read.factor : residual;
+}
 
 std::string FitLegend(const FitResult& fit, char separator) {
     std::string text = std::string(InfoOf(fit.method).displayName) + ": ";
@@ -113,7 +130,9 @@ std::string FitLegend(const FitResult& fit, char separator) {
     return text;
 }
 
-std::string GibbsTitle(double celsius, char separator) { return "ΔG‡ bei " + ShortText(celsius, separator) + " °C"; }
+std::string GibbsTitle(double celsius, char separator, TemperatureUnit unit) {
+    return "ΔG‡ bei " + ShortText(FromCelsius(celsius, unit), separator) + " " + std::string(TemperatureUnitName(unit));
+}
 
 std::string GibbsText(const FitResult& fit, char separator) {
     return GibbsTitle(fit.dG.celsius, separator) + " = " + EstimateText(fit.dG.estimate, separator) + " kJ/mol";

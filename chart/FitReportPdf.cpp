@@ -3,22 +3,19 @@
 #include <chart/FitText.h>
 #include <chart/WrittenFile.h>
 
-#include <analysis/FitText.h>
-#include <analysis/MethodsParagraph.h>
+#include <analysis/ReportText.h>
 #include <numtext/Faults.h>
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
-#include <QDateTime>
-#include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
 
-#include <algorithm>
-#include <optional>
+#include <ctime>
+#include <variant>
 
 namespace chart {
 namespace {
@@ -26,7 +23,6 @@ namespace {
 using analysis::FitResult;
 
 constexpr double PlotDesignWidth = 900;  // the plot as laid out for a file (SaveEyringPlot), scaled to the page
-const QString None = QStringLiteral("–");
 
 QString Text(std::string_view text) { return Utf8Text(text); }
 
@@ -45,12 +41,17 @@ public:
     void Title(const QString& text) { Block(text, title_, 0); }
     void Heading(const QString& text) { Block(text, heading_, 14); }
     void Paragraph(const QString& text) { Block(text, body_, 4); }
-    void Note(const std::optional<std::string>& text) {
-        if (text) Paragraph(Text(*text));
+    // The section's heading, then its paragraphs and tables in order.
+    void Section(const analysis::ReportSection& section) {
+        Heading(Text(section.heading));
+        for (const analysis::ReportBlock& block : section.blocks) {
+            if (const auto* paragraph = std::get_if<std::string>(&block)) Paragraph(Text(*paragraph));
+            else Table(std::get<analysis::TextRows>(block));
+        }
     }
 
-    // A table with a bold header row; every cell plain text.
-    void Table(const QStringList& header, const QList<QStringList>& rows) {
+    // A table with a bold header row (the first); every cell plain text.
+    void Table(const analysis::TextRows& rows) {
         Block(QString(), body_, 4);
         QTextTableFormat format;
         format.setCellPadding(8);  // device pixels, at 300 dpi
@@ -59,12 +60,13 @@ public:
         format.setBorderBrush(Qt::gray);
         format.setBorderCollapse(true);
         format.setHeaderRowCount(1);
-        QTextTable* table = cursor_.insertTable(static_cast<int>(rows.size()) + 1, static_cast<int>(header.size()), format);
-        for (int column = 0; column < header.size(); ++column)
-            table->cellAt(0, column).firstCursorPosition().insertText(header[column], bold_);
-        for (int row = 0; row < rows.size(); ++row)
-            for (int column = 0; column < rows[row].size() && column < header.size(); ++column)
-                table->cellAt(row + 1, column).firstCursorPosition().insertText(rows[row][column], body_);
+        const std::size_t columns = rows.front().size();
+        QTextTable* table = cursor_.insertTable(static_cast<int>(rows.size()), static_cast<int>(columns), format);
+        for (std::size_t row = 0; row < rows.size(); ++row)
+            for (std::size_t column = 0; column < rows[row].size() && column < columns; ++column)
+                table->cellAt(static_cast<int>(row), static_cast<int>(column))
+                    .firstCursorPosition()
+                    .insertText(Text(rows[row][column]), row == 0 ? bold_ : body_);
         cursor_.movePosition(QTextCursor::End);
     }
 
@@ -83,131 +85,25 @@ private:
     bool first_ = true;
 };
 
-bool AnyCell(const std::vector<analysis::RowCells>& rows, std::string analysis::RowCells::*cell) {
-    return std::any_of(rows.begin(), rows.end(), [cell](const analysis::RowCells& row) {
-        return (row.*cell).find_first_not_of(' ') != std::string::npos;
-    });
-}
-
-void DataSection(ReportWriter& report, const FitReportContent& content) {
-    const std::vector<analysis::RowCells>& rows = content.rows;
-    const int inFit = static_cast<int>(std::count_if(rows.begin(), rows.end(), [](const auto& row) { return row.inFit; }));
-    report.Heading(QStringLiteral("Daten"));
-    report.Paragraph(QStringLiteral("Quelle: ") + Text(content.source));
-    report.Paragraph(QStringLiteral("%1 Zeilen, davon %2 im Fit und %3 ausgelassen (Im Fit: nein)")
-                         .arg(rows.size())
-                         .arg(inFit)
-                         .arg(static_cast<int>(rows.size()) - inFit));
-    if (content.rateUnit.order != 1)
-        report.Paragraph(QStringLiteral("Standardzustand: ") + Text(analysis::StandardState));
-    const bool rateUncertainty = AnyCell(rows, &analysis::RowCells::rateUncertainty);
-    const bool temperatureUncertainty = AnyCell(rows, &analysis::RowCells::temperatureUncertainty);
-    QStringList header{QStringLiteral("Nr."),
-                       QStringLiteral("T in ") + Text(analysis::TemperatureUnitName(content.temperatureUnit)),
-                       QStringLiteral("k in ") + Text(content.rateUnit.name)};
-    if (rateUncertainty)
-        header << QStringLiteral("u(k) in ") + (content.relativeRateUncertainty ? QStringLiteral("%")
-                                                                                : Text(content.rateUnit.name));
-    if (temperatureUncertainty) header << QStringLiteral("u(T) in K");
-    header << QStringLiteral("Im Fit");
-    QList<QStringList> cells;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const analysis::RowCells& row = rows[i];
-        QStringList line{QString::number(i + 1), Text(row.temperature), Text(row.rate)};
-        if (rateUncertainty) line << Text(row.rateUncertainty);
-        if (temperatureUncertainty) line << Text(row.temperatureUncertainty);
-        line << (row.inFit ? QStringLiteral("ja") : QStringLiteral("nein"));
-        cells << line;
-    }
-    report.Table(header, cells);
-}
-
-void MethodAndConstantsSections(ReportWriter& report, const FitResult& fit, char separator) {
-    const analysis::MethodInfo& info = analysis::InfoOf(fit.method);
-    report.Heading(QStringLiteral("Verfahren"));
-    report.Paragraph(Text(info.displayName) + QStringLiteral(" („") + Text(info.id) + QStringLiteral("“): ") +
-                     Text(analysis::DescriptionOf(fit)));
-    report.Paragraph(fit.weighted ? QStringLiteral("Gewichte aus den angegebenen Unsicherheiten der Messpunkte")
-                                  : QStringLiteral("Gewichte des Verfahrens; keine Unsicherheiten angegeben"));
-    report.Heading(QStringLiteral("Konstanten"));
-    report.Paragraph(QStringLiteral("Satz „") + Text(fit.constants.name) + QStringLiteral("“: R = ") +
-                     chart::ShortText(fit.constants.gasConstant, separator) + QStringLiteral(" J/(mol·K), ln(kB/h) = ") +
-                     chart::ShortText(fit.constants.lnBoltzmannOverPlanck, separator));
-    report.Paragraph(QStringLiteral("Quelle: ") + Text(analysis::ConstantsSource(fit.constants)));
-}
-
-QString IntervalCell(const analysis::Estimate& estimate, char separator) {
-    if (!estimate.ci95) return None;
-    return chart::IntervalText(*estimate.ci95, analysis::EstimateDecimals(estimate), separator);
-}
-
-void ResultsSection(ReportWriter& report, const FitReportContent& content) {
-    const FitResult& fit = content.fit;
-    const char separator = content.decimalSeparator;
-    report.Heading(QStringLiteral("Ergebnisse"));
-    QList<QStringList> rows;
-    const auto parameters = analysis::InfoOf(fit.method).parameters;
-    for (std::size_t i = 0; i < fit.parameters.size(); ++i) {
-        const QString unit = parameters[i].displayUnit.empty()
-                                 ? QStringLiteral("A in ") + Text(analysis::FittedRateUnitName(content.rateUnit.order))
-                                 : Text(parameters[i].displayUnit);
-        rows << QStringList{Text(parameters[i].symbol), chart::EstimateText(fit.parameters[i], separator),
-                            IntervalCell(fit.parameters[i], separator), unit};
-        if (i < fit.monteCarlo.size())
-            rows << QStringList{Text(parameters[i].symbol) + QStringLiteral(" (Monte Carlo)"), None,
-                                chart::IntervalText(fit.monteCarlo[i], analysis::EstimateDecimals(fit.parameters[i]), separator),
-                                unit};
-    }
-    const QString at = QStringLiteral(" bei ") + chart::ShortText(fit.dG.celsius, separator) + QStringLiteral(" °C");
-    if (fit.activation) {
-        rows << QStringList{QStringLiteral("ΔH‡") + at, chart::EstimateText(fit.activation->dH, separator),
-                            IntervalCell(fit.activation->dH, separator), QStringLiteral("kJ/mol")};
-        rows << QStringList{QStringLiteral("ΔS‡") + at, chart::EstimateText(fit.activation->dS, separator),
-                            IntervalCell(fit.activation->dS, separator), QStringLiteral("J/(mol·K)")};
-    }
-    rows << QStringList{Text(analysis::GibbsTitle(fit.dG.celsius, separator)), chart::EstimateText(fit.dG.estimate, separator),
-                        IntervalCell(fit.dG.estimate, separator), QStringLiteral("kJ/mol")};
-    rows << QStringList{QStringLiteral("R²"), chart::DecimalText(fit.r2, 6, separator), None, QString()};
-    report.Table({QStringLiteral("Größe"), QStringLiteral("Wert ± Standardfehler"), QStringLiteral("95-%-Intervall"),
-                  QStringLiteral("Einheit")},
-                 rows);
-    report.Paragraph(QStringLiteral("n = %1 Messpunkte im Fit, von %2 bis %3 °C")
-                         .arg(fit.n)
-                         .arg(chart::ShortText(fit.measuredCelsius.low, separator), chart::ShortText(fit.measuredCelsius.high, separator)));
-    report.Note(analysis::R2Note(fit.method));
-    report.Note(analysis::GibbsRangeNote(fit, separator));
-    report.Note(analysis::ChiSquareText(fit, separator));
-    report.Note(analysis::ChiSquareNote(fit, separator));
-    report.Note(analysis::CurvatureSentence(fit, separator));
-
-    report.Heading(QStringLiteral("Korrelationsmatrix"));
-    if (!fit.correlations) {
-        report.Paragraph(QStringLiteral("Keine: bei n = p hat die Anpassung keine Kovarianz"));
-        return;
-    }
-    QStringList header{QString()};
-    for (const analysis::ParameterInfo& parameter : parameters) header << Text(parameter.symbol);
-    QList<QStringList> matrix;
-    for (int row = 0; row < fit.correlations->size(); ++row) {
-        QStringList line{Text(parameters[static_cast<std::size_t>(row)].symbol)};
-        for (int column = 0; column < fit.correlations->size(); ++column)
-            line << Text(analysis::CorrelationText((*fit.correlations)(row, column), separator));
-        matrix << line;
-    }
-    report.Table(header, matrix);
+std::tm LocalNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local;
 }
 
 void BuildReport(QTextDocument& document, const FitReportContent& content) {
+    const FitResult& fit = content.fit;
+    const char separator = content.decimalSeparator;
     ReportWriter report(document);
-    report.Title(QStringLiteral("Bericht der Eyring-Analyse"));
-    report.Paragraph(QStringLiteral("Erstellt am ") +
-                     QLocale(QLocale::German, QLocale::Germany)
-                         .toString(QDateTime::currentDateTime(), QStringLiteral("d. MMMM yyyy, HH:mm 'Uhr'")));
-    DataSection(report, content);
-    MethodAndConstantsSections(report, content.fit, content.decimalSeparator);
-    ResultsSection(report, content);
-    report.Heading(QStringLiteral("Methoden"));
-    report.Paragraph(Text(analysis::MethodsParagraph(content.fit, content.decimalSeparator)));
+    report.Title(Text(analysis::ReportTitle));
+    report.Paragraph(Text(analysis::CreatedText(LocalNow())));
+    report.Section(analysis::DataSection(content.source, content.rows,
+                                         {content.temperatureUnit, content.rateUnit, content.relativeRateUncertainty}));
+    for (const analysis::ReportSection& section :
+         analysis::FitSections(fit, content.rateUnit.order, analysis::TemperatureUnit::Celsius, separator))
+        report.Section(section);
+    report.Section(analysis::MethodsSection(fit, separator));
 }
 
 }  // namespace
@@ -221,7 +117,7 @@ QByteArray FitReportPdf(const FitReportContent& content) {
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 18, 20, 18),
                                          QPageLayout::Millimeter));
         writer.setResolution(300);
-        writer.setTitle(QStringLiteral("Bericht der Eyring-Analyse"));
+        writer.setTitle(Text(analysis::ReportTitle));
         writer.setCreator(QStringLiteral("Ardelvik"));
         QPainter painter;
         if (!painter.begin(&writer)) throw numtext::Exception("Der Bericht lässt sich nicht als PDF beginnen");
@@ -247,7 +143,7 @@ QByteArray FitReportPdf(const FitReportContent& content) {
         caption.setDefaultFont(document.defaultFont());
         caption.setDocumentMargin(0);
         caption.setTextWidth(page.width());
-        ReportWriter(caption).Heading(QStringLiteral("Eyring-Auftragung mit Residuen"));
+        ReportWriter(caption).Heading(Text(analysis::PlotHeading));
         caption.drawContents(&painter);
         const double scale = page.width() / PlotDesignWidth;
         painter.save();

@@ -9,6 +9,7 @@
 #include <chart/WrittenFile.h>
 
 #include <analysis/OutputNames.h>
+#include <analysis/SummaryText.h>
 #include <numtext/Faults.h>
 #include <numtext/NumberText.h>
 
@@ -80,7 +81,7 @@ void WriteFitFiles(const FitRequest& request, const FitOutcome& outcome) {
         chart::WriteFileBytes(request.plot, chart::EyringPlotImage(plot, *analysis::PlotFormatOf(request.plot)),
                               FileRules(request, false));
     if (request.report.empty()) return;
-    if (!result) throw numtext::Exception("Kein Bericht: " + FailureLine(fit));
+    if (!result) throw numtext::Exception("Kein Bericht: " + analysis::FailureLine(fit));
     const analysis::Measurements& measured = outcome.measured;
     const QByteArray report = chart::FitReportPdf({.source = SourceName(request.path),
                                                    .rows = measured.rows,

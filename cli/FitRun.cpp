@@ -6,6 +6,7 @@
 #include <analysis/FitInput.h>
 #include <analysis/InputError.h>
 #include <analysis/MeasurementText.h>
+#include <analysis/SummaryText.h>
 #include <numtext/Faults.h>
 #include <numtext/NumberText.h>
 
@@ -53,7 +54,10 @@ std::string ResultsText(const FitRequest& request, const FitOutcome& outcome, ch
     const analysis::Measurements& measured = outcome.measured;
     const analysis::Constants& constants = *request.constants;
     switch (request.format) {
-    case FitFormat::Text: return FitAsText(measured, outcome.fits, constants, decimalSeparator);
+    case FitFormat::Text:
+        return analysis::FitSummaryText(measured.points, static_cast<std::size_t>(measured.leftOut),
+                                        {measured.temperatureUnit, measured.rateUnit, measured.relativeRateUncertainty},
+                                        outcome.fits, constants, decimalSeparator);
     case FitFormat::Columns:
         return FitAsColumns(measured, outcome.fits, constants, decimalSeparator,
                             analysis::WrittenCellSeparator(request.csv, decimalSeparator));
@@ -100,7 +104,7 @@ int RunFit(const FitRequest& request, FitFileWriter writeFiles) {
     bool everyFitted = true;
     for (const analysis::MethodFit& fit : outcome.fits) {
         if (fit.result) continue;
-        std::cerr << numtext::MessageWithPeriod(FailureLine(fit)) << '\n';
+        std::cerr << numtext::MessageWithPeriod(analysis::FailureLine(fit)) << '\n';
         everyFitted = false;
     }
     return everyFitted ? 0 : 1;

@@ -3,6 +3,8 @@
 #include <analysis/FitReport.h>
 
 #include <analysis/FitText.h>
+#include <analysis/SummaryText.h>
+#include <analysis/TextTable.h>
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +14,6 @@ namespace {
 
 using analysis::AppendJsonEstimate;
 using analysis::AppendJsonNumber;
-using analysis::Aligned;
 using analysis::ColumnsText;
 using analysis::JsonString;
 using analysis::RoundTripText;
@@ -60,7 +61,7 @@ void AppendTraces(std::string& text, const TraceAnalysis& analysis, char separat
                         analysis::PValueText(fit.runs.p, separator),
                         fit.exp1VsExp2 ? analysis::PValueText(fit.exp1VsExp2->p, separator) : None});
     }
-    text += Aligned(rows);
+    text += analysis::AlignedText(rows);
 }
 
 void AppendConditions(std::string& text, const TraceAnalysis& analysis, char separator) {
@@ -76,13 +77,13 @@ void AppendConditions(std::string& text, const TraceAnalysis& analysis, char sep
         for (const auto& note : {traces::ScatterNote(condition, separator), traces::OutlierNote(condition, analysis.traces)})
             if (note) notes += where + ": " + *note + "\n";
     }
-    text += "\nBedingungen\n" + Aligned(rows) + notes;
+    text += "\nBedingungen\n" + analysis::AlignedText(rows) + notes;
     if (analysis.pseudoFirstOrder.empty()) return;
     std::vector<std::vector<std::string>> lines{{"T (°C)", "Konzentrationen", "k₂ (L/(mol·s))", "k₋₁ (1/s)"}};
     for (const traces::PseudoFirstOrder& line : analysis.pseudoFirstOrder)
         lines.push_back({analysis::ShortText(line.celsius, separator), std::to_string(line.concentrations),
                          traces::RateText(line.k2, separator), traces::RateText(line.kReverse, separator)});
-    text += "\nPseudo-erste Ordnung: k_obs = k₋₁ + k₂·c\n" + Aligned(lines);
+    text += "\nPseudo-erste Ordnung: k_obs = k₋₁ + k₂·c\n" + analysis::AlignedText(lines);
 }
 
 void AppendGlobal(std::string& text, const TraceAnalysis& analysis, char separator) {
@@ -222,7 +223,8 @@ std::string TracesAsText(const traces::TraceTable& table, const TraceAnalysis& a
     AppendConditions(text, analysis, decimalSeparator);
     text += "\nEyring (zweistufig: k(T) der Bedingungen mit u(k))\n";
     if (analysis.eyringPoints.size() >= 2)
-        text += FitAsText(MeasuredOf(analysis), analysis.eyring, constants, decimalSeparator);
+        text += analysis::FitSummaryText(analysis.eyringPoints, 0, {.rate = *analysis::RateUnitByText(analysis.eyringRateUnit)},
+                                         analysis.eyring, constants, decimalSeparator);
     else
         text += "Zu wenige Bedingungen für eine Eyring-Anpassung: " + std::to_string(analysis.eyringPoints.size()) + "\n";
     AppendGlobal(text, analysis, decimalSeparator);

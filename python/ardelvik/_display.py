@@ -1,28 +1,22 @@
-"""A fit result as a small table: text for repr(), HTML for notebooks."""
+"""A fit result shown: the core's text for repr(), its sections as HTML for notebooks."""
 
 import html
 
 
-def rows(result):
-    """(quantity, value, 95 % interval) for each line of the table, in the program's texts."""
-    return result._table_rows()
-
-
-def heading(result):
-    return f"{result.method} (Konstanten {result.constants})"
-
-
 def as_text(result):
-    table = [("", heading(result), "95-%-Intervall")] + rows(result)
-    widths = [max(len(row[i]) for row in table) for i in range(3)]
-    lines = ["   ".join(cell.ljust(width) for cell, width in zip(row, widths)).rstrip() for row in table]
-    return "\n".join(lines)
+    return result.text(".")
 
 
 def as_html(result):
     def cells(row, tag):
         return "".join(f"<{tag}>{html.escape(cell)}</{tag}>" for cell in row)
 
-    body = "".join(f"<tr>{cells(row, 'td')}</tr>" for row in rows(result))
-    head = f"<tr>{cells(('', heading(result), '95-%-Intervall'), 'th')}</tr>"
-    return f"<table class=\"ardelvik-fit\">{head}{body}</table>"
+    def block(content):
+        if isinstance(content, str):
+            return f"<p>{html.escape(content)}</p>"
+        head, *body = content
+        rows = "".join(f"<tr>{cells(row, 'td')}</tr>" for row in body)
+        return f"<table class=\"ardelvik-fit\"><tr>{cells(head, 'th')}</tr>{rows}</table>"
+
+    return "".join(f"<h4>{html.escape(heading)}</h4>" + "".join(block(content) for content in blocks)
+                   for heading, blocks in result._sections("."))

@@ -13,6 +13,12 @@ class Estimate(NamedTuple):
     se: Optional[float]
     ci95: Optional[Tuple[float, float]]
 
+    def text(self, decimal_separator: Optional[str] = None) -> str:
+        """The value with its standard error as the program writes it: "120.27 ± 0.15"."""
+        from ._core import _estimate_text
+
+        return _estimate_text(self.value, self.se, decimal_separator)
+
 
 class GibbsEnergy(NamedTuple):
     """ΔG‡ in kJ/mol at T (in the fit's T_unit), with its standard error and 95 % interval."""

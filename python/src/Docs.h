@@ -123,6 +123,15 @@ to_dict() is the entry of `ardelvik-cli fit --format json`; plot() draws the
 Eyring plot (matplotlib).
 )doc";
 
+inline constexpr const char* FitResultText = R"doc(text(decimal_separator=None)
+
+The fit as the program's report states it, in its German texts: the method,
+the constants, the results (each value with its standard error, its 95 %
+interval and its unit; ln A for A in the unit the fit takes k in), the notes
+and the correlations; temperatures in T_unit. decimal_separator "," or ".",
+None for the locale's. repr() shows it with ".".
+)doc";
+
 inline constexpr const char* GibbsEnergyAt = R"doc(dG_at(T)
 
 ΔG‡ at T (in the fit's T_unit, as `at`) from this fit, with its standard error.

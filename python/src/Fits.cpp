@@ -8,6 +8,7 @@
 
 #include <analysis/Fit.h>
 #include <analysis/FitText.h>
+#include <analysis/ReportText.h>
 #include <analysis/InputError.h>
 #include <analysis/Units.h>
 
@@ -19,6 +20,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace py = pybind11;
@@ -105,42 +107,23 @@ py::object MonteCarloOf(const FitOfPoints& self) {
     return intervals;
 }
 
-// The table repr() and HTML show, (quantity, value, 95 % interval) a line, in
-// the core's texts with "." as Python writes numbers; temperatures in T_unit.
-py::list TableRows(const FitOfPoints& self) {
-    constexpr char separator = '.';
-    const analysis::FitResult& fit = self.fit;
-    const std::string unit(analysis::TemperatureUnitName(self.temperatureUnit));
-    py::list rows;
-    const auto row = [&](const std::string& quantity, const std::string& value, const std::string& interval) {
-        rows.append(py::make_tuple(quantity, value, interval));
-    };
-    const auto estimate = [&](const std::string& quantity, const analysis::Estimate& e) {
-        row(quantity, analysis::EstimateText(e, separator),
-            e.ci95 ? analysis::IntervalText(*e.ci95, analysis::EstimateDecimals(e), separator) : "–");
-    };
-    const auto parameters = ParametersOf(self);
-    for (std::size_t i = 0; i < parameters.size(); ++i)
-        estimate(analysis::ParameterTitle(fit.method, static_cast<int>(i), self.rateUnit.order), fit.parameters[i]);
-    if (fit.referenceCelsius)
-        row("T0 (" + unit + ")", analysis::ShortText(analysis::FromCelsius(*fit.referenceCelsius, self.temperatureUnit), separator), "");
-    if (fit.curvature)
-        row("F-Test der Krümmung",
-            analysis::DecimalText(fit.curvature->F, 3, separator) + ", p = " + analysis::PValueText(fit.curvature->p, separator), "");
-    if (fit.chiSquare)
-        row("χ²/(n − p)",
-            analysis::DecimalText(fit.chiSquare->reduced, 3, separator) + ", p = " + analysis::PValueText(fit.chiSquare->p, separator),
-            "");
-    for (std::size_t i = 0; i < fit.monteCarlo.size(); ++i)
-        row(std::string(parameters[i].symbol) + " Monte Carlo", "",
-            analysis::IntervalText(fit.monteCarlo[i], analysis::EstimateDecimals(fit.parameters[i]), separator));
-    estimate("ΔG‡ bei " + analysis::ShortText(analysis::FromCelsius(fit.dG.celsius, self.temperatureUnit), separator) + " " +
-                 unit + " (kJ/mol)",
-             fit.dG.estimate);
-    row("Korrelation", analysis::CorrelationText(fit.correlation, separator), "");
-    row("R²", analysis::DecimalText(fit.r2, 6, separator), "");
-    row("n", std::to_string(fit.n), "");
-    return rows;
+// The sections repr() and HTML show, in the core's texts; temperatures in T_unit.
+std::vector<analysis::ReportSection> SectionsOf(const FitOfPoints& self, char separator) {
+    return analysis::FitSections(self.fit, self.rateUnit.order, self.temperatureUnit, separator);
+}
+
+// The sections as Python holds them for HTML: (heading, [paragraph or rows]).
+py::list SectionsAsPython(const FitOfPoints& self, const py::object& decimalSeparator) {
+    py::list sections;
+    for (const analysis::ReportSection& section : SectionsOf(self, SeparatorArgument(decimalSeparator))) {
+        py::list blocks;
+        for (const analysis::ReportBlock& block : section.blocks) {
+            if (const auto* paragraph = std::get_if<std::string>(&block)) blocks.append(*paragraph);
+            else blocks.append(py::cast(std::get<analysis::TextRows>(block)));
+        }
+        sections.append(py::make_tuple(section.heading, blocks));
+    }
+    return sections;
 }
 
 py::object FTestOf(const FitOfPoints& self) {
@@ -282,7 +265,9 @@ void BindFits(py::module_& module) {
         .def_property_readonly("dG", [](const FitOfPoints& self) { return GibbsEnergyOf(self, self.fit.dG); })
         .def_property_readonly("r2", [](const FitOfPoints& self) { return self.fit.r2; })
         .def_property_readonly("residuals", [](const FitOfPoints& self) { return ArrayOf(self.fit.residuals); })
-        .def_property_readonly("residual_unit", [](const FitOfPoints& self) { return std::string(analysis::InfoOf(self.fit.method).residualUnit); })
+        .def_property_readonly("residual_unit", [](const FitOfPoints& self) {
+            return analysis::ResidualUnitText(self.fit.method, self.rateUnit.order);
+        })
         .def_property_readonly("t95", [](const FitOfPoints& self) { return self.fit.t95; })
         .def_property_readonly("weighted", [](const FitOfPoints& self) { return self.fit.weighted; })
         .def_property_readonly("chi2", [](const FitOfPoints& self) {
@@ -332,7 +317,14 @@ void BindFits(py::module_& module) {
             return AtEach(x, [&](double inverseKelvin) { return self.fit.EyringBand(inverseKelvin).value_or(NAN); });
         }, py::arg("inverse_kelvin"), docs::Band)
         .def("to_dict", &AsDict, docs::ToDict)
-        .def("_table_rows", &TableRows);
+        .def("text", [](const FitOfPoints& self, const py::object& decimalSeparator) {
+            return analysis::SectionsText(SectionsOf(self, SeparatorArgument(decimalSeparator)));
+        }, py::arg("decimal_separator") = py::none(), docs::FitResultText)
+        .def("_sections", &SectionsAsPython, py::arg("decimal_separator"));
+
+    module.def("_estimate_text", [](double value, std::optional<double> se, const py::object& decimalSeparator) {
+        return analysis::EstimateText({value, se, std::nullopt}, SeparatorArgument(decimalSeparator));
+    }, py::arg("value"), py::arg("se"), py::arg("decimal_separator"));
 
     module.def("fit", &FitPoints, py::arg("T"), py::arg("k"), py::arg("method") = "relative", py::kw_only(),
                py::arg("u_k") = py::none(), py::arg("u_k_relative") = false, py::arg("u_T") = py::none(),

@@ -776,7 +776,7 @@ private slots:
         QCOMPARE(QString::fromStdString(form->Table().Rows()[0].rateUncertainty), QStringLiteral("9"));
         QCOMPARE(QString::fromStdString(form->Table().Rows()[0].temperatureUncertainty), QStringLiteral("0,1"));
         QCOMPARE(QString::fromStdString(form->Table().Rows()[1].rate), QStringLiteral("2,5E-3"));
-        QCOMPARE(Status(), QStringLiteral("1 Zellen rechts der Spalte u(T) nicht eingefügt: die Tabelle hat vier Spalten"));
+        QCOMPARE(Status(), QStringLiteral("1 Zellen rechts der Spalte u(T) nicht eingefügt: die Tabelle hat vier Spalten; ihre Zeilen sind ungültig"));
     }
 
     // A saved file's text pasted keeps the points its "Im Fit" left out.

@@ -308,7 +308,7 @@ TEST(MeasurementDocument, PasteWithoutAHeaderGoesWhereTheCellIs) {
     EXPECT_EQ(document.Row(1).temperatureUncertainty, "nein");  // a u(T) cell, to be marked bad
     EXPECT_EQ(outcome.cellsNotTaken, 1);
     EXPECT_EQ(outcome.notes,
-              std::vector<std::string>{"1 Zellen rechts der Spalte u(T) nicht eingefügt: die Tabelle hat vier Spalten"});
+              std::vector<std::string>{"1 Zellen rechts der Spalte u(T) nicht eingefügt: die Tabelle hat vier Spalten; ihre Zeilen sind ungültig"});
     EXPECT_EQ(document.Row(2).temperature, "");
 }
 

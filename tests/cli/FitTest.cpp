@@ -119,7 +119,8 @@ TEST(FitTest, ColumnsAreOneRowPerMethodWithTheSeparatorsOfTheLocale) {
 TEST(FitTest, TextShowsTheMethodsSideBySide) {
     const CliRun run = RunCli({"fit"}, dithionateText);
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_NE(run.out.find("Konstanten: ardelvik (R = 8,31441 J/(mol·K), ln(kB/h) = 23,759971)"), std::string::npos);
+    EXPECT_NE(run.out.find("Konstanten ardelvik: R = 8,31441 J/(mol·K), ln(kB/h) = 23,759971\n"), std::string::npos)
+        << "the constants line of every front end";
     const std::size_t header = run.out.find("eyring");
     ASSERT_NE(header, std::string::npos);
     const std::string line = run.out.substr(header, run.out.find('\n', header) - header);

@@ -2,6 +2,9 @@
 // pdftotext reads it; what it needs and cannot do fails in German.
 #include "RunCli.h"
 
+#include <analysis/FitInput.h>
+#include <analysis/ReportText.h>
+
 #include <QProcess>
 #include <QString>
 
@@ -81,6 +84,51 @@ TEST(ReportTest, PdfIsA4WithTheDataTheFitAndThePlot) {
         for (const std::string& part : c.textHolds) EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
         std::filesystem::remove(path);
     }
+}
+
+// The report's paragraphs are the core's sections of the same fit, every one
+// (the tables' cells pdftotext may set in another order).
+TEST(ReportTest, ParagraphsAreTheCoresSections) {
+    const std::string path = TemporaryPath("abschnitte.pdf");
+    const CliRun run = RunCli({"fit", "--method", "heat-capacity", "--report", path}, withUncertainties);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const analysis::Measurements measured = analysis::ReadMeasurements(withUncertainties, {','});
+    const analysis::FitResult fit = analysis::Fit(measured.points, analysis::Method::HeatCapacity);
+    std::vector<analysis::ReportSection> sections = analysis::FitSections(fit, 2, analysis::TemperatureUnit::Celsius, ',');
+    sections.push_back(analysis::MethodsSection(fit, ','));
+    sections.push_back(analysis::DataSection("Standardeingabe", measured.rows, {.relativeRateUncertainty = true}));
+    const std::string text = PdfText(path);
+    int paragraphs = 0;
+    for (const analysis::ReportSection& section : sections) {
+        EXPECT_NE(text.find(section.heading), std::string::npos) << section.heading;
+        for (const analysis::ReportBlock& block : section.blocks) {
+            const auto* paragraph = std::get_if<std::string>(&block);
+            if (!paragraph) continue;
+            ++paragraphs;
+            EXPECT_NE(text.find(*paragraph), std::string::npos) << *paragraph << "\n" << text;
+        }
+    }
+    EXPECT_GE(paragraphs, 10) << "the curvature sentence, χ², the notes among them";
+    std::filesystem::remove(path);
+}
+
+// ln A is for A in the unit the fits take k in, said beside it, in the text and
+// the report of one command alike; residuals of k are in the unit read.
+TEST(ReportTest, LnAIsForAInTheFittedUnitInTheTextAndTheReport) {
+    const std::string perMinute =
+        "T in °C;k in 1/min\n50;5,724e-5\n60;2,256e-4\n70;8,28e-4\n80;2,826e-3\n90;8,82e-3\n";
+    const std::string path = TemporaryPath("arrhenius.pdf");
+    const CliRun run = RunCli({"fit", "--method", "arrhenius", "--report", path}, perMinute);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("\nln A (A in 1/s)   "), std::string::npos) << run.out;
+    const std::string report = PdfText(path);
+    EXPECT_NE(report.find("ln A 31,931 ± 0,075 31,693 bis 32,169 A in 1/s"), std::string::npos) << report;
+    EXPECT_EQ(report.find("A in 1/min"), std::string::npos) << report;
+    std::filesystem::remove(path);
+
+    const CliRun nonlinear = RunCli({"fit", "--method", "nonlinear"}, perMinute);
+    EXPECT_NE(nonlinear.out.find("\nT (°C)   k (1/min)   nonlinear k - k_fit in 1/min\n"), std::string::npos)
+        << nonlinear.out;
 }
 
 TEST(ReportTest, WhatCannotBeWrittenFailsNamingThePath) {

@@ -5,6 +5,8 @@
 #include <analysis/InputError.h>
 #include <analysis/MeasurementDocument.h>
 #include <analysis/ResultText.h>
+#include <analysis/ReportText.h>
+#include <analysis/SummaryText.h>
 
 #include <cstdio>
 #include <sstream>
@@ -128,7 +130,24 @@ std::string DocumentAnswer(std::string_view bytes, const Choices& choices) {
                ", \"dS\": " + analysis::ShortestText(fit.result->parameters[1].value);
     else
         out += ", \"failure\": " + Json(fit.failure);
-    return out + "}" + Shown(document) + "}\n";
+    out += "}";
+    // The command line's and Python's texts: relative's fit with their defaults,
+    // whatever the case's choices.
+    analysis::MeasurementDocument defaults(UsualDecimalSeparator);
+    defaults.Replace(reading);
+    defaults.Refit();
+    const analysis::MethodFit& plain = defaults.Fits()[static_cast<std::size_t>(analysis::Method::Relative)];
+    if (plain.result) {
+        const analysis::MethodFit fits[] = {plain};
+        out += ",\n \"texts\": {\"summary\": " +
+               Json(analysis::FitSummaryText(points.fitted, points.leftOut, document.Units(), fits,
+                                             document.ChosenConstants(), UsualDecimalSeparator)) +
+               ",\n  \"sections\": " +
+               Json(analysis::SectionsText(analysis::FitSections(*plain.result, document.Units().rate.order,
+                                                                 analysis::TemperatureUnit::Celsius, UsualDecimalSeparator))) +
+               "}";
+    }
+    return out + Shown(document) + "}\n";
 }
 
 }  // namespace conformance

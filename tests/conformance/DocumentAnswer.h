@@ -4,6 +4,7 @@
 //    "notes": […], "rows": [["313.0", "4.3E-04", "", "", true], …],
 //    "bad": [{"line": 4, "column": 2, "message": "'x' ist kein …"}],
 //    "fitted": 3, "leftOut": 1, "fit": {"method": "relative", "dH": 90.1…, "dS": …},
+//    "texts": {"summary": "Konstanten ardelvik: …", "sections": "Verfahren\n…"},
 //    "shown": {"summary": "3 Messpunkte im Fit; …", "result": "Verfahren Relativ – …",
 //              "comparison": "Verfahren    ΔH‡ in kJ/mol …", "copied": "Relativ – k, …\tWert\t…"}}
 // or, for a file the reading refuses, {"usual": ",", "error": "Zeile 1, Spalte 1: …"}.

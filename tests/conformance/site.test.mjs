@@ -74,6 +74,7 @@ for (const name of readdirSync(cases).filter((file) => !/\.(json|choices)$/.test
       bad: answer.bad.map((cell) => cell.message),
     };
     delete expected.usual;
+    delete expected.texts;  // the command line's and Python's texts of the fit (test_conformance.py)
     const choices = choicesIn(path.join(cases, `${name}.choices`));
     assert.deepEqual(shown(new Uint8Array(readFileSync(path.join(cases, name))), answer.usual, choices), expected);
   });

@@ -23,12 +23,12 @@ def first_bad(expected):
     return f"Zeile {bad['line']}, Spalte {bad['column']}: {bad['message']}"
 
 
-def cli(path):
+def cli(path, output_format="json"):
     program = os.environ.get("ARDELVIK_CLI")
     if not program:
         pytest.skip("ARDELVIK_CLI is not set: the CLI runner needs ardelvik-cli")
     environment = dict(os.environ, LC_ALL="de_DE.UTF-8")
-    return subprocess.run([program, "fit", str(path), "--method", "relative", "--format", "json"],
+    return subprocess.run([program, "fit", str(path), "--method", "relative", "--format", output_format],
                           capture_output=True, text=True, env=environment)
 
 
@@ -54,6 +54,7 @@ def test_cli_reads_the_case_as_the_document(path):
     assert document["units"] == {"T": expected["units"]["T"], "k": expected["units"]["k"]}
     fit = document["fits"][0]
     assert (fit["dH"]["value"], fit["dS"]["value"]) == (expected["fit"]["dH"], expected["fit"]["dS"])
+    assert cli(path, "text").stdout == expected["texts"]["summary"]
 
 
 @pytest.mark.parametrize("path", INPUTS, ids=[path.name for path in INPUTS])
@@ -79,3 +80,5 @@ def test_python_reads_the_case_as_the_document(path, monkeypatch):
     if points.u_k is None and "dH" in expected["fit"]:
         fit = ardelvik.fit(points.T, points.k, "relative")
         assert (fit.dH.value, fit.dS.value) == (expected["fit"]["dH"], expected["fit"]["dS"])
+        assert fit.text() == expected["texts"]["sections"]
+        assert repr(fit) == f"<ardelvik.FitResult\n{fit.text('.')}>"

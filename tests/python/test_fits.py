@@ -129,13 +129,38 @@ def test_read_points_names_file_line_and_column(tmp_path):
         ardelvik.read_points(tmp_path / "fehlt.csv")
 
 
-def test_repr_and_html_show_the_table():
+def test_repr_and_html_show_the_programs_text():
     result = ardelvik.fit(DITHIONATE_T, DITHIONATE_K, "eyring")
-    text = repr(result)
-    for expected in ["eyring", "ΔH‡ (kJ/mol)", "120.27 ± 0.15", "119.91 bis 120.63", "11.33 ± 0.45", "R²"]:
-        assert expected in text
+    assert repr(result) == f"<ardelvik.FitResult\n{result.text('.')}>"
+    for expected in ["Eyring („eyring“)", "120.27 ± 0.15", "119.91 bis 120.63", "11.33 ± 0.45", "R²"]:
+        assert expected in repr(result)
+    assert "120,27 ± 0,15" in result.text(",")
     page = result._repr_html_()
-    assert page.startswith("<table") and "120.27 ± 0.15" in page and "<td>ΔS‡ (J/(mol·K))</td>" in page
+    assert page.startswith("<h4>Verfahren</h4>")
+    assert "<tr><td>ΔS‡</td><td>11.33 ± 0.45</td><td>10.28 bis 12.39</td><td>J/(mol·K)</td></tr>" in page
+
+
+def test_ln_A_and_residuals_of_k_are_in_the_unit_the_fit_takes_k_in():
+    for k_unit, unit in [("1/min", "1/s"), ("L/(mol·min)", "L/(mol·s)")]:
+        text = ardelvik.fit(DITHIONATE_T, DITHIONATE_K, "arrhenius", k_unit=k_unit).text(".")
+        line = next(line for line in text.splitlines() if line.startswith("ln A "))
+        assert line.endswith(f"A in {unit}"), (k_unit, text)
+        assert ardelvik.fit(DITHIONATE_T, DITHIONATE_K, "nonlinear", k_unit=k_unit).residual_unit == unit
+
+
+# value, se, separator, text, why
+ESTIMATE_TEXTS = [
+    (-0.0001, None, ".", "0.000", "no minus before a zero"),
+    (0.0625, None, ".", "0.063", "half away from zero on the exact value"),
+    (0.0625, None, ",", "0,063", "the separator asked for"),
+    (120.2664, 0.1532, ".", "120.27 ± 0.15", "the error to two significant digits"),
+    (1.0, 1e-20, ".", "1.000000000000000 ± 0.000000000000000", "at most 15 places"),
+]
+
+
+@pytest.mark.parametrize("value, se, separator, text, why", ESTIMATE_TEXTS, ids=[c[4] for c in ESTIMATE_TEXTS])
+def test_an_estimates_text_is_the_programs(value, se, separator, text, why):
+    assert ardelvik.Estimate(value, se, None).text(separator) == text
 
 
 def test_plot_draws_points_line_band_and_residuals(tmp_path):
@@ -290,9 +315,9 @@ def test_plot_of_heat_capacity_draws_its_curve_and_the_error_bars():
 
 def test_repr_shows_what_only_some_fits_have():
     text = repr(ardelvik.fit(DITHIONATE_T, DITHIONATE_K, "heat-capacity", u_k=U_K, monte_carlo=50))
-    for expected in ["ΔCp‡ (J/(mol·K))", "T0 (°C)", "F-Test der Krümmung", "χ²/(n − p)", "ΔCp‡ Monte Carlo"]:
+    for expected in ["ΔCp‡ ", "T₀ ", "Die Krümmung", "χ²/(n − p)", "ΔCp‡ (Monte Carlo)"]:
         assert expected in text
-    assert "T0" not in repr(ardelvik.fit(DITHIONATE_T, DITHIONATE_K, "eyring"))
+    assert "T₀" not in repr(ardelvik.fit(DITHIONATE_T, DITHIONATE_K, "eyring"))
 
 
 def test_at_and_dG_are_in_T_unit_as_T0_is():

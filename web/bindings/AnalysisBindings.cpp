@@ -230,7 +230,7 @@ public:
     val Analyse(const val& request) {
         return Answering([&] {
             if (const std::optional<std::string> refused = Choose(request)) return Failure(*refused);
-            document_.RefitChosen();
+            document_.Refit(analysis::FitScope::ChosenMethod);
             val answer = Results();
             answer.set("comparisonText", std::string(analysis::ComparisonPending));
             return answer;

@@ -6,21 +6,7 @@
 // fits run on k in seconds and mol/L, and every parameter refers to them: ln A
 // is for A in 1/s, L/(mol·s) or L²/(mol²·s), as its title says ("ln A (A in 1/s)").
 //
-// text: the methods side by side, for people, with the texts of fitted values
-// of analysis/FitText.h, then the residuals of every point:
-//     Konstanten: ardelvik (R = 8,31441 J/(mol·K), ln(kB/h) = 23,759971)
-//     Einheiten: T in °C, k in L/(mol·s)
-//     Standardzustand: 1 mol/L                  (for orders other than one)
-//     Messpunkte: 9, von 50 bis 90 °C (323,15 bis 363,15 K)
-//     Ausgelassen (Im Fit: nein): 1             (when some are)
-//
-//                              eyring              gibbs          …
-//     ΔH‡ (kJ/mol)             120,27 ± 0,15       120,27 ± 0,16
-//       95-%-Intervall         119,91 bis 120,62   …
-//     …
-//     Hinweise                                   (where a fit needs one)
-//     gibbs: R² von Gibbs gilt für R·T·ln(k/T) gegen T und ist …
-//     heat-capacity: … (the F test of the curvature as a sentence)
+// text: analysis/SummaryText.h's, the methods side by side for people.
 // columns: one row per method after a header row, every number in full
 //   (the shortest text that reads back as the same double):
 //     Methode\tKonstanten\tn\tΔH‡ (kJ/mol)\tΔH‡ Standardfehler\tΔH‡ 95 % von\t…
@@ -35,7 +21,7 @@
 //   the arrhenius entry has "Ea" and "lnA" in place of "dH" and "dS"; what n = 2
 //   leaves without a value (se, ci95, correlation) is null.
 //
-// A method that admits no fit keeps its place with its German message (FailureLine):
+// A method that admits no fit keeps its place with its German message (analysis::FailureLine):
 //   text     the table holds the methods that fitted; below it one line each
 //            "Keine Anpassung mit nonlinear: Die Anpassung 'nonlinear' konvergiert nicht"
 //   columns  its row: method, constants, n, that line, empty cells, Ausgelassen and units
@@ -55,19 +41,11 @@
 
 namespace analysis {
 
-// "Keine Anpassung mit <method>: <message>" for a method without a fit.
-std::string FailureLine(const analysis::MethodFit& fit);
-
-std::string FitAsText(const analysis::Measurements& measured, std::span<const analysis::MethodFit> fits,
-                      const analysis::Constants& constants, char decimalSeparator);
-
 std::string FitAsColumns(const analysis::Measurements& measured, std::span<const analysis::MethodFit> fits,
                          const analysis::Constants& constants, char decimalSeparator, char columnSeparator);
 
 // The shortest text that reads back as the same double, with `separator`.
 std::string RoundTripText(double value, char separator);
-// Rows of cells, written as columns padded to their widest cell.
-std::string Aligned(const std::vector<std::vector<std::string>>& rows);
 // A cell that holds the separator or a quote, quoted as spreadsheets read it.
 std::string ColumnCell(const std::string& cell, char columnSeparator);
 // Rows of cells as lines of ColumnCells separated by `columnSeparator`.

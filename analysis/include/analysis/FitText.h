@@ -20,6 +20,7 @@
 #pragma once
 
 #include <analysis/Fit.h>
+#include <analysis/Units.h>
 
 #include <optional>
 #include <string>
@@ -44,16 +45,27 @@ std::string PText(double p, char separator);
 
 // "ΔH‡ = 120,27 ± 0,15 kJ/mol": symbol, estimate and unit of parameter `index`.
 std::string ParameterText(const FitResult& fit, int index, char separator);
-// A parameter's column title, its unit named; ln A, which has none, names
-// A's, the unit the fits take k in (ln A is always for A in it, as every other
-// parameter refers to seconds and mol/L):
+// The unit of parameter `index`, as every front end states it beside the
+// value; ln A, which has none, names A's, the unit the fits take k of
+// `order` in (ln A is always for A in it, as every other parameter refers to
+// seconds and mol/L):
+//   ParameterUnitText(Method::Eyring, 0, 2)    → "kJ/mol"
+//   ParameterUnitText(Method::Arrhenius, 1, 1) → "A in 1/s"
+std::string ParameterUnitText(Method method, int index, int order);
+// A parameter's column title, its unit named:
 //   ParameterTitle(Method::Eyring, 1, 2)    → "ΔS‡ (J/(mol·K))"
 //   ParameterTitle(Method::Arrhenius, 1, 1) → "ln A (A in 1/s)"
 std::string ParameterTitle(Method method, int index, int order);
 
-// The title of a method's residual column: "relative (k - k_fit)/k",
-// "nonlinear k - k_fit in 1/s" (in the unit the fits take k of `order` in).
-std::string ResidualTitle(Method method, int order);
+// The title of a method's residual column, in the k unit read where the
+// residuals have k's unit (ResidualInUnit gives them so):
+//   "relative (k - k_fit)/k", "nonlinear k - k_fit in 1/min"
+std::string ResidualTitle(Method method, const RateUnit& read);
+// What a fit's residuals are in as fitted: InfoOf(method).residualUnit, and
+// nonlinear's k in the unit the fits take k of `order` in: "L/(mol·s)".
+std::string ResidualUnitText(Method method, int order);
+// Residual `index` of `fit` as its title states it: nonlinear's in the k unit read.
+double ResidualInUnit(const FitResult& fit, std::size_t index, const RateUnit& read);
 // The title of the chosen method's residuals where it is the only one shown
 // (the copied results): "Residuum (k - k_fit)/k", "Residuum k - k_fit in 1/s".
 std::string ResidualColumnTitle(Method method, int order);
@@ -61,8 +73,9 @@ std::string ResidualColumnTitle(Method method, int order);
 // The method's German name and every parameter.
 std::string FitLegend(const FitResult& fit, char separator);
 
-// "ΔG‡ bei 70 °C", and with its estimate "ΔG‡ bei 70 °C = 116,38 ± 0,01 kJ/mol".
-std::string GibbsTitle(double celsius, char separator);
+// "ΔG‡ bei 70 °C", and with its estimate "ΔG‡ bei 70 °C = 116,38 ± 0,01 kJ/mol";
+// the temperature in `unit`: "ΔG‡ bei 343,15 K".
+std::string GibbsTitle(double celsius, char separator, TemperatureUnit unit = TemperatureUnit::Celsius);
 std::string GibbsText(const FitResult& fit, char separator);
 
 // "ln(k/T) gegen 1/T" or, weighted by uncertainties, "ln(k/T) gegen 1/T, Gewichte 1/u(ln(k/T))²".

@@ -35,6 +35,13 @@ inline constexpr std::array<Method, 6> AllMethods{Method::Eyring,    Method::Gib
 inline constexpr std::array<Method, 5> ComparedMethods{Method::Eyring, Method::Gibbs, Method::Nonlinear,
                                                        Method::Relative, Method::Arrhenius};
 
+// The two kinds of parameters the compared methods have, each named by a
+// method that has them: ΔH‡ and ΔS‡ (eyring's), Ea and ln A (arrhenius').
+inline constexpr std::array<Method, 2> ParameterKinds{Method::Eyring, Method::Arrhenius};
+constexpr bool HasParametersOf(Method method, Method kind) noexcept {
+    return (method == Method::Arrhenius) == (kind == Method::Arrhenius);
+}
+
 struct ParameterInfo {
     std::string_view id;           // "dH": JSON keys, column headings
     std::string_view symbol;       // "ΔH‡": German texts
