@@ -1,5 +1,6 @@
 #include <chart/EyringPlotView.h>
 
+#include "ClickableChartView.h"
 #include "EyringCharts.h"
 
 #include <chart/FitText.h>
@@ -10,7 +11,6 @@
 
 #include <QApplication>
 #include <QChartView>
-#include <QMouseEvent>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -19,7 +19,7 @@
 #include <stdexcept>
 #include <utility>
 
-using ui::CatchingScrollArea, ui::Failures;
+using ui::Failures;
 
 namespace chart {
 
@@ -36,45 +36,6 @@ QString PointText(const EyringPoint& point, const QString& rateUnit, char separa
         .arg(ShortText(point.celsius, separator), QString::fromStdString(numtext::FormatExponent(point.k, 4, 2, separator)),
              rateUnit);
 }
-
-// A chart view that tells where the mouse moves, and a left click where it was
-// released, in the chart's coordinates, when it was released near where it was
-// pressed; the caller shows new data only from the event loop afterwards.
-class ClickableChartView : public CatchingScrollArea<QChartView> {
-public:
-    using Report = std::function<void(QPointF inChart)>;
-    ClickableChartView(QChart* chart, Report clicked, Report moved)
-        : CatchingScrollArea<QChartView>(chart), clicked_(std::move(clicked)), moved_(std::move(moved)) {
-        viewport()->setMouseTracking(true);
-    }
-
-protected:
-    void mouseMoveEvent(QMouseEvent* event) override {
-        QChartView::mouseMoveEvent(event);
-        moved_(InChart(event->position()));
-    }
-    void mousePressEvent(QMouseEvent* event) override {
-        if (event->button() != Qt::LeftButton) return QChartView::mousePressEvent(event);
-        pressedAt_ = event->position();
-        event->accept();
-    }
-    // The second press of a quick pair is a press like the first.
-    void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() != Qt::LeftButton || !pressedAt_) return QChartView::mouseReleaseEvent(event);
-        const QPointF pressedAt = *std::exchange(pressedAt_, std::nullopt);
-        event->accept();
-        if ((event->position() - pressedAt).manhattanLength() > QApplication::startDragDistance()) return;
-        clicked_(InChart(event->position()));
-    }
-
-private:
-    QPointF InChart(QPointF inView) const { return chart()->mapFromScene(mapToScene(inView.toPoint())); }
-
-    Report clicked_;
-    Report moved_;
-    std::optional<QPointF> pressedAt_;
-};
 
 }  // namespace
 
