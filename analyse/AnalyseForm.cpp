@@ -13,6 +13,7 @@
 #include "TableEditing.h"
 #include "TableText.h"
 #include "TableUnits.h"
+#include "TracesTab.h"
 #include "UnitChoices.h"
 
 #include <ui/Placement.h>
@@ -153,10 +154,17 @@ AnalyseForm::AnalyseForm(QWidget* parent) : TWindow(parent), table_(Failures(), 
     plotAndResults_->setChildrenCollapsible(false);
     plotAndResults_->setSizes({460, 200});
 
+    traces_ = new TracesTab([this] { return Separator(); }, [this](const QString& message) { statusBar_->showMessage(message); });
+    connect(traces_, &TracesTab::HandOver, this,
+            [this](const QString& text) { RunCatching(Failures(), traces_, [&] { TakeTraceRates(text); }); });
+    pages_ = new CatchingWidget<QTabWidget>;
+    pages_->addTab(split, QStringLiteral("Eyring-A&nalyse"));
+    pages_->addTab(traces_, QStringLiteral("Messk&urven"));
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     BuildMenus();
-    layout->addWidget(split, 1);
+    layout->addWidget(pages_, 1);
     layout->addWidget(statusBar_);
     resize(1200, 760);
 
@@ -398,12 +406,26 @@ void AnalyseForm::OpenFile(const QString& path) {
     const QString what = QStringLiteral("Datei öffnen");
     table_.UndoStack().beginMacro(what);
     table_.UndoStack().push(new FileNameCommand(file_, path, [this] { ShowTitle(); }));
+    ReplaceRows(std::move(read), what);
+    table_.UndoStack().endMacro();
+    table_.UndoStack().setClean();
+    if (switched) statusBar_->showMessage(SeparatorSwitched(QStringLiteral("Die Datei verwendet"), Separator()));
+}
+
+void AnalyseForm::ReplaceRows(MeasurementFileRows read, const QString& what) {
+    table_.UndoStack().beginMacro(what);
     table_.SetDecimalSeparator(read.decimalSeparator);
     table_.SetUnits(read.units, what);
     table_.SetAllRows(std::move(read.rows), what);
     table_.UndoStack().endMacro();
-    table_.UndoStack().setClean();
-    if (switched) statusBar_->showMessage(SeparatorSwitched(QStringLiteral("Die Datei verwendet"), Separator()));
+}
+
+void AnalyseForm::TakeTraceRates(const QString& text) {
+    // Written with the window's separator: read with it, as a file of the window.
+    MeasurementFileRows read{{}, Separator(), {}};
+    read.rows = ReadTableText(text, read.decimalSeparator, &read.units);
+    ReplaceRows(std::move(read), QStringLiteral("In die Eyring-Tabelle"));
+    pages_->setCurrentIndex(0);
 }
 
 void AnalyseForm::Save() {

@@ -17,6 +17,9 @@
 // commands on the table (clipboard, cells, rows, points left out) are
 // TableEditing.h's.
 //
+// A second tab, "Messkurven" (TracesTab.h), fits kinetic traces and hands
+// their k to the table, one undo step.
+//
 // Keyboard: Tab goes table → units → Monte Carlo → decimal separator → method → constants → ΔG‡
 // temperature → plot → results; arrow keys move in the table, typing or F2
 // edits a cell, Space ticks "Im Fit". Menus "&Datei" and "&Bearbeiten" hold every command with its key.
@@ -58,7 +61,9 @@ namespace analyse {
 
 class MonteCarloChoice;
 class TableEditing;
+class TracesTab;
 class UnitChoices;
+struct MeasurementFileRows;
 
 class AnalyseForm : public ui::TWindow {
     Q_OBJECT
@@ -84,6 +89,8 @@ public:
     WindowReport Report() const;
 
     MeasurementTable& Table() { return table_; }
+    // The tab "Messkurven", whose hand-over fills the table.
+    TracesTab& Traces() { return *traces_; }
     // The file the table was opened from or last saved to; empty: none.
     const QString& FileName() const { return file_; }
     // Every method's fit, the chosen one's as shown; the others are fitted when first asked for.
@@ -116,6 +123,10 @@ private:
     // The status line: a bad ΔG‡ temperature, else the current cell's message.
     void ShowStatus();
     void ToggleExcludedOfPoint(int plotted);
+    // The rows read in place of the table's, in their units and separator, as one undo step `what`.
+    void ReplaceRows(MeasurementFileRows read, const QString& what);
+    // The traces' k (a measurement file's text) in place of the table's rows, and the table shown.
+    void TakeTraceRates(const QString& text);
     void Open();
     void Save();
     void SaveAs();
@@ -168,6 +179,8 @@ private:
     QPlainTextEdit* comparison_ = nullptr;
     QStatusBar* statusBar_;
     QLabel* summary_;
+    QTabWidget* pages_;  // the Eyring analysis, the traces
+    TracesTab* traces_;
 };
 
 }  // namespace analyse
