@@ -43,7 +43,9 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -157,13 +159,20 @@ AnalyseForm::AnalyseForm(QWidget* parent) : TWindow(parent), table_(Failures(), 
     traces_ = new TracesTab([this] { return Separator(); }, [this](const QString& message) { statusBar_->showMessage(message); });
     connect(traces_, &TracesTab::HandOver, this,
             [this](const QString& text) { RunCatching(Failures(), traces_, [&] { TakeTraceRates(text); }); });
-    pages_ = new CatchingWidget<QTabWidget>;
-    pages_->addTab(split, QStringLiteral("Eyring-A&nalyse"));
-    pages_->addTab(traces_, QStringLiteral("Messk&urven"));
+    // A bar over a stack rather than a tab widget: the results' tabs stay the window's only tab widget.
+    pageBar_ = new CatchingWidget<QTabBar>;
+    pageBar_->addTab(QStringLiteral("Eyring-A&nalyse"));
+    pageBar_->addTab(QStringLiteral("Messk&urven"));
+    pageBar_->setDrawBase(false);
+    pages_ = new CatchingWidget<QStackedWidget>;
+    pages_->addWidget(split);
+    pages_->addWidget(traces_);
+    connect(pageBar_, &QTabBar::currentChanged, pages_, &QStackedWidget::setCurrentIndex);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     BuildMenus();
+    layout->addWidget(pageBar_);
     layout->addWidget(pages_, 1);
     layout->addWidget(statusBar_);
     resize(1200, 760);
@@ -175,6 +184,7 @@ AnalyseForm::AnalyseForm(QWidget* parent) : TWindow(parent), table_(Failures(), 
             Catching(&AnalyseForm::ShowStatus));
     Fit();
     ShowTitle();
+    tableView_->setFocus();  // first when the window shows, as pasting into it is the first thing to do
     // The charts are built in the first turn of the event loop, once the window
     // has been asked to show: it appears without waiting for them.
     QMetaObject::invokeMethod(this, Catching(&AnalyseForm::BuildPlot), Qt::QueuedConnection);
@@ -425,7 +435,7 @@ void AnalyseForm::TakeTraceRates(const QString& text) {
     MeasurementFileRows read{{}, Separator(), {}};
     read.rows = ReadTableText(text, read.decimalSeparator, &read.units);
     ReplaceRows(std::move(read), QStringLiteral("In die Eyring-Tabelle"));
-    pages_->setCurrentIndex(0);
+    pageBar_->setCurrentIndex(0);
 }
 
 void AnalyseForm::Save() {

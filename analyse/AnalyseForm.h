@@ -50,7 +50,9 @@ class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class QSplitter;
+class QStackedWidget;
 class QStatusBar;
+class QTabBar;
 class QTableView;
 class QTabWidget;
 namespace chart {
@@ -179,7 +181,8 @@ private:
     QPlainTextEdit* comparison_ = nullptr;
     QStatusBar* statusBar_;
     QLabel* summary_;
-    QTabWidget* pages_;  // the Eyring analysis, the traces
+    QTabBar* pageBar_;        // chooses the page: the Eyring analysis, the traces
+    QStackedWidget* pages_;
     TracesTab* traces_;
 };
 

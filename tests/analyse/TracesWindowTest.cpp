@@ -15,7 +15,7 @@
 #include <QFileDialog>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTabWidget>
+#include <QTabBar>
 #include <QTimer>
 
 using analyse::MeasurementRow;
@@ -56,11 +56,13 @@ class TracesWindowTest : public WindowFixture {
         qFatal("no button %s", qPrintable(text));
     }
 
+    // A click on the page's tab.
     void ShowTracesTab() {
-        auto* pages = Child<QTabWidget>();
-        for (QTabWidget* tabs : form->findChildren<QTabWidget*>())
-            if (tabs->indexOf(&Tab()) >= 0) pages = tabs;
-        pages->setCurrentWidget(&Tab());
+        QTabBar* pages = nullptr;
+        for (QTabBar* bar : form->findChildren<QTabBar*>())
+            if (bar->count() == 2 && bar->tabText(1) == QStringLiteral("Messk&urven")) pages = bar;
+        QVERIFY(pages);
+        QTest::mouseClick(pages, Qt::LeftButton, {}, pages->tabRect(1).center());
         QVERIFY(Tab().isVisible());
     }
 
