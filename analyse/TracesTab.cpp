@@ -7,6 +7,7 @@
 #include <chart/FitText.h>
 #include <chart/TracePlotView.h>
 #include <numtext/Faults.h>
+#include <traces/Refit.h>
 #include <traces/TraceList.h>
 
 #include <QAction>
@@ -149,12 +150,17 @@ void TracesTab::Take(traces::TraceTable table) {
 
 void TracesTab::Refit() { Analyse(analysis_.traces); }
 
-void TracesTab::Analyse(std::vector<traces::Trace> traces) {
-    const char separator = separator_();
+traces::AnalysisOptions TracesTab::Options() const {
     traces::AnalysisOptions options;
     options.trace.model = traces::AllModels.at(static_cast<std::size_t>(std::max(0, model_->currentIndex())));
-    options.eyring.decimalSeparator = separator;
-    traces::TraceAnalysis analysis = traces::AnalyseTraces(std::move(traces), options);
+    options.eyring.decimalSeparator = separator_();
+    return options;
+}
+
+void TracesTab::Analyse(std::vector<traces::Trace> traces) { Show(traces::AnalyseTraces(std::move(traces), Options())); }
+
+void TracesTab::Show(traces::TraceAnalysis analysis) {
+    const char separator = separator_();
     std::vector<QStringList> rows;
     rows.reserve(analysis.traces.size());
     for (std::size_t i = 0; i < analysis.traces.size(); ++i) rows.push_back(TextsOf(traces::TraceListRow(analysis, i, separator)));
@@ -183,11 +189,12 @@ void TracesTab::ShowTrace() {
 void TracesTab::TogglePoint(int index) {
     const int selected = SelectedTrace();
     if (selected < 0) return;
-    std::vector<traces::Trace> changed = analysis_.traces;
-    traces::Trace& trace = changed[static_cast<std::size_t>(selected)];
+    const auto chosen = static_cast<std::size_t>(selected);
+    traces::Trace trace = analysis_.traces[chosen];
     trace.left.resize(trace.t.size(), false);
     trace.left.at(static_cast<std::size_t>(index)) = !trace.left[static_cast<std::size_t>(index)];
-    Analyse(std::move(changed));
+    // That trace alone fitted again: the others' fits stand.
+    Show(traces::WithTraceRefitted(analysis_, chosen, std::move(trace), Options()));
 }
 
 void TracesTab::HandOverRates() {

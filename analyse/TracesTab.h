@@ -68,8 +68,10 @@ private:
     void Paste();
     // Takes `table`'s traces in place of those shown, and fits them.
     void Take(traces::TraceTable table);
+    traces::AnalysisOptions Options() const;
     // Fits `traces` and shows them in place of those shown; on a failure nothing changes.
     void Analyse(std::vector<traces::Trace> traces);
+    void Show(traces::TraceAnalysis analysis);
     void Refit();
     void ShowTrace();
 

@@ -2,6 +2,7 @@
 
 #include <analysis/DoubleText.h>
 #include <analysis/FitText.h>
+#include <analysis/InputError.h>
 #include <analysis/MeasurementText.h>
 
 #include <algorithm>
@@ -73,6 +74,8 @@ std::string TraceFlags(const TraceAnalysis& analysis, std::size_t trace, char se
 }
 
 std::string EyringTableText(const TraceAnalysis& analysis, char decimalSeparator) {
+    if (analysis.eyringPoints.empty())
+        throw analysis::InputError(0, 0, "Keine Bedingung hat ein k mit Fehler: nichts für die Eyring-Tabelle");
     std::vector<analysis::WrittenRow> rows;
     for (const analysis::Point& point : analysis.eyringPoints)
         rows.push_back({.temperature = NumberText(point.celsius, decimalSeparator),

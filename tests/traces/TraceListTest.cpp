@@ -96,6 +96,7 @@ TEST(TraceList, HandOverReadsBackAsTheConditionsKWithTheirErrors) {
             EXPECT_EQ(number(analysis::Column::RateUncertainty), point.uK);
         }
     }
+    EXPECT_THROW(EyringTableText(AnalyseTraces({}), ','), analysis::InputError);  // nothing to hand over is said
 }
 
 }  // namespace

@@ -21,6 +21,8 @@
 // the fits' unit and u(k) (absolute, in k's unit), every number the shortest text that reads
 // back to it:
 //   "T in °C\tk in 1/s\tu(k)\n25\t0,0931\t0,0012\n…"
+// Without such a condition it throws analysis::InputError(0, 0,
+//   "Keine Bedingung hat ein k mit Fehler: nichts für die Eyring-Tabelle").
 #pragma once
 
 #include <traces/TraceAnalysis.h>
