@@ -73,6 +73,19 @@ std::string TraceFlags(const TraceAnalysis& analysis, std::size_t trace, char se
     return text;
 }
 
+std::string ConditionTitle(const Condition& condition, char separator) {
+    std::string title = analysis::ShortText(condition.celsius, separator) + " °C";
+    if (condition.concentration) title += ", c = " + analysis::ShortText(*condition.concentration, separator) + " mol/L";
+    return title;
+}
+
+std::string ConditionSummary(const TraceAnalysis& analysis, const Condition& condition, char separator) {
+    const std::size_t members = condition.members.size();
+    return "k = " + RateText(condition.k, separator) + " " + TraceRateUnit(analysis) + ", 95-%-Intervall " +
+           RateIntervalText(condition.k.ci95, condition.k, separator) + ", aus " + std::to_string(members) +
+           (members == 1 ? " Kurve" : " Kurven");
+}
+
 std::string EyringTableText(const TraceAnalysis& analysis, char decimalSeparator) {
     if (analysis.eyringPoints.empty())
         throw analysis::InputError(0, 0, "Keine Bedingung hat ein k mit Fehler: nichts für die Eyring-Tabelle");

@@ -78,6 +78,20 @@ TEST(TraceList, EachKindOfTraceSaysWhatHoldsForIt) {
     EXPECT_EQ(TraceListRow(analysis, 5, ',')[5], "–");
 }
 
+TEST(TraceList, ConditionsAreTitledAndSummedUp) {
+    const TraceAnalysis analysis = Analysed();
+    ASSERT_EQ(analysis.conditions.size(), 2u);
+    const Condition& replicates = analysis.conditions[0];
+    EXPECT_EQ(ConditionTitle(replicates, ','), "25 °C");
+    EXPECT_EQ(ConditionSummary(analysis, replicates, ','),
+              "k = " + RateText(replicates.k, ',') + " 1/s, 95-%-Intervall " +
+                  RateIntervalText(replicates.k.ci95, replicates.k, ',') + ", aus 3 Kurven");
+    Condition withConcentration = replicates;
+    withConcentration.celsius = 25.5;
+    withConcentration.concentration = 0.002;
+    EXPECT_EQ(ConditionTitle(withConcentration, '.'), "25.5 °C, c = 0.002 mol/L");
+}
+
 TEST(TraceList, HandOverReadsBackAsTheConditionsKWithTheirErrors) {
     const TraceAnalysis analysis = Analysed();
     ASSERT_EQ(analysis.eyringPoints.size(), 2u);

@@ -15,6 +15,10 @@
 //                                        part, or left out by the user
 // and for a trace that could not be fitted, its message.
 //
+// A condition, as the report heads its section and sums it up:
+//   ConditionTitle → "25 °C", "25 °C, c = 0,002 mol/L"
+//   ConditionSummary → "k = (93,1 ± 1,2)·1e-3 1/s, 95-%-Intervall (90,7 bis 95,5)·1e-3, aus 3 Kurven"
+//
 // The hand-over: the conditions' k with their u(k) (or the pseudo-first-order
 // k₂, as the two-step Eyring fits take them) as the text of a measurement file
 // (analysis/MeasurementText.h), tab-separated, its header naming T in °C, k in
@@ -42,6 +46,9 @@ std::string TraceFlags(const TraceAnalysis& analysis, std::size_t trace, char se
 
 // The unit of the traces' k: that of the first fitted, "1/s" where none is.
 std::string TraceRateUnit(const TraceAnalysis& analysis);
+
+std::string ConditionTitle(const Condition& condition, char separator);
+std::string ConditionSummary(const TraceAnalysis& analysis, const Condition& condition, char separator);
 
 std::string EyringTableText(const TraceAnalysis& analysis, char decimalSeparator);
 
