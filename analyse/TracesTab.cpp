@@ -141,8 +141,7 @@ void TracesTab::PasteText(const QString& text) {
 }
 
 void TracesTab::Take(traces::TraceTable table) {
-    signalTitle_ = Text(table.signalName.empty() ? "Signal" : table.signalName);
-    if (!table.signalUnit.empty()) signalTitle_ += QStringLiteral(" in ") + Text(table.signalUnit);
+    signalTitle_ = Text(traces::SignalTitle(table));
     Analyse(std::move(table.traces));
     if (!analysis_.traces.empty()) listView_->setCurrentIndex(list_->index(0, 0));
     say_(TextsOf(table.notes).join(u' '));

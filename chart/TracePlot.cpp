@@ -21,7 +21,7 @@ namespace chart {
 namespace {
 
 // The plot's share of the height; the residuals take the rest.
-constexpr double PlotShare = 2.0 / 3.0;
+constexpr double PlotShare = 0.6;
 
 // The fitted curve across the points in the fit, at TraceCurveSamples places.
 std::vector<QPointF> CurveOf(const traces::Trace& trace, const traces::TraceFit& fit) {
@@ -64,7 +64,10 @@ TracePlotData TracePlotOf(const traces::Trace& trace, const traces::TraceResult&
                           char separator) {
     TracePlotData data;
     data.signalTitle = signalTitle;
-    data.title = Utf8Text(trace.name) + QStringLiteral(", ") + ShortText(trace.celsius, separator) + QStringLiteral(" °C");
+    // The trace's name, with its T unless the name is its T (a wide table's column).
+    const QString celsius = ShortText(trace.celsius, separator) + QStringLiteral(" °C");
+    data.title = Utf8Text(trace.name);
+    if (data.title != celsius) data.title += QStringLiteral(", ") + celsius;
     data.points.reserve(trace.t.size());
     for (std::size_t i = 0; i < trace.t.size(); ++i) {
         TracePoint point{.t = trace.t[i], .y = trace.y[i]};

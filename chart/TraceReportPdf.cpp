@@ -23,7 +23,7 @@ QString Text(std::string_view text) { return Utf8Text(text); }
 // where it stands.
 constexpr int PlotObject = QTextFormat::UserObject + 1;
 constexpr int PlotIndex = QTextFormat::UserProperty + 1;
-const QSizeF PlotDesign(420, 340);  // the plot as laid out, scaled to its place on the page
+const QSizeF PlotDesign(TraceCellSize);  // the plot as laid out, scaled to its place on the page
 
 class PlotsInText : public QObject, public QTextObjectInterface {
     Q_OBJECT

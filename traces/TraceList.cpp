@@ -73,6 +73,11 @@ std::string TraceFlags(const TraceAnalysis& analysis, std::size_t trace, char se
     return text;
 }
 
+std::string SignalTitle(const TraceTable& table) {
+    const std::string name = table.signalName.empty() ? "Signal" : table.signalName;
+    return table.signalUnit.empty() ? name : name + " in " + table.signalUnit;
+}
+
 std::string ConditionTitle(const Condition& condition, char separator) {
     std::string title = analysis::ShortText(condition.celsius, separator) + " °C";
     if (condition.concentration) title += ", c = " + analysis::ShortText(*condition.concentration, separator) + " mol/L";

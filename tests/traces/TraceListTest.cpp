@@ -92,6 +92,11 @@ TEST(TraceList, ConditionsAreTitledAndSummedUp) {
     EXPECT_EQ(ConditionTitle(withConcentration, '.'), "25.5 °C, c = 0.002 mol/L");
 }
 
+TEST(TraceList, SignalIsTitledAsTheTableNamesIt) {
+    EXPECT_EQ(SignalTitle(ReadTraceTable("t in ms;Absorbanz in mAU;T\n0;1;25\n")), "Absorbanz in mAU");
+    EXPECT_EQ(SignalTitle(TraceTable{}), "Signal");
+}
+
 TEST(TraceList, HandOverReadsBackAsTheConditionsKWithTheirErrors) {
     const TraceAnalysis analysis = Analysed();
     ASSERT_EQ(analysis.eyringPoints.size(), 2u);

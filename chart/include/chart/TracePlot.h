@@ -40,11 +40,15 @@ struct TracePlotData {
     std::vector<TracePoint> points;  // every point of the trace, in its order
     std::vector<QPointF> curve;      // (t, fitted signal) in increasing t; empty: no fit
     QString curveLabel;              // "exp1: k = (93,1 ± 1,2)·1e-3 1/s"
-    QString title;                   // above the charts where not empty: the trace's name
+    QString title;                   // above the charts where not empty: the trace's name and T
     QString signalTitle = QStringLiteral("Signal");
 };
 
 inline constexpr int TraceCurveSamples = 200;
+
+// A small plot as laid out (the grid's cells, the report's plots), room enough
+// for the residuals' axis.
+inline constexpr QSize TraceCellSize(480, 440);
 
 // The plot of `trace` with its fit (or its points alone where it has none):
 // the curve across the points in the fit, the label from the fit's k
@@ -66,6 +70,6 @@ int TraceGridColumns(std::size_t traces);
 
 // Every trace in its grid as PNG or SVG, made in memory, each in a cell of `cell` pixels.
 QByteArray TracePlotsImage(const std::vector<TracePlotData>& plots, analysis::PlotFormat format,
-                           QSize cell = QSize(420, 340));
+                           QSize cell = TraceCellSize);
 
 }  // namespace chart

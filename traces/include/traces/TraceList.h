@@ -15,6 +15,9 @@
 //                                        part, or left out by the user
 // and for a trace that could not be fitted, its message.
 //
+// The signal as a plot's axis names it: "Absorbanz in mAU", "A", "Signal" where
+// the table names none.
+//
 // A condition, as the report heads its section and sums it up:
 //   ConditionTitle → "25 °C", "25 °C, c = 0,002 mol/L"
 //   ConditionSummary → "k = (93,1 ± 1,2)·1e-3 1/s, 95-%-Intervall (90,7 bis 95,5)·1e-3, aus 3 Kurven"
@@ -30,6 +33,7 @@
 #pragma once
 
 #include <traces/TraceAnalysis.h>
+#include <traces/TraceTable.h>
 
 #include <string>
 #include <vector>
@@ -46,6 +50,8 @@ std::string TraceFlags(const TraceAnalysis& analysis, std::size_t trace, char se
 
 // The unit of the traces' k: that of the first fitted, "1/s" where none is.
 std::string TraceRateUnit(const TraceAnalysis& analysis);
+
+std::string SignalTitle(const TraceTable& table);
 
 std::string ConditionTitle(const Condition& condition, char separator);
 std::string ConditionSummary(const TraceAnalysis& analysis, const Condition& condition, char separator);
