@@ -1,5 +1,6 @@
 #include "TracesTab.h"
 
+#include "PlainToolTips.h"
 #include "TracesList.h"
 
 #include <ui/failures/CatchingWidget.h>
@@ -63,6 +64,7 @@ TracesTab::TracesTab(std::function<char()> separator, std::function<void(const Q
     list_ = new TracesList(this);
     listView_ = new CatchingScrollArea<QTableView>;
     listView_->setModel(list_);
+    listView_->setItemDelegate(new PlainToolTips(listView_));
     listView_->setAccessibleName(QStringLiteral("Messkurven"));
     listView_->setSelectionBehavior(QAbstractItemView::SelectRows);
     listView_->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -40,8 +40,9 @@ TraceCharts::TraceCharts() : plot(NewChart()), residuals(NewChart()) {
 
 void TraceCharts::Show(const TracePlotData& shown) {
     data = shown;
-    plot->setTitle(data.title);
-    plotY_->setTitleText(data.signalTitle);
+    // Qt Charts takes titles as rich text; these come from the data, and are plain.
+    plot->setTitle(data.title.toHtmlEscaped());
+    plotY_->setTitleText(data.signalTitle.toHtmlEscaped());
     std::vector<PointCloud::Point> plotted, residualsPlotted;
     plotted.reserve(data.points.size());
     std::vector<double> ts, ys, residualSizes;

@@ -19,9 +19,12 @@ namespace {
 
 constexpr double ClickRadius = MarkerSize;
 
-// "t = 12,5 s, Signal = 0,4321", with the given decimal separator.
+// "t = 12,5 s, Signal = 0,4321", with the given decimal separator; as rich
+// text that shows the signal's name, which comes from the data, as it stands.
 QString PointText(const TracePoint& point, const QString& signalTitle, char separator) {
-    return QStringLiteral("t = %1 s, %2 = %3").arg(ShortText(point.t, separator), signalTitle, ShortText(point.y, separator));
+    const QString text =
+        QStringLiteral("t = %1 s, %2 = %3").arg(ShortText(point.t, separator), signalTitle, ShortText(point.y, separator));
+    return QStringLiteral("<qt>") + text.toHtmlEscaped() + QStringLiteral("</qt>");
 }
 
 }  // namespace
