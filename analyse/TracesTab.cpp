@@ -1,12 +1,15 @@
 #include "TracesTab.h"
 
 #include "PlainToolTips.h"
+#include "ReportFile.h"
 #include "TracesList.h"
 
 #include <ui/failures/CatchingWidget.h>
 
 #include <chart/FitText.h>
 #include <chart/TracePlotView.h>
+#include <chart/TraceReportPdf.h>
+#include <chart/WrittenFile.h>
 #include <numtext/Faults.h>
 #include <traces/Refit.h>
 #include <traces/TraceList.h>
@@ -14,6 +17,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -61,6 +65,7 @@ TracesTab::TracesTab(std::function<char()> separator, std::function<void(const Q
     for (const traces::Model model : traces::AllModels) model_->addItem(Text(traces::ModelName(model)));
     model_->setAccessibleName(QStringLiteral("Modell"));
     handOver_ = new CatchingWidget<QPushButton>(QStringLiteral("In die E&yring-Tabelle"));
+    auto* report = new CatchingWidget<QPushButton>(QStringLiteral("Beri&cht speichern …"));
     list_ = new TracesList(this);
     listView_ = new CatchingScrollArea<QTableView>;
     listView_->setModel(list_);
@@ -83,6 +88,7 @@ TracesTab::TracesTab(std::function<char()> separator, std::function<void(const Q
     buttons->addWidget(model_);
     buttons->addStretch(1);
     buttons->addWidget(handOver_);
+    buttons->addWidget(report);
     auto* split = new CatchingWidget<QSplitter>(Qt::Horizontal);
     split->addWidget(listView_);
     split->addWidget(plot_);
@@ -99,6 +105,7 @@ TracesTab::TracesTab(std::function<char()> separator, std::function<void(const Q
     connect(open, &QPushButton::clicked, this, catching(&TracesTab::Open));
     connect(paste, &QPushButton::clicked, this, catching(&TracesTab::Paste));
     connect(handOver_, &QPushButton::clicked, this, catching(&TracesTab::HandOverRates));
+    connect(report, &QPushButton::clicked, this, catching(&TracesTab::SaveReportAs));
     connect(model_, &QComboBox::currentIndexChanged, this, catching(&TracesTab::Refit));
     connect(listView_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, catching(&TracesTab::ShowTrace));
     // Queued by the view: the refit replaces the plot's data.
@@ -134,12 +141,14 @@ void TracesTab::OpenFiles(const QStringList& paths) {
     for (const QString& path : paths) files.push_back({QFile::encodeName(path).toStdString(), FileBytes(path)});
     Take(traces::ReadTraceFiles(files, {.decimalSeparator = separator_()}));
     folder_ = QFileInfo(paths.front()).path();
+    files_ = paths;
 }
 
 void TracesTab::Paste() { PasteText(QGuiApplication::clipboard()->text()); }
 
 void TracesTab::PasteText(const QString& text) {
     Take(traces::ReadTraceTable(text.toStdString(), {.decimalSeparator = separator_()}));
+    files_.clear();
 }
 
 void TracesTab::Take(traces::TraceTable table) {
@@ -196,6 +205,27 @@ void TracesTab::TogglePoint(int index) {
     trace.left.at(static_cast<std::size_t>(index)) = !trace.left[static_cast<std::size_t>(index)];
     // That trace alone fitted again: the others' fits stand.
     Show(traces::WithTraceRefitted(analysis_, chosen, std::move(trace), Options()));
+}
+
+void TracesTab::SaveReportAs() {
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Bericht speichern"),
+                                                      QDir(folder_).filePath(QStringLiteral("messkurven.pdf")),
+                                                      QStringLiteral("PDF-Dokument (*.pdf)"));
+    if (!path.isEmpty()) SaveReport(WithPdfEnding(path));
+}
+
+void TracesTab::SaveReport(const QString& path) {
+    analysis::OutputRules rules;
+    QStringList names;
+    for (const QString& file : files_) {
+        rules.inputs.push_back(QFile::encodeName(file).toStdString());
+        names << QFileInfo(file).fileName();
+    }
+    const chart::TraceReportContent content{.source = (files_.isEmpty() ? QStringLiteral("Zwischenablage") : names.join(QStringLiteral(", "))).toStdString(),
+                                            .analysis = analysis_,
+                                            .signalTitle = signalTitle_,
+                                            .decimalSeparator = separator_()};
+    chart::WriteFileBytes(path, chart::TraceReportPdf(content), rules);
 }
 
 void TracesTab::HandOverRates() {

@@ -5,7 +5,8 @@
 // (chart/TracePlotView.h). Clicking a point of the drawn trace leaves it out of
 // that trace's fit, clicking it again takes it back. "In die Eyring-Tabelle"
 // hands the conditions' k with their u(k) to the measurement table
-// (HandOver), where the window's analysis goes on with them.
+// (HandOver), where the window's analysis goes on with them. "Bericht speichern …"
+// writes the report ardelvik-cli traces --report writes.
 //
 // The files and pasted cells are read as ardelvik-cli traces reads them, with
 // the window's decimal separator unless the numbers plainly use the other;
@@ -47,6 +48,9 @@ public:
     void OpenFiles(const QStringList& paths);
     void PasteText(const QString& text);
     void HandOverRates();
+    // "Bericht speichern …" without its dialog: the PDF report of the traces
+    // (chart/TraceReportPdf.h), never over a file they were read from.
+    void SaveReport(const QString& path);
     // Leaves point `index` of the selected trace out of its fit, or takes it back.
     void TogglePoint(int index);
 
@@ -66,6 +70,7 @@ protected:
 private:
     void Open();
     void Paste();
+    void SaveReportAs();
     // Takes `table`'s traces in place of those shown, and fits them.
     void Take(traces::TraceTable table);
     traces::AnalysisOptions Options() const;
@@ -80,7 +85,8 @@ private:
     char shownSeparator_;
     traces::TraceAnalysis analysis_;
     QString signalTitle_ = QStringLiteral("Signal");
-    QString folder_;  // of the files last opened
+    QString folder_;         // of the files last opened
+    QStringList files_;      // the traces were read from; empty: pasted
 
     QComboBox* model_;
     QTableView* listView_;

@@ -24,10 +24,12 @@ using analyse::TracesTab;
 namespace {
 
 // Four simulated traces at 15 to 45 °C (ΔH‡ = 65, ΔS‡ = −40), t in ms.
-QByteArray SimulatedTraces() {
-    QFile file(QStringLiteral(ARDELVIK_SIMULATED_TRACES));
+QByteArray FileContent(const QString& path) {
+    QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+QByteArray SimulatedTraces() { return FileContent(QStringLiteral(ARDELVIK_SIMULATED_TRACES)); }
 
 // The columns `first` to `last` of a wide table, with its time column.
 QByteArray Columns(const QByteArray& wide, int first, int last) {
@@ -216,6 +218,15 @@ private slots:
         QCOMPARE(form->Table().Rows(), typed);
         QTest::keyClick(TableView(), Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(form->Table().Rows().size(), analysis.eyringPoints.size());
+    }
+
+    void reportIsWrittenButNeverOverATableItWasReadFrom() {
+        WriteFile(Path(QStringLiteral("kurven.csv")), SimulatedTraces());
+        Tab().OpenFiles({Path(QStringLiteral("kurven.csv"))});
+        Tab().SaveReport(Path(QStringLiteral("bericht.pdf")));
+        QVERIFY(FileContent(Path(QStringLiteral("bericht.pdf"))).startsWith("%PDF-"));
+        QVERIFY_THROWS_EXCEPTION(numtext::Exception, Tab().SaveReport(Path(QStringLiteral("kurven.csv"))));
+        QCOMPARE(FileContent(Path(QStringLiteral("kurven.csv"))), SimulatedTraces());
     }
 
     void handOverWithoutTracesSaysSo() {
