@@ -18,7 +18,7 @@ QPointF EyringCoordinates(const EyringPoint& point) {
     return {1 / kelvin, std::log(point.k / kelvin)};
 }
 
-EyringCharts::EyringCharts() : plot(NewChart()), residuals(NewChart()) {
+EyringCharts::EyringCharts() {
     // Back to front: the band, the curve, then the points on top.
     band_ = new QAreaSeries;
     upper_ = new QLineSeries(band_);  // an area series does not own its edges
@@ -112,10 +112,6 @@ void EyringCharts::Show(const EyringPlotData& shown) {
     SetRange(residualY_, {-halfHeight, halfHeight});
     // The zero line across the whole width, nice numbers included.
     zero_->replace(QList<QPointF>{{residualX_->min(), 0}, {residualX_->max(), 0}});
-}
-
-int EyringCharts::PointNear(const QChart* chart, QPointF position, double radius) const {
-    return (chart == plot ? plotPoints : residualPoints)->Near(position, radius);
 }
 
 }  // namespace chart

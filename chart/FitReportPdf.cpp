@@ -167,13 +167,8 @@ QByteArray FitReportPdf(const FitReportContent& content) {
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 18, 20, 18),
-                                         QPageLayout::Millimeter));
-        writer.setResolution(300);
-        writer.setTitle(QStringLiteral("Bericht der Eyring-Analyse"));
-        writer.setCreator(QStringLiteral("Ardelvik"));
         QPainter painter;
-        if (!painter.begin(&writer)) throw numtext::Exception("Der Bericht lässt sich nicht als PDF beginnen");
+        BeginReportPdf(writer, painter, QStringLiteral("Bericht der Eyring-Analyse"));
 
         QTextDocument document;
         PrepareReportDocument(document, writer);

@@ -3,6 +3,8 @@
 // drawn page by page onto an A4 PDF writer.
 #pragma once
 
+#include <numtext/Faults.h>
+
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -68,6 +70,16 @@ private:
     QTextCharFormat body_, heading_, title_, bold_;
     bool first_ = true;
 };
+
+// An A4 report of 300 dpi titled `title`, begun: `painter` draws on its first page.
+inline void BeginReportPdf(QPdfWriter& writer, QPainter& painter, const QString& title) {
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 18, 20, 18),
+                                     QPageLayout::Millimeter));
+    writer.setResolution(300);
+    writer.setTitle(title);
+    writer.setCreator(QStringLiteral("Ardelvik"));
+    if (!painter.begin(&writer)) throw numtext::Exception("Der Bericht lässt sich nicht als PDF beginnen");
+}
 
 // A report's document on `writer`'s pages: its font and margins.
 inline void PrepareReportDocument(QTextDocument& document, QPdfWriter& writer) {

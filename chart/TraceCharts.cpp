@@ -12,7 +12,7 @@
 
 namespace chart {
 
-TraceCharts::TraceCharts() : plot(NewChart()), residuals(NewChart()) {
+TraceCharts::TraceCharts() {
     curve_ = new QLineSeries;
     curve_->setPen(QPen(CurveColour, 2));
     plot->addSeries(curve_);
@@ -75,10 +75,6 @@ void TraceCharts::Show(const TracePlotData& shown) {
     const double halfHeight = residualSize > RoundingLevel(ys) ? 1.25 * residualSize : 1;
     SetRange(residualY_, {-halfHeight, halfHeight});
     zero_->replace(QList<QPointF>{{residualX_->min(), 0}, {residualX_->max(), 0}});
-}
-
-int TraceCharts::PointNear(const QChart* chart, QPointF position, double radius) const {
-    return (chart == plot ? plotPoints : residualPoints)->Near(position, radius);
 }
 
 }  // namespace chart

@@ -2,7 +2,7 @@
 // then shown with new data; shared by the offscreen rendering and the widget.
 #pragma once
 
-#include "PointCloud.h"
+#include "ChartPair.h"
 
 #include <chart/TracePlot.h>
 
@@ -13,21 +13,12 @@
 
 namespace chart {
 
-struct TraceCharts {
-    // Creates both charts without an owner: hand each to a scene or a chart view.
+struct TraceCharts : ChartPair {
     TraceCharts();
 
     void Show(const TracePlotData& shown);
 
-    // The index of the point drawn in `chart` nearest to `position` (in the
-    // chart's coordinates) and at most `radius` from it; −1 when none is.
-    int PointNear(const QChart* chart, QPointF position, double radius) const;
-
     TracePlotData data;
-    QChart* plot;
-    QChart* residuals;
-    PointCloud* plotPoints;
-    PointCloud* residualPoints;
 
 private:
     QScatterSeries* fittedEntry_;

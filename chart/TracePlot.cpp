@@ -40,24 +40,6 @@ std::vector<QPointF> CurveOf(const traces::Trace& trace, const traces::TraceFit&
     return curve;
 }
 
-// Lays out and draws both charts of `charts` into `target`, in a scene of their own.
-void Render(TraceCharts& charts, QGraphicsScene& scene, QPainter& painter, const QRectF& target) {
-    const QRectF whole(QPointF(0, 0), target.size());
-    const double plotHeight = whole.height() * PlotShare;
-    charts.plot->setGeometry(QRectF(0, 0, whole.width(), plotHeight));
-    charts.residuals->setGeometry(QRectF(0, plotHeight, whole.width(), whole.height() - plotHeight));
-    // Without an event loop to run them, the layouts asked for are done here.
-    for (QChart* chart : {charts.plot, charts.residuals}) {
-        chart->legend()->layout()->activate();
-        chart->layout()->activate();
-    }
-    scene.setSceneRect(whole);
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    scene.render(&painter, target, whole);
-    painter.restore();
-}
-
 }  // namespace
 
 TracePlotData TracePlotOf(const traces::Trace& trace, const traces::TraceResult& result, const QString& signalTitle,
@@ -107,7 +89,7 @@ void RenderTracePlots(const std::vector<TracePlotData>& plots, int columns, QSiz
     for (std::size_t i = 0; i < plots.size(); ++i) {
         charts.Show(plots[i]);
         const QPointF corner(static_cast<double>(i % columns) * cell.width(), static_cast<double>(i / columns) * cell.height());
-        Render(charts, scene, painter, QRectF(corner, cell));
+        charts.Render(scene, painter, QRectF(corner, cell), PlotShare);
     }
 }
 

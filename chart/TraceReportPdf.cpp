@@ -116,13 +116,8 @@ QByteArray TraceReportPdf(const TraceReportContent& content) {
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 18, 20, 18),
-                                         QPageLayout::Millimeter));
-        writer.setResolution(300);
-        writer.setTitle(QStringLiteral("Bericht der Messkurven"));
-        writer.setCreator(QStringLiteral("Ardelvik"));
         QPainter painter;
-        if (!painter.begin(&writer)) throw numtext::Exception("Der Bericht lässt sich nicht als PDF beginnen");
+        BeginReportPdf(writer, painter, QStringLiteral("Bericht der Messkurven"));
 
         QTextDocument document;
         PrepareReportDocument(document, writer);
