@@ -9,6 +9,7 @@
 #include "ReportFile.h"
 #include "ResultText.h"
 #include "TableEditing.h"
+#include "TracesTab.h"
 #include "UnitChoices.h"
 
 #include <ui/Placement.h>
@@ -43,7 +44,9 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -150,10 +153,24 @@ AnalyseForm::AnalyseForm(QWidget* parent) : TWindow(parent), table_(Failures(), 
     plotAndResults_->setChildrenCollapsible(false);
     plotAndResults_->setSizes({460, 200});
 
+    traces_ = new TracesTab([this] { return Separator(); }, [this](const QString& message) { statusBar_->showMessage(message); });
+    connect(traces_, &TracesTab::HandOver, this,
+            [this](const QString& text) { RunCatching(Failures(), traces_, [&] { TakeTraceRates(text); }); });
+    // A bar over a stack rather than a tab widget: the results' tabs stay the window's only tab widget.
+    pageBar_ = new CatchingWidget<QTabBar>;
+    pageBar_->addTab(QStringLiteral("Eyring-A&nalyse"));
+    pageBar_->addTab(QStringLiteral("Messk&urven"));
+    pageBar_->setDrawBase(false);
+    pages_ = new CatchingWidget<QStackedWidget>;
+    pages_->addWidget(split);
+    pages_->addWidget(traces_);
+    connect(pageBar_, &QTabBar::currentChanged, pages_, &QStackedWidget::setCurrentIndex);
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     BuildMenus();
-    layout->addWidget(split, 1);
+    layout->addWidget(pageBar_);
+    layout->addWidget(pages_, 1);
     layout->addWidget(statusBar_);
     resize(1200, 760);
 
@@ -165,6 +182,7 @@ AnalyseForm::AnalyseForm(QWidget* parent) : TWindow(parent), table_(Failures(), 
     ShowReading();
     Fit();
     ShowTitle();
+    tableView_->setFocus();  // first when the window shows, as pasting into it is the first thing to do
     // The charts are built in the first turn of the event loop, once the window
     // has been asked to show: it appears without waiting for them.
     QMetaObject::invokeMethod(this, Catching(&AnalyseForm::BuildPlot), Qt::QueuedConnection);
@@ -384,6 +402,17 @@ void AnalyseForm::OpenFile(const QString& path) {
     table_.UndoStack().endMacro();
     table_.MarkSaved();
     if (!reading.notes.empty()) statusBar_->showMessage(NotesText(reading.notes));
+}
+
+void AnalyseForm::TakeTraceRates(const QString& text) {
+    // Written with the window's separator: read with it, as a file of the window.
+    const QByteArray bytes = text.toUtf8();
+    const analysis::MeasurementReading reading = analysis::ReadMeasurementText(
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), {.usualDecimalSeparator = Separator()});
+    table_.UndoStack().beginMacro(QStringLiteral("In die Eyring-Tabelle"));
+    table_.Replace(reading);
+    table_.UndoStack().endMacro();
+    pageBar_->setCurrentIndex(0);
 }
 
 void AnalyseForm::Save() {

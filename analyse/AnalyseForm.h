@@ -17,6 +17,9 @@
 // commands on the table (clipboard, cells, rows, points left out) are
 // TableEditing.h's.
 //
+// A second tab, "Messkurven" (TracesTab.h), fits kinetic traces and hands
+// their k to the table, one undo step.
+//
 // Keyboard: Tab goes table → units → Monte Carlo → decimal separator → method → constants → ΔG‡
 // temperature → plot → results; arrow keys move in the table, typing or F2
 // edits a cell, Space ticks "Im Fit". Menus "&Datei" and "&Bearbeiten" hold every command with its key.
@@ -47,7 +50,9 @@ class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class QSplitter;
+class QStackedWidget;
 class QStatusBar;
+class QTabBar;
 class QTableView;
 class QTabWidget;
 namespace chart {
@@ -58,7 +63,9 @@ namespace analyse {
 
 class MonteCarloChoice;
 class TableEditing;
+class TracesTab;
 class UnitChoices;
+struct MeasurementFileRows;
 
 class AnalyseForm : public ui::TWindow {
     Q_OBJECT
@@ -84,6 +91,8 @@ public:
     WindowReport Report() const;
 
     MeasurementTable& Table() { return table_; }
+    // The tab "Messkurven", whose hand-over fills the table.
+    TracesTab& Traces() { return *traces_; }
     // The file the table was opened from or last saved to; empty: none.
     const QString& FileName() const { return file_; }
     // Every method's fit, the chosen one's as shown; the others are fitted when first asked for.
@@ -117,6 +126,8 @@ private:
     // The status line: a bad ΔG‡ temperature, else the current cell's message.
     void ShowStatus();
     void ToggleInFitOfPoint(int plotted);
+    // The traces' k (a measurement file's text) in place of the table's rows, and the table shown.
+    void TakeTraceRates(const QString& text);
     void Open();
     void Save();
     void SaveAs();
@@ -161,6 +172,9 @@ private:
     QPlainTextEdit* comparison_ = nullptr;
     QStatusBar* statusBar_;
     QLabel* summary_;
+    QTabBar* pageBar_;        // chooses the page: the Eyring analysis, the traces
+    QStackedWidget* pages_;
+    TracesTab* traces_;
 };
 
 }  // namespace analyse

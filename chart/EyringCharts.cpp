@@ -1,5 +1,7 @@
 #include "EyringCharts.h"
 
+#include "ChartParts.h"
+
 #include <analysis/Constants.h>
 #include <analysis/ResultText.h>
 
@@ -12,81 +14,12 @@
 
 namespace chart {
 
-namespace {
-
-const QColor CurveColour(200, 30, 30);
-
-// The range of `values` widened by `margin` of its span on each side; a single
-// value gets a span of its own.
-std::pair<double, double> PaddedRange(const std::vector<double>& values, double margin) {
-    if (values.empty()) return {0, 1};
-    auto [low, high] = std::minmax_element(values.begin(), values.end());
-    double span = *high - *low;
-    if (span <= 0) span = std::max(std::abs(*low) * 1e-3, 1e-9);
-    return {*low - margin * span, *high + margin * span};
-}
-
-// What rounding leaves of a difference of values of the size of `values`.
-double RoundingLevel(const std::vector<double>& values) {
-    double largest = 1;
-    for (double value : values) largest = std::max(largest, std::abs(value));
-    return 1e-9 * largest;
-}
-
-// Nice ticks, labelled with as many decimals as their step needs.
-void SetRange(QValueAxis* axis, std::pair<double, double> range) {
-    axis->setRange(range.first, range.second);
-    axis->applyNiceNumbers();
-    const double step = (axis->max() - axis->min()) / std::max(1, axis->tickCount() - 1);
-    const int decimals = std::clamp(static_cast<int>(std::ceil(-std::log10(step) - 1e-9)), 0, 12);
-    axis->setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
-}
-
-QValueAxis* AddAxis(QChart* chart, Qt::Alignment alignment, const QString& title) {
-    auto* axis = new QValueAxis;
-    axis->setTitleText(title);
-    chart->addAxis(axis, alignment);
-    return axis;
-}
-
-QScatterSeries* AddLegendEntry(QChart* chart, const QString& name, bool hollow) {
-    auto* series = new QScatterSeries;
-    series->setName(name);
-    series->setMarkerShape(QScatterSeries::MarkerShapeCircle);
-    series->setMarkerSize(MarkerSize);
-    series->setPen(QPen(PointColour, 1.5));
-    series->setBrush(hollow ? QBrush(Qt::white) : QBrush(PointColour));
-    chart->addSeries(series);
-    return series;
-}
-
-QChart* NewChart() {
-    auto* chart = new QChart;
-    chart->setLocalizeNumbers(true);
-    chart->setMargins(QMargins(4, 4, 4, 4));
-    chart->setBackgroundRoundness(0);
-    return chart;
-}
-
-void AttachAll(QChart* chart, QAbstractAxis* x, QAbstractAxis* y) {
-    for (QAbstractSeries* series : chart->series()) {
-        series->attachAxis(x);
-        series->attachAxis(y);
-    }
-}
-
-void ShowInLegend(QChart* chart, QAbstractSeries* series, bool shown) {
-    for (QLegendMarker* marker : chart->legend()->markers(series)) marker->setVisible(shown);
-}
-
-}  // namespace
-
 QPointF EyringCoordinates(const EyringPoint& point) {
     const double kelvin = point.celsius + analysis::CelsiusOffset;
     return {1 / kelvin, std::log(point.k / kelvin)};
 }
 
-EyringCharts::EyringCharts() : plot(NewChart()), residuals(NewChart()) {
+EyringCharts::EyringCharts() {
     // Back to front: the band, the curve, then the points on top.
     band_ = new QAreaSeries;
     upper_ = new QLineSeries(band_);  // an area series does not own its edges
@@ -180,10 +113,6 @@ void EyringCharts::Show(const EyringPlotData& shown) {
     SetRange(residualY_, {-halfHeight, halfHeight});
     // The zero line across the whole width, nice numbers included.
     zero_->replace(QList<QPointF>{{residualX_->min(), 0}, {residualX_->max(), 0}});
-}
-
-int EyringCharts::PointNear(const QChart* chart, QPointF position, double radius) const {
-    return (chart == plot ? plotPoints : residualPoints)->Near(position, radius);
 }
 
 }  // namespace chart

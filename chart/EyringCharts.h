@@ -2,7 +2,7 @@
 // then shown with new data; shared by the offscreen rendering and the widget.
 #pragma once
 
-#include "PointCloud.h"
+#include "ChartPair.h"
 
 #include <chart/EyringPlot.h>
 
@@ -20,8 +20,7 @@ namespace chart {
 inline constexpr double MarkerSize = 10;
 inline const QColor PointColour(40, 70, 210);
 
-struct EyringCharts {
-    // Creates both charts without an owner: hand each to a scene or a chart view.
+struct EyringCharts : ChartPair {
     EyringCharts();
 
     void Show(const EyringPlotData& shown);
@@ -30,16 +29,7 @@ struct EyringCharts {
     // or its name alone (curveName).
     bool valuesInLegend = true;
 
-    // The index in the data of the point drawn in `chart` nearest to `position`
-    // (in the chart's coordinates) and at most `radius` from it; −1 when none is.
-    int PointNear(const QChart* chart, QPointF position, double radius) const;
-
     EyringPlotData data;
-    QChart* plot;
-    QChart* residuals;
-    // The points in the plot, and their residuals.
-    PointCloud* plotPoints;
-    PointCloud* residualPoints;
 
 private:
     // Without points, for the legend's entries of the points in the fit and of those left out.

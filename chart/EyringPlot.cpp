@@ -27,23 +27,10 @@ constexpr double PlotShare = 2.0 / 3.0;
 void RenderEyringPlot(const EyringPlotData& data, QPainter& painter, const QRectF& target) {
     EyringCharts charts;
     QGraphicsScene scene;  // owns the charts from here on
-    const QRectF whole(QPointF(0, 0), target.size());
-    const double plotHeight = whole.height() * PlotShare;
     scene.addItem(charts.plot);
     scene.addItem(charts.residuals);
-    charts.plot->setGeometry(QRectF(0, 0, whole.width(), plotHeight));
-    charts.residuals->setGeometry(QRectF(0, plotHeight, whole.width(), whole.height() - plotHeight));
     charts.Show(data);
-    // Without an event loop to run them, the layouts that Show() asked for are done here.
-    for (QChart* chart : {charts.plot, charts.residuals}) {
-        chart->legend()->layout()->activate();
-        chart->layout()->activate();
-    }
-    scene.setSceneRect(whole);
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    scene.render(&painter, target, whole);
-    painter.restore();
+    charts.Render(scene, painter, target, PlotShare);
 }
 
 QByteArray EyringPlotImage(const EyringPlotData& data, analysis::PlotFormat format, QSize size) {

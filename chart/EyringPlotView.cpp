@@ -4,30 +4,12 @@
 
 #include <chart/FitText.h>
 
-#include <ui/failures/CatchingWidget.h>
-
 #include <numtext/NumberText.h>
 
-#include <QApplication>
 #include <QChartView>
-#include <QMouseEvent>
-#include <QToolTip>
-#include <QVBoxLayout>
-
-#include <algorithm>
-#include <optional>
-#include <stdexcept>
-#include <utility>
-
-using ui::CatchingScrollArea, ui::Failures;
 
 namespace chart {
-
 namespace {
-
-// A click this close to a point's centre is a click on it: the circle and a
-// little room round it, for a small target.
-constexpr double ClickRadius = MarkerSize;
 
 // "T = 25 °C, k = 1,466E-04 L/(mol·s)", with the given decimal separator and
 // the unit the points' k are in.
@@ -37,114 +19,32 @@ QString PointText(const EyringPoint& point, const QString& rateUnit, char separa
              rateUnit);
 }
 
-// A chart view that tells where the mouse moves, and a left click where it was
-// released, in the chart's coordinates, when it was released near where it was
-// pressed; the caller shows new data only from the event loop afterwards.
-class ClickableChartView : public CatchingScrollArea<QChartView> {
-public:
-    using Report = std::function<void(QPointF inChart)>;
-    ClickableChartView(QChart* chart, Report clicked, Report moved)
-        : CatchingScrollArea<QChartView>(chart), clicked_(std::move(clicked)), moved_(std::move(moved)) {
-        viewport()->setMouseTracking(true);
-    }
-
-protected:
-    void mouseMoveEvent(QMouseEvent* event) override {
-        QChartView::mouseMoveEvent(event);
-        moved_(InChart(event->position()));
-    }
-    void mousePressEvent(QMouseEvent* event) override {
-        if (event->button() != Qt::LeftButton) return QChartView::mousePressEvent(event);
-        pressedAt_ = event->position();
-        event->accept();
-    }
-    // The second press of a quick pair is a press like the first.
-    void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() != Qt::LeftButton || !pressedAt_) return QChartView::mouseReleaseEvent(event);
-        const QPointF pressedAt = *std::exchange(pressedAt_, std::nullopt);
-        event->accept();
-        if ((event->position() - pressedAt).manhattanLength() > QApplication::startDragDistance()) return;
-        clicked_(InChart(event->position()));
-    }
-
-private:
-    QPointF InChart(QPointF inView) const { return chart()->mapFromScene(mapToScene(inView.toPoint())); }
-
-    Report clicked_;
-    Report moved_;
-    std::optional<QPointF> pressedAt_;
-};
-
 }  // namespace
 
-EyringPlotView::EyringPlotView(QWidget* parent) : QWidget(parent), charts_(std::make_unique<EyringCharts>()) {
+EyringPlotView::EyringPlotView(QWidget* parent)
+    : PlotPairView(std::make_unique<EyringCharts>(), QStringLiteral("Eyring-Diagramm"), QStringLiteral("Residuen"), parent) {
     // A window's plot shares its width with a table and its results show the
     // values, which in one row of legend would be cut: the legend names the curve.
-    charts_->valuesInLegend = false;
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    plotView_ = NewView(charts_->plot, QStringLiteral("Eyring-Diagramm"));
-    layout->addWidget(plotView_, 3);
-    residualView_ = NewView(charts_->residuals, QStringLiteral("Residuen"));
-    layout->addWidget(residualView_, 2);
+    Charts().valuesInLegend = false;
 }
 
-EyringPlotView::~EyringPlotView() = default;
+EyringCharts& EyringPlotView::Charts() const { return static_cast<EyringCharts&>(*charts_); }
 
-bool EyringPlotView::event(QEvent* event) {
-    return CatchingEvent(Failures(), this, [&] { return QWidget::event(event); });
-}
-
-QChartView* EyringPlotView::NewView(QChart* chart, const QString& name) {
-    auto* view = new ClickableChartView(
-        chart, [this, chart](QPointF inChart) { Clicked(chart, inChart); },
-        [this, chart](QPointF inChart) { Hovered(chart, inChart); });
-    view->setRenderHint(QPainter::Antialiasing);
-    view->setAccessibleName(name);
-    return view;  // owns the chart
-}
-
-void EyringPlotView::Clicked(const QChart* chart, QPointF inChart) {
-    const int index = charts_->PointNear(chart, inChart, ClickRadius);
-    if (index < 0) return;
-    // Reported from the event loop, after the view's mouse handling has
-    // returned: the receiver may show new data. Data shown in between make the
-    // click void, as its index belongs to the data that were clicked.
-    QMetaObject::invokeMethod(
-        this, [this, index, shown = shown_] { if (shown == shown_) emit PointClicked(index); }, Qt::QueuedConnection);
-}
-
-void EyringPlotView::Hovered(const QChart* chart, QPointF inChart) {
-    const int index = charts_->PointNear(chart, inChart, ClickRadius);
-    if (index < 0) QToolTip::hideText();
-    else
-        QToolTip::showText(QCursor::pos(),
-                           pointTexts_ ? pointTexts_(index)
-                                       : PointText(charts_->data.points[index], charts_->data.rateUnit, separator_),
-                           this);
+QString EyringPlotView::PointText(int index) const {
+    if (pointTexts_) return pointTexts_(index);
+    return chart::PointText(Charts().data.points.at(static_cast<std::size_t>(index)), Charts().data.rateUnit, separator_);
 }
 
 void EyringPlotView::SetPointTexts(PointTexts texts) { pointTexts_ = std::move(texts); }
 
 void EyringPlotView::SetData(const EyringPlotData& data, char separator) {
-    ++shown_;
+    NewDataShown();
     separator_ = separator;
-    charts_->Show(data);
+    Charts().Show(data);
     // The curve with its values, as the results beside the plot show them.
     plotView_->setAccessibleDescription(data.curveLabel);
 }
 
-const EyringPlotData& EyringPlotView::Data() const { return charts_->data; }
-
-QPoint EyringPlotView::PointPosition(int index, Chart which) const {
-    const QChartView* view = which == Chart::Plot ? plotView_ : residualView_;
-    const PointCloud& cloud = *(which == Chart::Plot ? charts_->plotPoints : charts_->residualPoints);
-    const auto& points = cloud.Points();
-    const auto drawn = std::find_if(points.begin(), points.end(), [index](const PointCloud::Point& point) { return point.index == index; });
-    if (drawn == points.end()) throw std::out_of_range("no such point drawn");
-    const QPointF inScene = view->chart()->mapToScene(cloud.PositionOf(drawn->value));
-    return view->mapTo(this, view->mapFromScene(inScene));
-}
+const EyringPlotData& EyringPlotView::Data() const { return Charts().data; }
 
 }  // namespace chart

@@ -1,5 +1,7 @@
 #include <chart/FitReportPdf.h>
 
+#include "ReportWriter.h"
+
 #include <chart/FitText.h>
 #include <chart/WrittenFile.h>
 
@@ -25,65 +27,6 @@ using analysis::FitResult;
 constexpr double PlotDesignWidth = 900;  // the plot as laid out for a file (SaveEyringPlot), scaled to the page
 
 QString Text(std::string_view text) { return Utf8Text(text); }
-
-class ReportWriter {
-public:
-    explicit ReportWriter(QTextDocument& document) : cursor_(&document) {
-        body_.setFontPointSize(10);
-        heading_.setFontPointSize(13);
-        heading_.setFontWeight(QFont::Bold);
-        title_.setFontPointSize(17);
-        title_.setFontWeight(QFont::Bold);
-        bold_ = body_;
-        bold_.setFontWeight(QFont::Bold);
-    }
-
-    void Title(const QString& text) { Block(text, title_, 0); }
-    void Heading(const QString& text) { Block(text, heading_, 14); }
-    void Paragraph(const QString& text) { Block(text, body_, 4); }
-    // The section's heading, then its paragraphs and tables in order.
-    void Section(const analysis::ReportSection& section) {
-        Heading(Text(section.heading));
-        for (const analysis::ReportBlock& block : section.blocks) {
-            if (const auto* paragraph = std::get_if<std::string>(&block)) Paragraph(Text(*paragraph));
-            else Table(std::get<analysis::TextRows>(block));
-        }
-    }
-
-    // A table with a bold header row (the first); every cell plain text.
-    void Table(const analysis::TextRows& rows) {
-        Block(QString(), body_, 4);
-        QTextTableFormat format;
-        format.setCellPadding(8);  // device pixels, at 300 dpi
-        format.setCellSpacing(0);
-        format.setBorder(1);
-        format.setBorderBrush(Qt::gray);
-        format.setBorderCollapse(true);
-        format.setHeaderRowCount(1);
-        const std::size_t columns = rows.front().size();
-        QTextTable* table = cursor_.insertTable(static_cast<int>(rows.size()), static_cast<int>(columns), format);
-        for (std::size_t row = 0; row < rows.size(); ++row)
-            for (std::size_t column = 0; column < rows[row].size() && column < columns; ++column)
-                table->cellAt(static_cast<int>(row), static_cast<int>(column))
-                    .firstCursorPosition()
-                    .insertText(Text(rows[row][column]), row == 0 ? bold_ : body_);
-        cursor_.movePosition(QTextCursor::End);
-    }
-
-private:
-    void Block(const QString& text, const QTextCharFormat& format, double spaceBefore) {
-        QTextBlockFormat block;
-        block.setTopMargin(spaceBefore);
-        if (first_) cursor_.setBlockFormat(block);
-        else cursor_.insertBlock(block);
-        first_ = false;
-        cursor_.insertText(text, format);  // plain text: what the user typed is never markup
-    }
-
-    QTextCursor cursor_;
-    QTextCharFormat body_, heading_, title_, bold_;
-    bool first_ = true;
-};
 
 std::tm LocalNow() {
     const std::time_t now = std::time(nullptr);
@@ -114,28 +57,14 @@ QByteArray FitReportPdf(const FitReportContent& content) {
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 18, 20, 18),
-                                         QPageLayout::Millimeter));
-        writer.setResolution(300);
-        writer.setTitle(Text(analysis::ReportTitle));
-        writer.setCreator(QStringLiteral("Ardelvik"));
         QPainter painter;
-        if (!painter.begin(&writer)) throw numtext::Exception("Der Bericht lässt sich nicht als PDF beginnen");
+        BeginReportPdf(writer, painter, Text(analysis::ReportTitle));
 
         QTextDocument document;
-        document.documentLayout()->setPaintDevice(&writer);
-        document.setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 10));
-        document.setDocumentMargin(0);
+        PrepareReportDocument(document, writer);
         BuildReport(document, content);
         const QSizeF page(writer.width(), writer.height());
-        document.setPageSize(page);
-        for (int index = 0; index < document.pageCount(); ++index) {
-            if (index > 0) writer.newPage();
-            painter.save();
-            painter.translate(0, -index * page.height());
-            document.drawContents(&painter, QRectF(QPointF(0, index * page.height()), page));
-            painter.restore();
-        }
+        DrawReportPages(document, writer, painter);
 
         writer.newPage();
         QTextDocument caption;

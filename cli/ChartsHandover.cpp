@@ -23,7 +23,7 @@ void RunChartsProgramInstead(const std::vector<std::string>& arguments) {
         execv(program.c_str(), pointers.data());
         if (errno != ENOENT) failure = errno;
     }
-    throw numtext::Exception(std::string("Für fit --plot und --report fehlt ") + Name + ": " + analysis::SystemErrorText(failure));
+    throw numtext::Exception(std::string("Für --plot und --report fehlt ") + Name + ": " + analysis::SystemErrorText(failure));
 }
 
 }  // namespace cli

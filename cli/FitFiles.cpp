@@ -1,5 +1,7 @@
 #include "FitFiles.h"
 
+#include "ChartsApplication.h"
+
 #include <analysis/FitReport.h>
 
 #include <chart/EyringPlot.h>
@@ -13,26 +15,10 @@
 #include <numtext/Faults.h>
 #include <numtext/NumberText.h>
 
-#include <QApplication>
-#include <QLocale>
-#include <QTemporaryDir>
-
 #include <algorithm>
-#include <memory>
 
 namespace cli {
 namespace {
-
-// Qt wants a runtime folder and says in English on standard error when the
-// environment names none; the files need nothing of it, so a private one for
-// this run keeps the command's output its own.
-std::unique_ptr<QTemporaryDir> RuntimeFolderWhereNoneIsSet() {
-    if (qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) return nullptr;
-    auto folder = std::make_unique<QTemporaryDir>();
-    if (!folder->isValid()) return nullptr;
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder->path()));
-    return folder;
-}
 
 // Every row read that can be drawn: those in the fit as fitted, those left out
 // whose T and k read as numbers, hollow.
@@ -58,16 +44,8 @@ std::string SourceName(const std::string& path) { return path == "-" ? "Standard
 }  // namespace
 
 void WriteFitFiles(const FitRequest& request, const FitOutcome& outcome) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    const std::unique_ptr<QTemporaryDir> runtimeFolder = RuntimeFolderWhereNoneIsSet();
-    int argc = 1;
-    char name[] = "ardelvik-cli";
-    char* argv[] = {name, nullptr};
-    QApplication application(argc, argv);
     const char decimalSeparator = numtext::DecimalSeparator();
-    // The axes follow the default locale; keep them with the separator in use.
-    if (QLocale().decimalPoint() != QChar::fromLatin1(decimalSeparator))
-        QLocale::setDefault(decimalSeparator == ',' ? QLocale(QLocale::German, QLocale::Germany) : QLocale::c());
+    const ChartsApplication application(decimalSeparator);
 
     const analysis::Method shown = ShownMethod(request);
     const analysis::MethodFit& fit = *std::find_if(outcome.fits.begin(), outcome.fits.end(),

@@ -79,7 +79,7 @@ int Print(const std::string& text) {
 
 }  // namespace
 
-int RunProgram(std::vector<std::string> arguments, FitFileWriter writeFitFiles) {
+int RunProgram(std::vector<std::string> arguments, FitFileWriter writeFitFiles, TracesFileWriter writeTracesFiles) {
     CLI::App program("Ardelvik auf der Befehlszeile: Geschwindigkeitskonstanten nach der Eyring-Gleichung, "
                      "wie sie das Fenster rechnet",
                      ProgramName);
@@ -97,7 +97,7 @@ int RunProgram(std::vector<std::string> arguments, FitFileWriter writeFitFiles) 
     commands.push_back(std::make_unique<TableCommand>(program));
     commands.push_back(std::make_unique<BatchCommand>(program));
     commands.push_back(std::make_unique<FitCommand>(program, writeFitFiles));
-    commands.push_back(std::make_unique<TracesCommand>(program));
+    commands.push_back(std::make_unique<TracesCommand>(program, writeTracesFiles));
     commands.push_back(std::make_unique<BarrierCommand>(program));
 
     try {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "FitCommand.h"
+#include "TracesCommand.h"
 
 #include <string>
 #include <vector>
@@ -15,9 +16,9 @@
 namespace cli {
 
 // Runs the program on its arguments (without the program's name). `writeFitFiles`
-// writes fit's plot and PDF report; ardelvik-cli has none and hands a fit that
-// asks for them over to ardelvik-cli-charts (ChartsHandover.h), the same program
-// with it.
-int RunProgram(std::vector<std::string> arguments, FitFileWriter writeFitFiles);
+// writes fit's plot and PDF report, `writeTracesFiles` those of traces;
+// ardelvik-cli has neither and hands a command that asks for them over to
+// ardelvik-cli-charts (ChartsHandover.h), the same program with them.
+int RunProgram(std::vector<std::string> arguments, FitFileWriter writeFitFiles, TracesFileWriter writeTracesFiles);
 
 }  // namespace cli

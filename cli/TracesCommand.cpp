@@ -5,6 +5,8 @@
 #include "UsageError.h"
 
 #include <analysis/MeasurementText.h>
+#include <analysis/OutputFile.h>
+#include <analysis/OutputNames.h>
 #include <numtext/Faults.h>
 #include <numtext/NumberText.h>
 #include <traces/TraceAnalysis.h>
@@ -31,10 +33,37 @@ std::optional<double> NumberOption(const std::string& option, const std::string&
     throw UsageError(option + ": '" + text + "' liegt außerhalb des Zahlenbereichs");
 }
 
+// The files asked for, checked before anything is read, as fit's.
+void CheckFiles(const TracesFiles& files) {
+    const auto check = [&files](const std::string& option, const std::string& path, bool report) {
+        try {
+            analysis::CheckOutputTarget(path, {.inputs = files.inputs, .standardOutput = report});
+        } catch (const analysis::OutputError& refused) {
+            throw numtext::Exception(option + ": " + refused.Message());
+        }
+    };
+    if (!files.plot.empty()) {
+        if (!analysis::PlotFormatOf(files.plot)) throw UsageError("--plot: " + analysis::UnknownPlotFormat(files.plot));
+        check("--plot", files.plot, false);
+    }
+    if (!files.report.empty()) {
+        if (!analysis::IsStandardOutput(files.report) && !analysis::HasReportEnding(files.report))
+            throw UsageError(analysis::ReportEndingMissing("--report", files.report));
+        check("--report", files.report, true);
+    }
+}
+
+std::string SourceOf(const std::vector<std::string>& paths) {
+    std::string source;
+    for (const std::string& path : paths) source += (source.empty() ? "" : ", ") + (path == "-" ? "Standardeingabe" : path);
+    return source;
+}
+
 }  // namespace
 
-TracesCommand::TracesCommand(CLI::App& program)
-    : Command(program.add_subcommand("traces", "k aus Messkurven (Signal gegen Zeit) und daraus ΔH‡ und ΔS‡")) {
+TracesCommand::TracesCommand(CLI::App& program, TracesFileWriter writeFiles)
+    : Command(program.add_subcommand("traces", "k aus Messkurven (Signal gegen Zeit) und daraus ΔH‡ und ΔS‡")),
+      writeFiles_(writeFiles) {
     parser_->add_option("DATEI", paths_,
                         "Tabellen der Kurven: lang (t, Signal, T, dazu Kurve, [S]) oder breit (t und je Kurve eine "
                         "Spalte wie '25 °C'); - für die Standardeingabe")
@@ -55,6 +84,11 @@ TracesCommand::TracesCommand(CLI::App& program)
     parser_->add_option("--constants", constants_, "Konstanten: ardelvik, codata2018")->type_name("NAME")->capture_default_str();
     parser_->add_option("--format", format_, "Ausgabe: text, tsv oder json")->type_name("FORMAT")->capture_default_str();
     parser_->add_flag("--csv", csv_, "tsv mit Spalten durch ';' (durch ',', wo das Dezimaltrennzeichen '.' ist)");
+    parser_->add_option("--plot", plot_, "jede Kurve mit Anpassung und Residuen als Bild (.png oder .svg)")->type_name("DATEI");
+    parser_->add_option("--report", report_,
+                        "Bericht als PDF (A4): je Bedingung k und die Kurven mit ihren Anpassungen, dazu Eyring; "
+                        "der Name endet auf .pdf, - schreibt ihn statt der Ergebnisse auf die Standardausgabe")
+        ->type_name("DATEI");
     parser_->footer(
         "\nKopfzeilen etwa 't in ms;Absorbanz;T in °C;Lauf' oder 't/s;25 °C;35 °C, 2 mM'.\n"
         "Beispiel: ardelvik-cli traces --global lauf1.csv lauf2.csv");
@@ -73,6 +107,8 @@ int TracesCommand::Run() {
         throw UsageError("--format: '" + format_ + "' gibt es nicht; möglich: text, tsv, json");
     if (csv_ && format_ == "json") throw UsageError("--csv gibt Spalten aus, nicht json");
     if (heatCapacity_ && !global_) throw UsageError("--heat-capacity gilt für --global");
+    const TracesFiles asked{.inputs = paths_, .source = SourceOf(paths_), .plot = plot_, .report = report_};
+    CheckFiles(asked);
 
     traces::AnalysisOptions options;
     options.trace.model = *model;
@@ -92,12 +128,16 @@ int TracesCommand::Run() {
     const traces::TraceTable table = traces::ReadTraceFiles(files, read);
     const traces::TraceAnalysis analysis = traces::AnalyseTraces(table.traces, options);
 
-    Output out;
-    if (format_ == "json") out << TracesAsJson(table, analysis, *constants);
-    else if (format_ == "tsv" || csv_)
-        out << TracesAsColumns(analysis, separator, analysis::WrittenCellSeparator(csv_, separator));
-    else out << TracesAsText(table, analysis, *constants, separator);
-    out.Flush();
+    // A report on standard output takes the results' place there.
+    if (!analysis::IsStandardOutput(report_)) {
+        Output out;
+        if (format_ == "json") out << TracesAsJson(table, analysis, *constants);
+        else if (format_ == "tsv" || csv_)
+            out << TracesAsColumns(analysis, separator, analysis::WrittenCellSeparator(csv_, separator));
+        else out << TracesAsText(table, analysis, *constants, separator);
+        out.Flush();
+    }
+    if (writeFiles_ && NeedsCharts()) writeFiles_(asked, table, analysis);
 
     bool everyFitted = true;
     for (const traces::TraceResult& result : analysis.results) {

@@ -12,6 +12,11 @@
 //   --global            also the global fit of all traces; --heat-capacity adds ΔCp‡
 //   --constants ardelvik|codata2018
 //   --format text|tsv|json, --csv
+//   --plot FILE.png|FILE.svg   every trace with its fit and residuals, in a grid
+//   --report FILE.pdf|-        the PDF report (chart/TraceReportPdf.h); "-": on
+//                              standard output in the results' place
+// Both files are checked before anything is read, as fit's are; only they make
+// the program hand the command over to ardelvik-cli-charts (ChartsHandover.h).
 //
 // The output is traces/TraceText.h's. A trace that cannot be fitted keeps its place
 // with its message, which standard error shows too, and the exit code is 1.
@@ -19,14 +24,30 @@
 
 #include "Command.h"
 
+#include <traces/TraceAnalysis.h>
+#include <traces/TraceTable.h>
+
 #include <string>
 #include <vector>
 
 namespace cli {
 
+// The files asked for, and what they must never be written over.
+struct TracesFiles {
+    std::vector<std::string> inputs;  // as given, "-" for standard input
+    std::string source;               // the inputs' names for the report
+    std::string plot;
+    std::string report;
+};
+
+// Writes them (TracesFiles.h); null where the program has no charts.
+using TracesFileWriter = void (*)(const TracesFiles& files, const traces::TraceTable& table,
+                                  const traces::TraceAnalysis& analysis);
+
 class TracesCommand final : public Command {
 public:
-    explicit TracesCommand(CLI::App& program);
+    TracesCommand(CLI::App& program, TracesFileWriter writeFiles);
+    bool NeedsCharts() const override { return !plot_.empty() || !report_.empty(); }
     int Run() override;
 
 private:
@@ -42,6 +63,9 @@ private:
     std::string constants_ = "ardelvik";
     std::string format_ = "text";
     bool csv_ = false;
+    std::string plot_;
+    std::string report_;
+    TracesFileWriter writeFiles_;
 };
 
 }  // namespace cli

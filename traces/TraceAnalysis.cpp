@@ -1,4 +1,5 @@
 #include <traces/TraceAnalysis.h>
+#include <traces/Refit.h>
 
 #include <analysis/FitText.h>
 
@@ -10,12 +11,6 @@ namespace traces {
 namespace {
 
 constexpr const char* None = "–";
-
-bool SeveralConcentrations(const std::vector<Trace>& traces) {
-    for (const Trace& trace : traces)
-        if (trace.concentration != traces.front().concentration) return true;
-    return false;
-}
 
 std::string Interval(const std::optional<analysis::Interval>& interval, const analysis::Estimate& like, char separator) {
     if (!interval) return None;
@@ -64,58 +59,8 @@ std::string RateIntervalText(const std::optional<analysis::Interval>& interval, 
 TraceAnalysis AnalyseTraces(std::vector<Trace> traces, const AnalysisOptions& options) {
     TraceAnalysis analysis;
     analysis.traces = std::move(traces);
-    std::vector<FittedTrace> fitted;
-    std::vector<std::size_t> fittedIndex;
-    for (std::size_t i = 0; i < analysis.traces.size(); ++i) {
-        const Trace& trace = analysis.traces[i];
-        TraceResult result;
-        try {
-            TraceOptions each = options.trace;
-            if (options.trace.model == Model::SecondOrder && !each.initialConcentration)
-                each.initialConcentration = trace.concentration;
-            result.fit = FitTrace(trace, each);
-            fitted.push_back({trace.name, trace.celsius, trace.concentration, result.fit->k});
-            fittedIndex.push_back(i);
-        } catch (const analysis::InputError& error) {
-            result.failure = error.Message();
-        }
-        analysis.results.push_back(std::move(result));
-    }
-    // second-order's k takes the concentration as c₀: the line would be of k₂ against c₀.
-    const bool lines = options.trace.model != Model::SecondOrder;
-    analysis.conditions = CombineReplicates(fitted);
-    for (Condition& condition : analysis.conditions)
-        for (std::size_t& member : condition.members) member = fittedIndex[member];
-    if (lines) analysis.pseudoFirstOrder = FitPseudoFirstOrder(analysis.conditions);
-    analysis.eyringPoints = EyringPoints(analysis.conditions, analysis.pseudoFirstOrder);
-    const bool secondOrder = std::any_of(analysis.results.begin(), analysis.results.end(), [](const TraceResult& r) {
-        return r.fit && r.fit->kUnit == "L/(mol·s)";
-    });
-    if (secondOrder || !analysis.pseudoFirstOrder.empty()) analysis.eyringRateUnit = "L/(mol·s)";
-    analysis.eyring = analysis::FitEach(analysis.eyringPoints, analysis::AllMethods, options.eyring);
-    if (options.trace.model == Model::InitialRate)
-        analysis.notes.push_back("k aus initial-rate ist eine Anfangsgeschwindigkeit in Signal/s: ΔH‡ gilt, ΔS‡ nur bis "
-                                 "auf den Maßstab des Signals");
-
-    if (options.global) {
-        if (options.trace.model != Model::Exp1) {
-            analysis.globalFailure = "Die globale Anpassung gilt für exp1, nicht für " + std::string(ModelName(options.trace.model));
-        } else if (SeveralConcentrations(analysis.traces)) {
-            analysis.globalFailure = "Die globale Anpassung braucht Kurven bei einer Konzentration; hier sind es mehrere";
-        } else {
-            try {
-                GlobalOptions global = options.globalOptions;
-                global.deadTime = options.trace.deadTime;
-                global.constants = options.eyring.constants;
-                analysis.global = FitGlobal(analysis.traces, global);
-                const analysis::MethodFit& eyring = analysis.eyring.front();
-                if (eyring.result && eyring.result->parameters[0].se)
-                    analysis.agreement = Compare(*analysis.global, *eyring.result);
-            } catch (const analysis::InputError& error) {
-                analysis.globalFailure = error.Message();
-            }
-        }
-    }
+    for (const Trace& trace : analysis.traces) analysis.results.push_back(FitEachTrace(trace, options));
+    CombineFits(analysis, options);
     return analysis;
 }
 

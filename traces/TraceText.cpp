@@ -5,6 +5,7 @@
 #include <analysis/FitText.h>
 #include <analysis/SummaryText.h>
 #include <analysis/TextTable.h>
+#include <traces/TraceList.h>
 
 #include <algorithm>
 #include <cmath>
@@ -30,18 +31,12 @@ analysis::Measurements MeasuredOf(const TraceAnalysis& analysis) {
     return measured;
 }
 
-std::string KUnitOf(const TraceAnalysis& analysis) {
-    for (const traces::TraceResult& result : analysis.results)
-        if (result.fit) return result.fit->kUnit;
-    return "1/s";
-}
-
 std::string ConcentrationText(const std::optional<double>& c, char separator) {
     return c ? analysis::ShortText(*c, separator) : None;
 }
 
 void AppendTraces(std::string& text, const TraceAnalysis& analysis, char separator) {
-    const std::string unit = KUnitOf(analysis);
+    const std::string unit = traces::TraceRateUnit(analysis);
     std::vector<std::vector<std::string>> rows{{"Kurve", "T (°C)", "c (mol/L)", "n", "k (" + unit + ")", "95-%-Intervall",
                                                 "Profil", "s", "Läufe p", "exp2 p"}};
     std::string failures;
@@ -66,7 +61,7 @@ void AppendTraces(std::string& text, const TraceAnalysis& analysis, char separat
 
 void AppendConditions(std::string& text, const TraceAnalysis& analysis, char separator) {
     std::vector<std::vector<std::string>> rows{
-        {"T (°C)", "c (mol/L)", "Kurven", "k (" + KUnitOf(analysis) + ")", "95-%-Intervall", "χ²/(m − 1)"}};
+        {"T (°C)", "c (mol/L)", "Kurven", "k (" + traces::TraceRateUnit(analysis) + ")", "95-%-Intervall", "χ²/(m − 1)"}};
     std::string notes;
     for (const traces::Condition& condition : analysis.conditions) {
         const std::string where = analysis::ShortText(condition.celsius, separator) + " °C";
@@ -267,7 +262,7 @@ std::string TracesAsJson(const traces::TraceTable& table, const TraceAnalysis& a
     json += analysis.results.empty() || !analysis.results.front().fit
                 ? "null"
                 : JsonString(traces::ModelName(analysis.results.front().fit->model));
-    json += ", \"units\": {\"t\": " + JsonString(table.timeUnit) + ", \"T\": \"°C\", \"k\": " + JsonString(KUnitOf(analysis)) +
+    json += ", \"units\": {\"t\": " + JsonString(table.timeUnit) + ", \"T\": \"°C\", \"k\": " + JsonString(traces::TraceRateUnit(analysis)) +
             "}, \"notes\": [";
     std::vector<std::string> notes = table.notes;
     notes.insert(notes.end(), analysis.notes.begin(), analysis.notes.end());

@@ -1,4 +1,4 @@
-// ardelvik-cli fit --report: the PDF written offscreen, A4, its text as
+// ardelvik-cli fit --report and traces --report and --plot: the PDF written offscreen, A4, its text as
 // pdftotext reads it; what it needs and cannot do fails in German.
 #include "RunCli.h"
 
@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 namespace {
@@ -143,6 +144,88 @@ TEST(ReportTest, WhatCannotBeWrittenFailsNamingThePath) {
     EXPECT_EQ(unfitted.err.rfind("Kein Bericht: Keine Anpassung mit heat-capacity: Zu wenige Messpunkte: 3", 0), 0u)
         << unfitted.err;
     EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+// Kinetic traces of a long table, three runs at two temperatures, the third
+// named in markup; the signal falls by exp(−k·t) with a little fixed noise.
+std::string LongTraces() {
+    std::string text = "t in s;Absorbanz;T in °C;Lauf\n";
+    const struct {
+        const char* name;
+        double celsius;
+        double k;
+    } runs[] = {{"A", 25, 0.10}, {"B", 25, 0.11}, {"<b>C</b>", 35, 0.25}};
+    int i = 0;
+    for (const auto& run : runs)
+        for (int point = 0; point < 60; ++point, ++i) {
+            const double t = 0.5 * point;
+            const double y = 0.1 + 0.8 * std::exp(-run.k * t) + 0.003 * std::sin(1.7 * i);
+            text += std::to_string(t) + ";" + std::to_string(y) + ";" + std::to_string(run.celsius) + ";" + run.name + "\n";
+        }
+    return text;
+}
+
+TEST(TracesFilesTest, ReportHasASectionPerConditionWithItsTracesAndTheEyringResults) {
+    const std::string path = TemporaryPath("kurven.pdf");
+    const CliRun run = RunCli({"traces", "--decimal-separator", ".", "--report", path, "-"}, LongTraces());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out.rfind("Kurven: 3, Modell exp1", 0), 0u) << "standard output as without --report";
+    const std::string text = PdfText(path);
+    for (const std::string part : {"Bericht der Messkurven", "Quelle: Standardeingabe", "Kurven: 3, Bedingungen: 2",
+                                   "25 °C k = (", "1/s, 95-%-Intervall (", "aus 2 Kurven", "35 °C", "aus 1 Kurve",
+                                   "Kurve T (°C) c (mol/L) Modell n k (1/s) Hinweise", "<b>C</b> 35", "<b>C</b>, 35 °C", "Absorbanz",
+                                   "Residuum", "Eyring (zwei"})
+        EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+    std::filesystem::remove(path);
+
+    const CliRun toOutput = RunCli({"traces", "--decimal-separator", ".", "--report", "-", "-"}, LongTraces());
+    ASSERT_EQ(toOutput.exitCode, 0) << toOutput.err;
+    EXPECT_EQ(toOutput.out.substr(0, 5), "%PDF-") << "the report in the results' place";
+}
+
+TEST(TracesFilesTest, PlotDrawsEveryTraceInAGridAsPngOrSvg) {
+    const std::string png = TemporaryPath("kurven.png"), svg = TemporaryPath("kurven.svg");
+    for (const std::string& path : {png, svg}) {
+        const CliRun run = RunCli({"traces", "--decimal-separator", ".", "--plot", path, "-"}, LongTraces());
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+    }
+    const std::string image = ReadFile(png);
+    ASSERT_EQ(image.substr(1, 3), "PNG");
+    const auto bigEndian = [&image](std::size_t at) {
+        return (unsigned char)image[at] << 24 | (unsigned char)image[at + 1] << 16 | (unsigned char)image[at + 2] << 8 |
+               (unsigned char)image[at + 3];
+    };
+    EXPECT_EQ(bigEndian(16), 2 * 480) << "three traces: two columns of cells 480 wide";
+    EXPECT_EQ(bigEndian(20), 2 * 440) << "and two rows of 440";
+    const std::string vectors = ReadFile(svg);
+    EXPECT_NE(vectors.find("<svg"), std::string::npos);
+    EXPECT_NE(vectors.find("&lt;b&gt;C&lt;/b&gt;, 35 °C"), std::string::npos) << "a name in markup is text";
+}
+
+TEST(TracesFilesTest, FilesAreCheckedBeforeAnythingIsRead) {
+    // A table named as a picture: that name is refused as the plot's by what it holds.
+    const std::string table = TemporaryPath("kurven.png");
+    WriteFile(table, LongTraces());
+    const struct {
+        std::vector<std::string> arguments;
+        int exitCode;
+        std::string message;
+        const char* why;
+    } refusals[] = {
+        {{"--plot", TemporaryPath("kurven.jpg")}, 2, "--plot: Unbekanntes Bildformat", "a format by its name"},
+        {{"--report", TemporaryPath("kurven.txt")}, 2, "--report: ", "a report not named .pdf"},
+        {{"--plot", table}, 1, "--plot: „" + table + "“ kann nicht geschrieben werden: ist die Eingabe",
+         "the table read is never written over"},
+    };
+    for (const auto& c : refusals) {
+        std::vector<std::string> arguments{"traces", "--decimal-separator", ".", table};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        const CliRun run = RunCli(arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.why << ": " << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.why << ": " << run.err;
+        EXPECT_EQ(run.out, "") << c.why << ": nothing read, nothing written";
+    }
+    EXPECT_EQ(ReadFile(table), LongTraces());
 }
 
 }  // namespace
