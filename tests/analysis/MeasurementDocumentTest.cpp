@@ -142,7 +142,7 @@ TEST(MeasurementDocument, RefitOfTheChosenMethodAloneLeavesTheOthersForLater) {
     ASSERT_EQ(document.Fits().size(), AllMethods.size());
     const std::vector<Method> needed = ResultTextMethods(Method::Eyring);
     for (const MethodFit& fit : document.Fits()) {
-        if (std::ranges::find(needed, fit.method) != needed.end()) continue;
+        if (std::find(needed.begin(), needed.end(), fit.method) != needed.end()) continue;
         EXPECT_FALSE(fit.result) << MethodName(fit.method);
         EXPECT_EQ(fit.failure, "Noch nicht angepasst") << MethodName(fit.method);
     }
