@@ -33,6 +33,18 @@ void SetRange(QValueAxis* axis, std::pair<double, double> range) {
     axis->setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
 }
 
+void SetPlotRanges(const PlotAxes& axes, const std::vector<double>& xs, double xMargin, const std::vector<double>& ys,
+                   const std::vector<double>& residualSizes) {
+    const auto xRange = PaddedRange(xs, xMargin);
+    SetRange(axes.plotX, xRange);
+    SetRange(axes.plotY, PaddedRange(ys, 0.08));
+    SetRange(axes.residualX, xRange);
+    const double residualSize = residualSizes.empty() ? 0 : *std::max_element(residualSizes.begin(), residualSizes.end());
+    const double halfHeight = residualSize > RoundingLevel(ys) ? 1.25 * residualSize : 1;
+    SetRange(axes.residualY, {-halfHeight, halfHeight});
+    axes.zero->replace(QList<QPointF>{{axes.residualX->min(), 0}, {axes.residualX->max(), 0}});
+}
+
 QValueAxis* AddAxis(QChart* chart, Qt::Alignment alignment, const QString& title) {
     auto* axis = new QValueAxis;
     axis->setTitleText(title);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QChart>
+#include <QLineSeries>
 #include <QColor>
 #include <QScatterSeries>
 #include <QValueAxis>
@@ -24,6 +25,21 @@ double RoundingLevel(const std::vector<double>& values);
 
 // Nice ticks, labelled with as many decimals as their step needs.
 void SetRange(QValueAxis* axis, std::pair<double, double> range);
+
+// The axes of a plot and its residuals below it: x padded by `xMargin` and the
+// same on both, y padded, the residuals' symmetric about a zero line drawn across
+// the whole width. Residuals at the level of rounding, as an exact fit through
+// two points leaves them, count as zero: an axis scaled to them breaks Qt's nice
+// numbers (points off their values, the axis off the zero line).
+struct PlotAxes {
+    QValueAxis* plotX;
+    QValueAxis* plotY;
+    QValueAxis* residualX;
+    QValueAxis* residualY;
+    QLineSeries* zero;
+};
+void SetPlotRanges(const PlotAxes& axes, const std::vector<double>& xs, double xMargin, const std::vector<double>& ys,
+                   const std::vector<double>& residualSizes);
 
 QValueAxis* AddAxis(QChart* chart, Qt::Alignment alignment, const QString& title);
 

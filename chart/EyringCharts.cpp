@@ -101,18 +101,7 @@ void EyringCharts::Show(const EyringPlotData& shown) {
     // which nothing else may ask for (a legend whose other texts stay the same).
     plot->legend()->layout()->invalidate();
 
-    const auto xRange = PaddedRange(xs, 0.05);
-    SetRange(plotX_, xRange);
-    SetRange(plotY_, PaddedRange(ys, 0.08));
-    SetRange(residualX_, xRange);
-    const double residualSize = residualSizes.empty() ? 0 : *std::max_element(residualSizes.begin(), residualSizes.end());
-    // Residuals at the level of rounding, as an exact fit through two points
-    // leaves them, are zero: an axis scaled to them breaks Qt's nice numbers
-    // (points off their values, the axis off the zero line).
-    const double halfHeight = residualSize > RoundingLevel(ys) ? 1.25 * residualSize : 1;
-    SetRange(residualY_, {-halfHeight, halfHeight});
-    // The zero line across the whole width, nice numbers included.
-    zero_->replace(QList<QPointF>{{residualX_->min(), 0}, {residualX_->max(), 0}});
+    SetPlotRanges({plotX_, plotY_, residualX_, residualY_, zero_}, xs, 0.05, ys, residualSizes);
 }
 
 }  // namespace chart

@@ -67,14 +67,7 @@ void TraceCharts::Show(const TracePlotData& shown) {
     ShowInLegend(plot, excludedEntry_, anyExcluded);
     plot->legend()->layout()->invalidate();  // an entry shown again gets its text only so
 
-    const auto tRange = PaddedRange(ts, 0.03);
-    SetRange(plotX_, tRange);
-    SetRange(plotY_, PaddedRange(ys, 0.08));
-    SetRange(residualX_, tRange);
-    const double residualSize = residualSizes.empty() ? 0 : *std::max_element(residualSizes.begin(), residualSizes.end());
-    const double halfHeight = residualSize > RoundingLevel(ys) ? 1.25 * residualSize : 1;
-    SetRange(residualY_, {-halfHeight, halfHeight});
-    zero_->replace(QList<QPointF>{{residualX_->min(), 0}, {residualX_->max(), 0}});
+    SetPlotRanges({plotX_, plotY_, residualX_, residualY_, zero_}, ts, 0.03, ys, residualSizes);
 }
 
 }  // namespace chart
